@@ -1,0 +1,2 @@
+// The desktop host: plays the Java activity's part.
+int main() { return 0; }

@@ -1,0 +1,52 @@
+#include "core/Ref.h"
+
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+namespace eng {
+
+Ref::~Ref() = default;
+
+void Ref::retain() {
+    assert(referenceCount_ > 0 && "retain of a destroyed object");
+    ++referenceCount_;
+}
+
+void Ref::release() {
+    assert(referenceCount_ > 0 && "release of a destroyed object");
+    if (--referenceCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::add(this);
+    return this;
+}
+
+namespace AutoreleasePool {
+namespace {
+std::vector<Ref*>& objects() {
+    static std::vector<Ref*> pool;
+    return pool;
+}
+}  // namespace
+
+void add(Ref* object) { objects().push_back(object); }
+
+void drain() {
+    // Releasing may free objects whose destructors autorelease others: drain until empty.
+    while (!objects().empty()) {
+        std::vector<Ref*> batch;
+        batch.swap(objects());
+        for (Ref* object : batch) object->release();
+    }
+}
+
+size_t size() { return objects().size(); }
+
+bool contains(const Ref* object) {
+    return std::find(objects().begin(), objects().end(), object) != objects().end();
+}
+}  // namespace AutoreleasePool
+
+}  // namespace eng

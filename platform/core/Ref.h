@@ -1,0 +1,70 @@
+#pragma once
+// Reference counting: create() hands out an autoreleased object; parents and containers retain.
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <utility>
+
+namespace eng {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    void release();      // deletes the object when the count reaches zero
+    Ref* autorelease();  // released once when the current frame's pool drains
+    unsigned getReferenceCount() const { return referenceCount_; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned referenceCount_ = 1;
+};
+
+// The pool of autoreleased objects, drained at the end of every frame.
+namespace AutoreleasePool {
+void add(Ref* object);
+void drain();
+size_t size();
+bool contains(const Ref* object);
+}  // namespace AutoreleasePool
+
+// A strong reference that retains what it holds; the keep-alive of a callback that may
+// destroy its own node or component.
+template <class T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(T* object) : object_(object) { if (object_) object_->retain(); }
+    RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
+    RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    ~RefPtr() { if (object_) object_->release(); }
+    RefPtr& operator=(RefPtr other) noexcept { std::swap(object_, other.object_); return *this; }
+
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    T& operator*() const { return *object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    void reset(T* object = nullptr) { *this = RefPtr(object); }
+
+private:
+    T* object_ = nullptr;
+};
+
+// The create-then-init pattern: allocate, init(args...), autorelease; null when init fails.
+template <class T, class... Args>
+T* createWithInit(Args&&... args) {
+    T* object = new (std::nothrow) T();
+    if (object && object->init(std::forward<Args>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// File utilities: resource search paths (first hit wins), the writable directory, plain file access.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();  // made on first use, never freed
+
+    // Search paths are folders relative to the resource root (or absolute); each ends in "/".
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    void setResourceRoot(const std::string& root);  // the folder the search paths are relative to
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+
+    // The first existing file for a relative name along the search paths (then the root itself);
+    // absolute names are taken as they are; "" when nothing is found.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;       // relative names go through the search paths
+    bool isDirectoryExist(const std::string& path) const;
+    bool createDirectory(const std::string& path) const;        // with parents; true when it exists afterwards
+    std::string getStringFromFile(const std::string& filename) const;  // "" when missing
+    std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+    bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
+    bool removeFile(const std::string& fullPath) const;
+    std::vector<std::string> listFiles(const std::string& dirPath) const;  // names, sorted
+
+    // The writable directory, ending in "/"; a temporary folder unless set.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+    // Reads a ".plist" dictionary (XML property list) into flat key/value strings; nested
+    // dictionaries use "outer/inner" keys. Empty when missing or malformed.
+    std::map<std::string, std::string> getValueMapFromFile(const std::string& filename) const;
+
+private:
+    FileUtils();
+    std::vector<std::string> searchPaths_;
+    std::string resourceRoot_;
+    mutable std::string writablePath_;
+};
+
+}  // namespace eng
