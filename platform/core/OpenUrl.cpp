@@ -1,0 +1,20 @@
+#include "core/OpenUrl.h"
+
+#include "core/Log.h"
+
+namespace eng {
+namespace {
+std::vector<std::string>& urls() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+}  // namespace
+
+bool openURL(const std::string& url) {
+    log("openURL: %s", url.c_str());
+    urls().push_back(url);
+    return true;
+}
+const std::vector<std::string>& openedURLs() { return urls(); }
+void clearOpenedURLs() { urls().clear(); }
+}  // namespace eng
