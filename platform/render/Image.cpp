@@ -1,0 +1,167 @@
+#include "render/Image.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+#include "core/Log.h"
+#include "render/ImageCodecs.h"
+
+namespace eng {
+namespace {
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+bool endsWithNoCase(const std::string& text, const std::string& ending) {
+    if (text.size() < ending.size()) return false;
+    return std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::Format& format,
+            std::string& error) {
+    if (codec::isPng(data, size)) {
+        format = Image::Format::PNG;
+        return codec::decodePng(data, size, out, error);
+    }
+    if (codec::isJpeg(data, size)) {
+        format = Image::Format::JPEG;
+        return codec::decodeJpeg(data, size, out, error);
+    }
+    error = size == 0 ? "no data" : "neither PNG nor JPEG";
+    return false;
+}
+
+template <class Init>
+Image* autoreleasedIf(Image* image, Init init) {
+    if (image && init(*image)) {
+        image->autorelease();
+        return image;
+    }
+    delete image;
+    return nullptr;
+}
+
+}  // namespace
+
+Image* Image::createWithImageFile(const std::string& path) {
+    return autoreleasedIf(new (std::nothrow) Image(), [&](Image& i) { return i.initWithImageFile(path); });
+}
+
+Image* Image::createWithImageData(const unsigned char* data, size_t size) {
+    return autoreleasedIf(new (std::nothrow) Image(), [&](Image& i) { return i.initWithImageData(data, size); });
+}
+
+Image* Image::createWithRawData(const unsigned char* rgba, int width, int height) {
+    return autoreleasedIf(new (std::nothrow) Image(),
+                          [&](Image& i) { return i.initWithRawData(rgba, width, height); });
+}
+
+bool Image::initWithImageFile(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    if (path.empty() || !readWholeFile(path, bytes)) {
+        log("Image: cannot read \"%s\"", path.c_str());
+        return false;
+    }
+    codec::Decoded decoded;
+    std::string error;
+    Format format = Format::Raw;
+    if (!decode(bytes.data(), bytes.size(), decoded, format, error)) {
+        log("Image: cannot decode \"%s\": %s", path.c_str(), error.c_str());
+        return false;
+    }
+    width_ = decoded.width;
+    height_ = decoded.height;
+    format_ = format;
+    pixels_ = std::move(decoded.rgba);
+    return true;
+}
+
+bool Image::initWithImageData(const unsigned char* data, size_t size) {
+    codec::Decoded decoded;
+    std::string error;
+    Format format = Format::Raw;
+    if (!data || !decode(data, size, decoded, format, error)) {
+        log("Image: cannot decode %zu bytes: %s", size, data ? error.c_str() : "no data");
+        return false;
+    }
+    width_ = decoded.width;
+    height_ = decoded.height;
+    format_ = format;
+    pixels_ = std::move(decoded.rgba);
+    return true;
+}
+
+bool Image::initWithRawData(const unsigned char* rgba, int width, int height) {
+    if (width < 0 || height < 0 || (!rgba && width * height > 0)) {
+        log("Image: bad raw picture %dx%d", width, height);
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    format_ = Format::Raw;
+    pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    return true;
+}
+
+Color4B Image::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B::TRANSPARENT_BLACK;
+    const unsigned char* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::vector<unsigned char> Image::encodePNG(bool withAlpha) const {
+    std::vector<unsigned char> bytes;
+    std::string error;
+    if (!codec::encodePng(pixels_.data(), width_, height_, withAlpha, bytes, error))
+        log("Image: cannot encode PNG: %s", error.c_str());
+    return bytes;
+}
+
+std::vector<unsigned char> Image::encodeJPEG(int quality) const {
+    std::vector<unsigned char> bytes;
+    std::string error;
+    if (!codec::encodeJpeg(pixels_.data(), width_, height_, quality, bytes, error))
+        log("Image: cannot encode JPEG: %s", error.c_str());
+    return bytes;
+}
+
+bool Image::savePNG(const std::string& path, bool withAlpha) const {
+    std::vector<unsigned char> bytes = encodePNG(withAlpha);
+    if (bytes.empty()) return false;
+    if (writeWholeFile(path, bytes)) return true;
+    log("Image: cannot write \"%s\"", path.c_str());
+    return false;
+}
+
+bool Image::saveJPEG(const std::string& path, int quality) const {
+    std::vector<unsigned char> bytes = encodeJPEG(quality);
+    if (bytes.empty()) return false;
+    if (writeWholeFile(path, bytes)) return true;
+    log("Image: cannot write \"%s\"", path.c_str());
+    return false;
+}
+
+bool Image::saveToFile(const std::string& path, bool toRGB) const {
+    if (endsWithNoCase(path, ".png")) return savePNG(path, !toRGB);
+    if (endsWithNoCase(path, ".jpg") || endsWithNoCase(path, ".jpeg")) return saveJPEG(path);
+    log("Image: \"%s\" names neither a PNG nor a JPEG file", path.c_str());
+    return false;
+}
+
+}  // namespace eng

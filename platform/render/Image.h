@@ -1,0 +1,51 @@
+#pragma once
+// A picture in memory: straight-alpha RGBA8, rows top to bottom; PNG and JPEG in and out.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+#include "core/Ref.h"
+
+namespace eng {
+
+class Image : public Ref {
+public:
+    enum class Format { Raw, PNG, JPEG };
+
+    Image() = default;  // public: callers may construct and init by hand, then own one reference
+
+    static Image* createWithImageFile(const std::string& path);
+    static Image* createWithImageData(const unsigned char* data, size_t size);
+    static Image* createWithRawData(const unsigned char* rgba, int width, int height);
+
+    // A file path as given (no search paths); a missing or undecodable file fails with one log line.
+    bool initWithImageFile(const std::string& path);
+    // PNG or JPEG bytes, told apart by their signature.
+    bool initWithImageData(const unsigned char* data, size_t size);
+    bool initWithRawData(const unsigned char* rgba, int width, int height);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    const unsigned char* getData() const { return pixels_.data(); }
+    unsigned char* getData() { return pixels_.data(); }
+    size_t getDataLen() const { return pixels_.size(); }
+    bool hasAlpha() const { return format_ != Format::JPEG; }
+    Format getFileType() const { return format_; }
+    Color4B getPixel(int x, int y) const;  // y counted from the top; transparent black outside
+
+    // Format from the ending (".png", else JPEG for ".jpg"/".jpeg"); toRGB drops the alpha channel.
+    bool saveToFile(const std::string& path, bool toRGB) const;
+    bool savePNG(const std::string& path, bool withAlpha) const;
+    bool saveJPEG(const std::string& path, int quality = 90) const;
+    std::vector<unsigned char> encodePNG(bool withAlpha) const;  // empty on failure
+    std::vector<unsigned char> encodeJPEG(int quality = 90) const;
+
+private:
+    int width_ = 0, height_ = 0;
+    Format format_ = Format::Raw;
+    std::vector<unsigned char> pixels_;
+};
+
+}  // namespace eng

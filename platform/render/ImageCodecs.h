@@ -1,0 +1,25 @@
+#pragma once
+// PNG and JPEG codecs behind Image: decode to straight RGBA8 rows top to bottom, encode from it.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace eng::codec {
+
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+bool isPng(const unsigned char* data, size_t size);
+bool isJpeg(const unsigned char* data, size_t size);
+
+// On failure these return false and put the codec's reason into error.
+bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string& error);
+bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::string& error);
+bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha,
+               std::vector<unsigned char>& out, std::string& error);
+bool encodeJpeg(const unsigned char* rgba, int width, int height, int quality,
+                std::vector<unsigned char>& out, std::string& error);
+
+}  // namespace eng::codec
