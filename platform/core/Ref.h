@@ -68,3 +68,15 @@ T* createWithInit(Args&&... args) {
 }
 
 }  // namespace eng
+
+// A class's own no-argument create(): works with protected constructors.
+#define ENG_CREATE_FUNC(Type)                              \
+    static Type* create() {                                \
+        Type* object = new (std::nothrow) Type();          \
+        if (object && object->init()) {                    \
+            object->autorelease();                         \
+            return object;                                 \
+        }                                                  \
+        delete object;                                     \
+        return nullptr;                                    \
+    }

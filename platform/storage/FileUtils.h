@@ -1,8 +1,10 @@
 #pragma once
 // File utilities: resource search paths (first hit wins), the writable directory, plain file access.
-#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "storage/Value.h"
 
 namespace eng {
 
@@ -34,14 +36,17 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
-    // Reads a ".plist" dictionary (XML property list) into flat key/value strings; nested
-    // dictionaries use "outer/inner" keys. Empty when missing or malformed.
-    std::map<std::string, std::string> getValueMapFromFile(const std::string& filename) const;
+    // Reads a ".plist" file (XML property list) whose root is a dictionary, through the search
+    // paths. Empty, with a log line, when missing or malformed.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
 
 private:
     FileUtils();
+    std::string resolve(const std::string& name, bool wantDirectory) const;
+
     std::vector<std::string> searchPaths_;
     std::string resourceRoot_;
+    mutable std::mutex writableMutex_;  // guards the temporary folder made on first use
     mutable std::string writablePath_;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
-// Key-value user defaults kept in a file in the writable directory.
+// Key-value user defaults kept in "UserDefault.json" in the writable directory. The file is read
+// on first use and by reload(); a later change of the writable directory needs a reload().
 #include <string>
+
+#include "storage/Value.h"
 
 namespace eng {
 
@@ -18,9 +21,16 @@ public:
     void setStringForKey(const char* key, const std::string& value);
     void flush();   // writes the file
     void reload();  // forgets what is in memory and reads the file again (an unreadable file reads as empty)
+    std::string getFilePath() const;  // the file in the current writable directory
 
 private:
     UserDefault();
+    const Value* find(const char* key);
+    void set(const char* key, Value value);
+    void loadOnce();
+
+    bool loaded_ = false;
+    ValueMap values_;
 };
 
 }  // namespace eng

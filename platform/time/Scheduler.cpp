@@ -1,0 +1,98 @@
+#include "time/Scheduler.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Scheduler::Timer* Scheduler::find(const std::string& key, const void* target) {
+    for (Timer* timer : timers_)
+        if (!timer->removed && timer->target == target && timer->key == key) return timer;
+    return nullptr;
+}
+
+const Scheduler::Timer* Scheduler::find(const std::string& key, const void* target) const {
+    return const_cast<Scheduler*>(this)->find(key, target);
+}
+
+void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
+    if (Timer* existing = find(key, target)) {
+        // Same (target, key): keep the one entry and take the new timing, as the engine does.
+        existing->interval = interval;
+        return;
+    }
+    timers_.push_back(new Timer{target, key, std::move(callback), interval, delay, 0, repeat, 0, delay > 0});
+    // As in the engine, pausing is per target: a paused entry pauses its whole target.
+    if (paused) pauseTarget(target);
+}
+
+void Scheduler::unschedule(const std::string& key, const void* target) {
+    if (Timer* timer = find(key, target)) timer->removed = true;
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    for (Timer* timer : timers_)
+        if (timer->target == target) timer->removed = true;
+    std::erase(pausedTargets_, target);
+}
+
+void Scheduler::unscheduleAll() {
+    for (Timer* timer : timers_) timer->removed = true;
+    pausedTargets_.clear();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const { return find(key, target); }
+
+void Scheduler::pauseTarget(const void* target) {
+    if (!isTargetPaused(target)) pausedTargets_.push_back(target);
+}
+
+void Scheduler::resumeTarget(const void* target) { std::erase(pausedTargets_, target); }
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+}
+
+void Scheduler::update(float dt) {
+    dt *= timeScale_;
+    // Timers added during this pass start with the next frame.
+    size_t count = timers_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Timer* timer = timers_[i];
+        if (timer->removed || isTargetPaused(timer->target)) continue;
+        timer->elapsed += dt;
+        if (timer->useDelay) {
+            if (timer->elapsed < timer->delay) continue;
+            timer->elapsed -= timer->delay;
+            timer->useDelay = false;
+            timer->timesFired++;
+            SchedulerFunc callback = timer->callback;  // the callback may unschedule itself
+            callback(timer->delay);
+            if (timer->timesFired > timer->repeat) timer->removed = true;
+            continue;
+        }
+        if (timer->interval <= 0) {
+            timer->timesFired++;
+            SchedulerFunc callback = timer->callback;
+            callback(timer->elapsed);
+            timer->elapsed = 0;
+            if (timer->repeat != REPEAT_FOREVER && timer->timesFired > timer->repeat) timer->removed = true;
+            continue;
+        }
+        // Keep the remainder, so a timer does not drift from its period.
+        while (!timer->removed && timer->elapsed >= timer->interval) {
+            timer->elapsed -= timer->interval;
+            timer->timesFired++;
+            SchedulerFunc callback = timer->callback;
+            callback(timer->interval);
+            if (timer->repeat != REPEAT_FOREVER && timer->timesFired > timer->repeat) timer->removed = true;
+        }
+    }
+    std::erase_if(timers_, [](Timer* timer) {
+        if (!timer->removed) return false;
+        delete timer;
+        return true;
+    });
+}
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// Per-target timed callbacks. A target is any object (a node, a component); entries are keyed
+// by (target, key), so scheduling a pair again never adds a second entry.
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+using SchedulerFunc = std::function<void(float)>;
+
+class Scheduler {
+public:
+    static constexpr unsigned REPEAT_FOREVER = UINT_MAX - 1;
+
+    // Fires after `delay`, then every `interval` (0: every frame), `repeat` more times after the first.
+    void schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
+    void schedule(SchedulerFunc callback, void* target, float interval, bool paused, const std::string& key) {
+        schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
+    }
+    void unschedule(const std::string& key, const void* target);
+    void unscheduleAllForTarget(const void* target);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key, const void* target) const;
+
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    void update(float dt);
+
+private:
+    struct Timer {
+        void* target;
+        std::string key;
+        SchedulerFunc callback;
+        float interval, delay, elapsed = 0;
+        unsigned repeat, timesFired = 0;
+        bool useDelay, removed = false;
+    };
+    Timer* find(const std::string& key, const void* target);
+    const Timer* find(const std::string& key, const void* target) const;
+
+    std::vector<Timer*> timers_;  // in scheduling order
+    std::vector<const void*> pausedTargets_;
+    float timeScale_ = 1.0f;
+};
+
+}  // namespace eng
