@@ -1,0 +1,74 @@
+#include "common/FilePathUtil.h"
+
+#include <fstream>
+
+#include "common/FileUtility.h"
+#include "common/systemfunction/GXSystemFunction.h"
+#include "core/Clock.h"
+#include "render/Image.h"
+#include "storage/FileUtils.h"
+
+std::unordered_map<std::string, int>* FilePathUtil::numCache = nullptr;
+
+namespace {
+std::string withoutAssetsPrefix(const std::string& searchPath) {
+    static const std::string kAssets = "assets/";
+    return searchPath.compare(0, kAssets.size(), kAssets) == 0 ? searchPath.substr(kAssets.size()) : searchPath;
+}
+
+bool endsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+std::string millisecondsName(const char* extension) {
+    return std::to_string(eng::PlatformClock::nowMilliseconds()) + extension;
+}
+}  // namespace
+
+int FilePathUtil::getFileNum(const std::string& dir) {
+    if (!numCache) numCache = new std::unordered_map<std::string, int>();
+    if (auto hit = numCache->find(dir); hit != numCache->end()) return hit->second;
+
+    const std::vector<std::string> searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
+    GXSystemFunction system;
+    int count = system.listAssetFiles(dir);
+    for (size_t i = 0; count == 0 && i < searchPaths.size(); ++i)
+        count = system.listAssetFiles(withoutAssetsPrefix(searchPaths[i]) + dir);
+    (*numCache)[dir] = count;
+    return count;
+}
+
+void FilePathUtil::getFilesPathByDir(const std::string& dir, std::vector<std::string>& out) {
+    const std::string folder = FileUtility::getStoragePath() + dir;
+    if (!FileUtility::isDir(folder.c_str())) return;
+    for (const std::string& name : eng::FileUtils::getInstance()->listFiles(folder)) {
+        const std::string path = FileUtility::getFilePath(folder, name);
+        if (FileUtility::isFile(path.c_str()) && (endsWith(name, ".png") || endsWith(name, ".jpg"))) out.push_back(path);
+    }
+}
+
+bool FilePathUtil::copyFile(const std::string& from, const std::string& to) {
+    std::ifstream source(eng::FileUtils::getInstance()->fullPathForFilename(from), std::ios::binary);
+    if (!source) return false;
+    std::ofstream target(to, std::ios::binary | std::ios::trunc);
+    if (!target) return false;
+    target << source.rdbuf();
+    return true;
+}
+
+std::string FilePathUtil::newSharePath() {
+    const std::string cache = FileUtility::getStoragePath() + "/shareCache";
+    FileUtility::createDirectory(cache.c_str());
+    const std::string share = cache + "/share";
+    FileUtility::createDirectory(share.c_str());
+    return share + "/" + millisecondsName(".png");
+}
+
+void FilePathUtil::saveToFavorite(eng::Image* image, std::function<void(bool)> callback, const std::string& dir) {
+    const std::string folder = FileUtility::getStoragePath() + "/" + dir;
+    FileUtility::createDirectory(folder.c_str());
+    const std::string path = folder + "/" + millisecondsName(".png");
+    const bool saved = image && image->saveToFile(path, false);
+    GXSystemFunction().refreshDCIM(path);
+    if (callback) callback(saved);
+}

@@ -1,0 +1,18 @@
+// The native entries of com.common.android.jni.GXSystemFunction.
+#include <jni.h>
+
+#include "common/systemfunction/android/SystemFunctionManager.h"
+#include "core/MainThreadQueue.h"
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_common_android_jni_GXSystemFunction_nativeInit(JNIEnv* env, jobject object) {
+    jniLog("%s", "Java_com_common_android_jni_GXSystemFunction_nativeInit");
+    SystemFunctionManager::init(env, object);
+}
+
+JNIEXPORT void JNICALL Java_com_common_android_jni_GXSystemFunction_nativeDestroy(JNIEnv*, jobject) {
+    eng::MainThreadQueue::post([] { SystemFunctionManager::destroy(); });
+}
+
+}  // extern "C"
