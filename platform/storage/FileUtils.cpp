@@ -36,25 +36,25 @@ bool isDirectory(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
-// The temporary writable folder this process made for itself, removed when the process ends.
-struct OwnTemporaryFolder {
-    std::string path;
-    ~OwnTemporaryFolder() {
-        if (path.empty()) return;
+// The temporary writable folders this process made for itself, removed when the process ends.
+struct OwnTemporaryFolders {
+    std::vector<std::string> paths;
+    ~OwnTemporaryFolders() {
         std::error_code error;
-        fs::remove_all(path, error);
+        for (const std::string& path : paths) fs::remove_all(path, error);
     }
 };
-OwnTemporaryFolder g_ownTemporaryFolder;
+OwnTemporaryFolders g_ownTemporaryFolders;
 
 std::string makeTemporaryFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = withTrailingSlash(base && *base ? base : "/tmp") + "eng-writable-XXXXXX";
+    std::error_code error;
+    fs::path base = fs::temp_directory_path(error);
+    std::string pattern = withTrailingSlash(error ? "/tmp" : base.string()) + "eng-writable-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         log("FileUtils: cannot make a temporary writable folder under %s", pattern.c_str());
         return "";
     }
-    g_ownTemporaryFolder.path = pattern;
+    g_ownTemporaryFolders.paths.push_back(pattern);
     return withTrailingSlash(pattern);
 }
 

@@ -32,7 +32,8 @@ public:
     bool removeFile(const std::string& fullPath) const;
     std::vector<std::string> listFiles(const std::string& dirPath) const;  // names, sorted
 
-    // The writable directory, ending in "/"; a temporary folder unless set.
+    // The writable directory, ending in "/"; a fresh temporary folder (removed at exit) unless set.
+    // Setting it makes the folder; setting "" goes back to a fresh temporary folder.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
