@@ -12,6 +12,8 @@
 #include "director/GLView.h"
 #include "director/Transition.h"
 #include "input/EventDispatcher.h"
+#include "physics/PhysicsBody.h"
+#include "physics/PhysicsShape.h"
 #include "physics/PhysicsWorld.h"
 #include "scene/Component.h"
 #include "scene/Node.h"
