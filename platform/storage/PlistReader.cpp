@@ -172,6 +172,14 @@ private:
         return text.substr(begin, end - begin + 1);
     }
 
+    // The whole text, bar surrounding whitespace, must be the number.
+    template <class Number>
+    static bool parseWhole(const std::string& text, Number& number) {
+        std::string digits = trimmed(text);
+        auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        return error == std::errc() && rest == digits.data() + digits.size() && !digits.empty();
+    }
+
     bool parseValue(const Tag& tag, Value& out, int depth) {
         if (depth > kMaxDepth) return fail("nesting too deep");
         if (tag.closing) return fail("unexpected </" + tag.name + ">");
@@ -191,16 +199,12 @@ private:
         std::string text;
         if (!tag.selfClosing && !readText(name, text)) return false;
         if (name == "integer") {
-            std::string number = trimmed(text);
             int64_t integer = 0;
-            auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), integer);
-            if (error != std::errc() || rest != number.data() + number.size()) return fail("bad integer");
+            if (!parseWhole(text, integer)) return fail("bad integer");
             out = Value(integer);
         } else if (name == "real") {
-            std::string number = trimmed(text);
             double real = 0.0;
-            auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), real);
-            if (error != std::errc() || rest != number.data() + number.size()) return fail("bad real");
+            if (!parseWhole(text, real)) return fail("bad real");
             out = Value(real);
         } else if (name == "data") {
             std::string compact;
