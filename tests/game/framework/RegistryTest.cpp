@@ -1,0 +1,91 @@
+// Creation by class name and the developer scene list.
+#include <gtest/gtest.h>
+
+#include "common/DynObject.h"
+#include "common/MainScene.h"
+#include "eng.h"
+
+namespace {
+
+class RegistryProbe : public eng::Ref, public DynObject {
+    DYN_DECLARE_CLASS(RegistryProbe)
+public:
+    bool init() { return initSucceeds; }
+    static bool initSucceeds;
+};
+bool RegistryProbe::initSucceeds = true;
+DYN_IMPLEMENT_CLASS(RegistryProbe);
+
+DynObject* makeNothing() { return nullptr; }
+
+TEST(Registry, NamesGiveObjectsOrNothing) {
+    struct Case {
+        const char* name;
+        bool expectObject;
+    };
+    const Case cases[] = {
+        {"RegistryProbe", true}, {"DynObject", true}, {"", false}, {"registryprobe", false},
+        {"HomeLayer", false},    {"NoSuchLayer", false},
+    };
+    for (const auto& c : cases) {
+        DynObject* object = DynObject::createDynObject(c.name);
+        EXPECT_EQ(object != nullptr, c.expectObject) << c.name;
+        if (object) EXPECT_EQ(object->getClassInfo()->getClassName(), c.name);
+        if (object && std::string(c.name) == "DynObject") delete object;
+    }
+    eng::AutoreleasePool::drain();
+}
+
+TEST(Registry, CreatedObjectIsInitialisedAndAutoreleased) {
+    auto* probe = dynamic_cast<RegistryProbe*>(DynObject::createDynObject("RegistryProbe"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(eng::AutoreleasePool::contains(probe));
+    EXPECT_EQ(probe->getReferenceCount(), 1u);
+    eng::AutoreleasePool::drain();
+}
+
+TEST(Registry, FailedInitialisationGivesNothing) {
+    RegistryProbe::initSucceeds = false;
+    EXPECT_EQ(DynObject::createDynObject("RegistryProbe"), nullptr);
+    RegistryProbe::initSucceeds = true;
+}
+
+TEST(Registry, FirstRegistrationWins) {
+    DynClassInfo second("RegistryProbe", &makeNothing);
+    EXPECT_FALSE(Register(&second));
+    DynObject* object = DynObject::createDynObject("RegistryProbe");
+    EXPECT_NE(object, nullptr);
+    eng::AutoreleasePool::drain();
+}
+
+TEST(Registry, RecordWithoutCreateFunctionGivesNothing) {
+    DynClassInfo empty("RegistryEmptyRecord", nullptr);
+    EXPECT_TRUE(DynObject::isRegistered("RegistryEmptyRecord"));
+    EXPECT_EQ(DynObject::createDynObject("RegistryEmptyRecord"), nullptr);
+}
+
+TEST(Registry, NullRecordIsIgnored) { EXPECT_FALSE(Register(nullptr)); }
+
+TEST(Registry, BareDynObjectIsOwnedByTheCaller) {
+    DynObject* bare = DynObject::createDynObject("DynObject");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getClassInfo()->getClassName(), "DynObject");
+    delete bare;
+}
+
+TEST(SceneList, FirstFactoryWinsAndEmptyOnesAreIgnored) {
+    int made = 0;
+    MainScene::registScene("RegistryProbeScene", [&made]() -> eng::Layer* {
+        ++made;
+        return eng::Layer::create();
+    });
+    MainScene::registScene("RegistryProbeScene", []() -> eng::Layer* { return nullptr; });
+    MainScene::registScene("RegistryEmptyScene", nullptr);
+    EXPECT_NE(MainScene::createListedLayer("RegistryProbeScene"), nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(MainScene::getSceneCreates().count("RegistryEmptyScene"), 0u);
+    EXPECT_EQ(MainScene::createListedLayer("NoSuchScene"), nullptr);
+    eng::AutoreleasePool::drain();
+}
+
+}  // namespace
