@@ -30,8 +30,9 @@ TEST(Registry, NamesGiveObjectsOrNothing) {
     for (const auto& c : cases) {
         DynObject* object = DynObject::createDynObject(c.name);
         EXPECT_EQ(object != nullptr, c.expectObject) << c.name;
-        if (object) EXPECT_EQ(object->getClassInfo()->getClassName(), c.name);
-        if (object && std::string(c.name) == "DynObject") delete object;
+        if (!object) continue;
+        EXPECT_EQ(object->getClassInfo()->getClassName(), c.name);
+        if (std::string(c.name) == "DynObject") delete object;
     }
     eng::AutoreleasePool::drain();
 }

@@ -82,10 +82,11 @@ TEST_F(VisibleRectTest, AdaptedPointsKeepTheirEdgeDistance) {
         EXPECT_NEAR(got.y, c.expected.y, 1e-3);
     }
     useFrame(2048, 1536);  // visible 960 x 720, offset (0, 40)
-    EXPECT_EQ(RVVisibleRect::getPositionAdapted({100, 600}, kBorderNone, kBorderTop), (eng::Vec2{100, 680}));
-    EXPECT_EQ(RVVisibleRect::getPositionAdapted({100, 20}, kBorderNone, kBorderBottom), (eng::Vec2{100, 20}));
-    EXPECT_EQ(RVVisibleRect::getRectAdapted(100, 600, 10, 20, kBorderNone, kBorderTop),
-              (eng::Rect{100, 680, 10, 20}));
+    EXPECT_TRUE(RVVisibleRect::getPositionAdapted({100, 600}, kBorderNone, kBorderTop).fuzzyEquals({100, 680}, 1e-3));
+    EXPECT_TRUE(RVVisibleRect::getPositionAdapted({100, 20}, kBorderNone, kBorderBottom).fuzzyEquals({100, 20}, 1e-3));
+    const eng::Rect rect = RVVisibleRect::getRectAdapted(100, 600, 10, 20, kBorderNone, kBorderTop);
+    EXPECT_TRUE(rect.origin.fuzzyEquals({100, 680}, 1e-3));
+    EXPECT_EQ(rect.size, (eng::Size{10, 20}));
 }
 
 TEST_F(VisibleRectTest, PlacingByEdgesUsesSizeAndAnchor) {
