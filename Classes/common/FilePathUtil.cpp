@@ -5,6 +5,7 @@
 #include "common/FileUtility.h"
 #include "common/systemfunction/GXSystemFunction.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "render/Image.h"
 #include "storage/FileUtils.h"
 
@@ -39,7 +40,9 @@ int FilePathUtil::getFileNum(const std::string& dir) {
 }
 
 void FilePathUtil::getFilesPathByDir(const std::string& dir, std::vector<std::string>& out) {
-    const std::string folder = FileUtility::getStoragePath() + dir;
+    const std::string root = FileUtility::getStoragePath();
+    if (root.empty()) return;  // a relative folder would be read from the working directory
+    const std::string folder = root + dir;
     if (!FileUtility::isDir(folder.c_str())) return;
     for (const std::string& name : eng::FileUtils::getInstance()->listFiles(folder)) {
         const std::string path = FileUtility::getFilePath(folder, name);
@@ -57,7 +60,12 @@ bool FilePathUtil::copyFile(const std::string& from, const std::string& to) {
 }
 
 std::string FilePathUtil::newSharePath() {
-    const std::string cache = FileUtility::getStoragePath() + "/shareCache";
+    const std::string root = FileUtility::getStoragePath();
+    if (root.empty()) {
+        eng::log("newSharePath: no storage root");
+        return "";
+    }
+    const std::string cache = root + "/shareCache";
     FileUtility::createDirectory(cache.c_str());
     const std::string share = cache + "/share";
     FileUtility::createDirectory(share.c_str());
@@ -65,7 +73,13 @@ std::string FilePathUtil::newSharePath() {
 }
 
 void FilePathUtil::saveToFavorite(eng::Image* image, std::function<void(bool)> callback, const std::string& dir) {
-    const std::string folder = FileUtility::getStoragePath() + "/" + dir;
+    const std::string root = FileUtility::getStoragePath();
+    if (root.empty()) {
+        eng::log("saveToFavorite: no storage root, nothing saved");
+        if (callback) callback(false);
+        return;
+    }
+    const std::string folder = root + "/" + dir;
     FileUtility::createDirectory(folder.c_str());
     const std::string path = folder + "/" + millisecondsName(".png");
     const bool saved = image && image->saveToFile(path, false);

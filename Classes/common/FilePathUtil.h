@@ -19,7 +19,7 @@ public:
     static void getFilesPathByDir(const std::string& dir, std::vector<std::string>& out);
     // Copies the resource found for `from` to the file `to`, byte for byte.
     static bool copyFile(const std::string& from, const std::string& to);
-    // "<storage root>/shareCache/share/<milliseconds>.png", creating the folders.
+    // "<storage root>/shareCache/share/<milliseconds>.png", creating the folders; "" without a root.
     static std::string newSharePath();
     // Saves the picture with its alpha as "<storage root>/<dir>/<milliseconds>.png", asks the
     // gallery to rescan it and reports the result to `callback` when set.

@@ -5,6 +5,7 @@
 #include "common/FileUtility.h"
 #include "common/systemfunction/android/SystemFunctionManager.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "core/OpenUrl.h"
 #include "render/Image.h"
 
@@ -26,7 +27,14 @@ bool GXSystemFunction::checkNetworkAvailable() { return bridge()->checkNetworkAv
 bool GXSystemFunction::isTablet() { return bridge()->isTabletAvailable(); }
 
 void GXSystemFunction::saveToAlbum(eng::Image* image, std::function<void(bool)> callback, std::string dir) {
-    const std::string folder = getSDCardPath() + "/" + dir;
+    const std::string root = getSDCardPath();
+    // Without a storage root the album would land in the file system's root folder.
+    if (root.empty()) {
+        eng::log("saveToAlbum: no storage root, nothing saved");
+        if (callback) callback(false);
+        return;
+    }
+    const std::string folder = root + "/" + dir;
     FileUtility::createDirectory(folder.c_str());
     const std::string path = folder + "/" + std::to_string(eng::PlatformClock::nowMilliseconds()) + ".jpg";
     const bool saved = image && image->saveToFile(path, true);

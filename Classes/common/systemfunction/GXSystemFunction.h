@@ -22,7 +22,7 @@ public:
     virtual bool checkNetworkAvailable();  // true when the Java part cannot tell
     virtual bool isTablet();
     // Saves the picture as "<storage root>/<dir>/<milliseconds>.jpg", reports the result to
-    // `callback`, then asks the gallery to rescan that file.
+    // `callback`, then asks the gallery to rescan that file. Without a storage root: false.
     virtual void saveToAlbum(eng::Image* image, std::function<void(bool)> callback, std::string dir);
     virtual int listAssetFiles(const std::string& dir);  // files in a packaged asset folder
     virtual void showMoreGame();
