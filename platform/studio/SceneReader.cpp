@@ -1,0 +1,34 @@
+#include "studio/SceneReader.h"
+
+#include "core/Log.h"
+#include "scene/Node.h"
+#include "studio/NodeReader.h"
+#include "studio/PropertyReader.h"
+#include "studio/SceneDocument.h"
+#include "studio/Timeline.h"
+#include "studio/TimelineReader.h"
+
+namespace eng::studio {
+
+Node* SceneReader::createNode(const std::string& file) {
+    try {
+        ReadContext context;
+        return readSceneTree(file, context);
+    } catch (const SceneFileError& error) {
+        log("SceneReader: cannot load \"%s\": %s", file.c_str(), error.what());
+        return nullptr;
+    }
+}
+
+Timeline* SceneReader::createTimeline(const std::string& file) {
+    try {
+        rapidjson::Document document;
+        loadSceneDocument(file, document);
+        return readTimeline(document);
+    } catch (const SceneFileError& error) {
+        log("SceneReader: cannot load the timeline of \"%s\": %s", file.c_str(), error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace eng::studio
