@@ -4,12 +4,29 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "core/Math.h"
 #include "core/Ref.h"
 
+namespace eng {
+class Image;
+class Node;
+class Texture2D;
+}  // namespace eng
+
 namespace render_test {
+
+// Pictures in tests are rows of letters, top row first: '.' transparent, K black, W white, R G B,
+// Y yellow, M magenta, C cyan (all opaque); any other colour reads back as '?'.
+eng::Color4B colorOf(char letter);
+char letterOf(const eng::Color4B& color);
+std::vector<std::string> letters(const eng::Image* image);
+eng::Texture2D* textureOf(const std::vector<std::string>& rows);  // autoreleased
+// Draws a node tree into a transparent render texture of the given size and reads it back.
+std::vector<std::string> render(eng::Node* root, int width, int height);
 
 inline std::string fixture(const std::string& name) {
     return std::string(TEST_FIXTURE_DIR) + "/render/" + name;

@@ -1,0 +1,51 @@
+#include "render/LayerColor.h"
+
+#include "director/Director.h"
+#include "render/RenderContext.h"
+
+namespace eng {
+
+LayerColor* LayerColor::create() { return createWithInit<LayerColor>(); }
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    LayerColor* layer = new (std::nothrow) LayerColor();
+    if (layer && layer->initWithColor(color)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    LayerColor* layer = new (std::nothrow) LayerColor();
+    if (layer && layer->initWithColor(color, width, height)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool LayerColor::init() { return initWithColor(Color4B::TRANSPARENT_BLACK); }
+
+bool LayerColor::initWithColor(const Color4B& color) {
+    Size size = Director::getInstance()->getWinSize();
+    return initWithColor(color, size.width, size.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    if (!Layer::init()) return false;
+    color_ = {color.r, color.g, color.b};
+    opacity_ = color.a;
+    setContentSize({width, height});
+    return true;
+}
+
+void LayerColor::draw(RenderContext& context, const AffineTransform& transform) {
+    const Color3B color = getDisplayedColor();
+    const Color4B fragment{color.r, color.g, color.b, getDisplayedOpacity()};
+    context.fillRect({0, 0, contentSize_.width, contentSize_.height}, transform, fragment, blend_);
+}
+
+}  // namespace eng

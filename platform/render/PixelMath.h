@@ -1,0 +1,53 @@
+#pragma once
+// Byte arithmetic shared by the rasteriser and the texture loaders.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace eng::pixel {
+
+// x * y / 255, rounded to nearest: exact for 0 and 255.
+inline uint8_t mul255(unsigned x, unsigned y) {
+    unsigned t = x * y + 128;
+    return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+}
+
+inline void premultiply(unsigned char* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, rgba += 4) {
+        unsigned a = rgba[3];
+        if (a == 255) continue;
+        rgba[0] = mul255(rgba[0], a);
+        rgba[1] = mul255(rgba[1], a);
+        rgba[2] = mul255(rgba[2], a);
+    }
+}
+
+inline void unpremultiply(unsigned char* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, rgba += 4) {
+        unsigned a = rgba[3];
+        if (a == 255) continue;
+        if (a == 0) {
+            rgba[0] = rgba[1] = rgba[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = (rgba[c] * 255u + a / 2) / a;
+            rgba[c] = static_cast<unsigned char>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+// cairo's image surfaces hold premultiplied native 0xAARRGGBB words; we keep R, G, B, A bytes.
+inline std::vector<unsigned char> fromArgb32(const unsigned char* data, int width, int height, int stride) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        unsigned char* out = &rgba[static_cast<size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x, out += 4) {
+            out[0] = (row[x] >> 16) & 0xFF, out[1] = (row[x] >> 8) & 0xFF, out[2] = row[x] & 0xFF, out[3] = row[x] >> 24;
+        }
+    }
+    return rgba;
+}
+
+}  // namespace eng::pixel

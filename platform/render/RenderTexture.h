@@ -1,0 +1,69 @@
+#pragma once
+// An offscreen picture to draw node trees into: begin, visit nodes, end; read back or save.
+// One point is one pixel; the origin is the picture's bottom-left corner. As on GL its memory keeps
+// the bottom row first, so its texture shows upside down unless flipped; getSprite() comes flipped.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/GLConstants.h"
+#include "render/Image.h"
+#include "render/Texture2D.h"
+#include "scene/Node.h"
+
+namespace eng {
+
+class RenderContext;
+class Sprite;
+
+class RenderTexture : public Node {
+public:
+    using SaveCallback = std::function<void(RenderTexture*, const std::string&)>;
+
+    // Sizes are cut to whole pixels; a side of 0 or less fails with a log line.
+    static RenderTexture* create(int width, int height);
+    static RenderTexture* create(int width, int height, Texture2D::PixelFormat format);
+    static RenderTexture* create(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat);
+    bool initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat = 0);
+    ~RenderTexture() override;
+
+    // Between begin and end a bare visit draws here; nodes keep their own transform, not their parents'.
+    void begin();
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    void visit(Node* node);  // draws a node tree into this texture (between begin and end, or on its own)
+    using Node::visit;
+    void clear(float r, float g, float b, float a);  // premultiplied values, as GL clears
+    void clearStencil(int value);
+    void clearDepth(float) {}
+
+    // Straight alpha RGBA; flipped: rows top to bottom. One reference, owned by the caller.
+    Image* newImage(bool flipImage = true) const;
+    // Into the writable directory; the format follows the ending (".png", ".jpg"/".jpeg").
+    // isRGBA false drops the alpha channel. The callback, if any, runs before the return.
+    bool saveToFile(const std::string& fileName, bool isRGBA = true, SaveCallback callback = nullptr);
+    bool saveToFile(const std::string& fileName, Image::Format format, bool isRGBA = true,
+                    SaveCallback callback = nullptr);
+
+    Sprite* getSprite() const { return sprite_; }
+    void setSprite(Sprite* sprite);
+    Texture2D* getTexture() const { return texture_; }
+    RenderContext& getContext() const { return *context_; }
+    Texture2D::PixelFormat getPixelFormat() const { return format_; }
+    GLenum getDepthStencilFormat() const { return depthStencilFormat_; }
+
+    // Shows its sprite, centred on the node's origin.
+    void visit(RenderContext& context, const AffineTransform& parentTransform) override;
+
+private:
+    Texture2D* texture_ = nullptr;  // retained
+    Sprite* sprite_ = nullptr;      // retained, not a child
+    std::vector<unsigned char> stencil_;
+    std::unique_ptr<RenderContext> context_;
+    Texture2D::PixelFormat format_ = Texture2D::PixelFormat::RGBA8888;
+    GLenum depthStencilFormat_ = 0;
+    int begun_ = 0;
+};
+
+}  // namespace eng

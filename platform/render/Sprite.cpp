@@ -1,0 +1,173 @@
+#include "render/Sprite.h"
+
+#include "core/Log.h"
+#include "render/PixelMath.h"
+#include "render/RenderContext.h"
+#include "render/SpriteFrame.h"
+#include "render/SpriteFrameCache.h"
+#include "render/Texture2D.h"
+#include "render/TextureCache.h"
+
+namespace eng {
+namespace {
+Rect wholeTexture(const Texture2D* texture) { return {Vec2::ZERO, texture->getContentSize()}; }
+
+template <class Init>
+Sprite* autoreleasedIf(Init init) {
+    auto* sprite = new (std::nothrow) Sprite();
+    if (sprite && init(*sprite)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+}  // namespace
+
+Sprite* Sprite::create() { return autoreleasedIf([](Sprite& s) { return s.init(); }); }
+
+Sprite* Sprite::create(const std::string& filename) {
+    return autoreleasedIf([&](Sprite& s) { return s.initWithFile(filename); });
+}
+
+Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
+    return autoreleasedIf([&](Sprite& s) { return s.initWithFile(filename, rect); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    return autoreleasedIf([&](Sprite& s) { return s.initWithTexture(texture); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+    return autoreleasedIf([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return autoreleasedIf([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    return autoreleasedIf([&](Sprite& s) { return s.initWithSpriteFrameName(name); });
+}
+
+bool Sprite::init() {
+    anchor_ = Vec2::ANCHOR_MIDDLE;
+    return true;
+}
+
+bool Sprite::initWithFile(const std::string& filename) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    return texture && initWithTexture(texture);
+}
+
+bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    return texture && initWithTexture(texture, rect);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture) {
+    return texture && initWithTexture(texture, wholeTexture(texture));
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+    if (!texture || !Sprite::init()) return false;
+    setTexture(texture);
+    setTextureRect(rect, rotated, rect.size);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame || !Sprite::init()) return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) {
+        log("Sprite: no sprite frame \"%s\"", name.c_str());
+        return false;
+    }
+    return initWithSpriteFrame(frame);
+}
+
+Sprite::~Sprite() {
+    if (texture_) texture_->release();
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    const bool first = !texture_ && rect_.size == Size::ZERO;
+    if (texture) texture->retain();
+    if (texture_) texture_->release();
+    texture_ = texture;
+    if (first && texture) setTextureRect(wholeTexture(texture));
+}
+
+void Sprite::setTexture(const std::string& filename) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    if (!texture) return;
+    setTexture(texture);
+    setTextureRect(wholeTexture(texture));
+}
+
+void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    rect_ = rect;
+    rectRotated_ = rotated;
+    setContentSize(untrimmedSize);
+    updateOffset();
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return;
+    unflippedOffset_ = frame->getOffset();
+    if (frame->getTexture() != texture_) setTexture(frame->getTexture());
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+}
+
+void Sprite::setSpriteFrame(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (frame) setSpriteFrame(frame);
+    else log("Sprite: no sprite frame \"%s\"", name.c_str());
+}
+
+SpriteFrame* Sprite::getSpriteFrame() const {
+    if (!texture_) return nullptr;
+    return SpriteFrame::createWithTexture(texture_, rect_, rectRotated_, unflippedOffset_, contentSize_);
+}
+
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
+    return frame && frame->getTexture() == texture_ && frame->getRect() == rect_ &&
+           frame->isRotated() == rectRotated_ && frame->getOffset() == unflippedOffset_;
+}
+
+void Sprite::setFlippedX(bool flipped) {
+    flippedX_ = flipped;
+    updateOffset();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    flippedY_ = flipped;
+    updateOffset();
+}
+
+void Sprite::updateOffset() {
+    Vec2 relative = unflippedOffset_;
+    if (flippedX_) relative.x = -relative.x;
+    if (flippedY_) relative.y = -relative.y;
+    offsetPosition_ = {relative.x + (contentSize_.width - rect_.size.width) / 2,
+                       relative.y + (contentSize_.height - rect_.size.height) / 2};
+}
+
+void Sprite::draw(RenderContext& context, const AffineTransform& transform) {
+    if (!texture_) return;
+    const Color3B color = getDisplayedColor();
+    const uint8_t opacity = getDisplayedOpacity();
+    const Color4B tint{pixel::mul255(color.r, opacity), pixel::mul255(color.g, opacity),
+                       pixel::mul255(color.b, opacity), opacity};
+    TextureQuad quad{texture_, rect_, rectRotated_, Rect{offsetPosition_, rect_.size}, flippedX_, flippedY_};
+    context.drawTexture(quad, transform, tint, blend_);
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+// Sprite frames by name, mostly from ".plist" atlases ("frames": name -> frame rectangle, rotated,
+// offset, source size; "metadata": the texture file).
+#include <map>
+#include <set>
+#include <string>
+
+#include "storage/Value.h"
+
+namespace eng {
+
+class SpriteFrame;
+class Texture2D;
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();  // made on first use, never freed
+
+    // The texture is the atlas's "metadata/textureFileName" beside the plist, else the plist's name
+    // ending in ".png". A missing or malformed atlas adds nothing and writes a log line.
+    void addSpriteFramesWithFile(const std::string& plist);
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;  // null when absent, silently
+
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrames();
+    size_t getSpriteFrameCount() const { return frames_.size(); }
+
+private:
+    SpriteFrameCache() = default;
+    void addFrames(const std::string& plist, const ValueMap& root, Texture2D* texture);
+
+    std::map<std::string, SpriteFrame*> frames_;  // retained
+    std::map<std::string, std::set<std::string>> framesOfFile_;
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// Loaded pictures by full path, so every sprite of one file shares one texture.
+#include <map>
+#include <string>
+
+namespace eng {
+
+class Image;
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();  // made on first use, never freed
+
+    // The file is found through the search paths and cached under its full path; null, with one
+    // log line, when it is missing or not a picture.
+    Texture2D* addImage(const std::string& path);
+    Texture2D* addImage(Image* image, const std::string& key);  // replaces what the key held
+    Texture2D* getTextureForKey(const std::string& key) const;  // the key as given, else as a file name
+    std::string getTextureFilePath(Texture2D* texture) const;   // "" when not cached
+
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeUnusedTextures();  // those nothing but the cache holds
+    void removeAllTextures();
+    size_t getTextureCount() const { return textures_.size(); }
+
+private:
+    TextureCache() = default;
+    std::string keyFor(const std::string& key) const;
+    void store(const std::string& key, Texture2D* texture);
+
+    std::map<std::string, Texture2D*> textures_;  // retained
+};
+
+}  // namespace eng
