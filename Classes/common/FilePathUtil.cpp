@@ -4,8 +4,6 @@
 
 #include "common/FileUtility.h"
 #include "common/systemfunction/GXSystemFunction.h"
-#include "core/Clock.h"
-#include "core/Log.h"
 #include "render/Image.h"
 #include "storage/FileUtils.h"
 
@@ -19,10 +17,6 @@ std::string withoutAssetsPrefix(const std::string& searchPath) {
 
 bool endsWith(const std::string& text, const std::string& ending) {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-std::string millisecondsName(const char* extension) {
-    return std::to_string(eng::PlatformClock::nowMilliseconds()) + extension;
 }
 }  // namespace
 
@@ -59,30 +53,11 @@ bool FilePathUtil::copyFile(const std::string& from, const std::string& to) {
     return true;
 }
 
-std::string FilePathUtil::newSharePath() {
-    const std::string root = FileUtility::getStoragePath();
-    if (root.empty()) {
-        eng::log("newSharePath: no storage root");
-        return "";
-    }
-    const std::string cache = root + "/shareCache";
-    FileUtility::createDirectory(cache.c_str());
-    const std::string share = cache + "/share";
-    FileUtility::createDirectory(share.c_str());
-    return share + "/" + millisecondsName(".png");
-}
+std::string FilePathUtil::newSharePath() { return FileUtility::newStorageFilePath("shareCache/share", ".png"); }
 
 void FilePathUtil::saveToFavorite(eng::Image* image, std::function<void(bool)> callback, const std::string& dir) {
-    const std::string root = FileUtility::getStoragePath();
-    if (root.empty()) {
-        eng::log("saveToFavorite: no storage root, nothing saved");
-        if (callback) callback(false);
-        return;
-    }
-    const std::string folder = root + "/" + dir;
-    FileUtility::createDirectory(folder.c_str());
-    const std::string path = folder + "/" + millisecondsName(".png");
-    const bool saved = image && image->saveToFile(path, false);
-    GXSystemFunction().refreshDCIM(path);
+    const std::string path = FileUtility::newStorageFilePath(dir, ".png");
+    const bool saved = !path.empty() && image && image->saveToFile(path, false);
+    if (!path.empty()) GXSystemFunction().refreshDCIM(path);
     if (callback) callback(saved);
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "common/systemfunction/GXSystemFunction.h"
+#include "core/Clock.h"
+#include "core/Log.h"
 
 namespace {
 bool hasType(const char* path, mode_t type) {
@@ -23,6 +25,24 @@ bool FileUtility::createDirectory(const char* path) {
 }
 
 std::string FileUtility::getStoragePath() { return GXSystemFunction().getSDCardPath(); }
+
+std::string FileUtility::newStorageFilePath(const std::string& dir, const char* extension) {
+    std::string folder = getStoragePath();
+    if (folder.empty()) {
+        eng::log("no storage root for \"%s\"", dir.c_str());
+        return "";
+    }
+    for (size_t start = 0; start < dir.size();) {
+        size_t end = dir.find('/', start);
+        if (end == std::string::npos) end = dir.size();
+        if (end > start) {
+            folder += "/" + dir.substr(start, end - start);
+            createDirectory(folder.c_str());
+        }
+        start = end + 1;
+    }
+    return folder + "/" + std::to_string(eng::PlatformClock::nowMilliseconds()) + extension;
+}
 
 bool FileUtility::isFileExist(const std::string& path) {
     if (path.empty()) return false;

@@ -8,6 +8,9 @@ public:
     // true when it exists afterwards.
     static bool createDirectory(const char* path);
     static std::string getStoragePath();  // the shared storage root, from the Java part
+    // "<storage root>/<dir>/<milliseconds><extension>", making the folders of `dir` under the root.
+    // "" without a storage root, which would put the file in the file system's root folder.
+    static std::string newStorageFilePath(const std::string& dir, const char* extension);
     static bool isFileExist(const std::string& path);  // readable; false for ""
     static bool createFile(const std::string& path);   // created or emptied; false for ""
     static std::string getFilePath(const std::string& dir, const std::string& name);  // joined by one "/"

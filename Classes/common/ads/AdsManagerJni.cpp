@@ -3,7 +3,6 @@
 #include "common/ads/BannerAds.h"
 #include "common/ads/CrosspromoAds.h"
 #include "common/ads/InterstitialAds.h"
-#include "core/MainThreadQueue.h"
 
 namespace {
 enum Method : size_t {
@@ -42,11 +41,9 @@ AdsManagerJni* AdsManagerJni::getInstance() {
 }
 
 bool AdsManagerJni::init(JNIEnv* env, jobject object) {
-    auto binding = JavaBridgeObject::bind(env, object, kMethods,
-                                          {"get AdsManagerJni class Failed!", "Cache gxSFJava Failed!"});
-    if (!binding) return false;
-    eng::MainThreadQueue::post([binding = *binding] { getInstance()->install(binding); });
-    return true;
+    return JavaBridgeObject::bindForMainThread(
+        env, object, kMethods, {"get AdsManagerJni class Failed!", "Cache gxSFJava Failed!"},
+        [](auto binding) { getInstance()->install(std::move(binding)); });
 }
 
 void AdsManagerJni::preLoadAds(int type) { java_.callVoid(kPreLoadAds, "AdsManagerJni::preLoadAds() failed!", type); }

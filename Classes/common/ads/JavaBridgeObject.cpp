@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/MainThreadQueue.h"
+
 std::optional<eng::jni::ObjectBinding> JavaBridgeObject::bind(JNIEnv* env, jobject object,
                                                               std::span<const Method> methods, const Lines& lines) {
     std::vector<eng::jni::MethodSpec> specs;
@@ -17,6 +19,14 @@ std::optional<eng::jni::ObjectBinding> JavaBridgeObject::bind(JNIEnv* env, jobje
         case eng::jni::BindResult::NoGlobalRef: jniLog("%s", lines.noGlobalRef); break;
     }
     return std::nullopt;
+}
+
+bool JavaBridgeObject::bindForMainThread(JNIEnv* env, jobject object, std::span<const Method> methods,
+                                         const Lines& lines, std::function<void(eng::jni::ObjectBinding)> install) {
+    auto binding = bind(env, object, methods, lines);
+    if (!binding) return false;
+    eng::MainThreadQueue::post([install = std::move(install), binding = *binding] { install(binding); });
+    return true;
 }
 
 void JavaBridgeObject::install(eng::jni::ObjectBinding binding) {

@@ -1,6 +1,7 @@
 #pragma once
 // The Java object of one bridge and the ids of the methods the bridge calls on it. A binding is
 // looked up on the Java caller's thread (bind) and installed, used and released on the main thread.
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -23,6 +24,10 @@ public:
     // Logs the line of the first failure and answers none; nothing is left pending.
     static std::optional<eng::jni::ObjectBinding> bind(JNIEnv* env, jobject object, std::span<const Method> methods,
                                                        const Lines& lines);
+
+    // bind(), then hands the binding to `install` on the main thread; false when binding failed.
+    static bool bindForMainThread(JNIEnv* env, jobject object, std::span<const Method> methods, const Lines& lines,
+                                  std::function<void(eng::jni::ObjectBinding)> install);
 
     void install(eng::jni::ObjectBinding binding);  // releases the binding it replaces
     void reset();

@@ -4,8 +4,6 @@
 
 #include "common/FileUtility.h"
 #include "common/systemfunction/android/SystemFunctionManager.h"
-#include "core/Clock.h"
-#include "core/Log.h"
 #include "core/OpenUrl.h"
 #include "render/Image.h"
 
@@ -27,19 +25,10 @@ bool GXSystemFunction::checkNetworkAvailable() { return bridge()->checkNetworkAv
 bool GXSystemFunction::isTablet() { return bridge()->isTabletAvailable(); }
 
 void GXSystemFunction::saveToAlbum(eng::Image* image, std::function<void(bool)> callback, std::string dir) {
-    const std::string root = getSDCardPath();
-    // Without a storage root the album would land in the file system's root folder.
-    if (root.empty()) {
-        eng::log("saveToAlbum: no storage root, nothing saved");
-        if (callback) callback(false);
-        return;
-    }
-    const std::string folder = root + "/" + dir;
-    FileUtility::createDirectory(folder.c_str());
-    const std::string path = folder + "/" + std::to_string(eng::PlatformClock::nowMilliseconds()) + ".jpg";
-    const bool saved = image && image->saveToFile(path, true);
+    const std::string path = FileUtility::newStorageFilePath(dir, ".jpg");
+    const bool saved = !path.empty() && image && image->saveToFile(path, true);
     if (callback) callback(saved);
-    refreshDCIM(path);
+    if (!path.empty()) refreshDCIM(path);
 }
 
 int GXSystemFunction::listAssetFiles(const std::string& dir) { return bridge()->listAssetFiles(dir); }

@@ -16,11 +16,9 @@ RuntimePermissionJNI* RuntimePermissionJNI::getInstance() {
 
 bool RuntimePermissionJNI::init(JNIEnv* env, jobject object) {
     jniLog("%s", "init");
-    auto binding = JavaBridgeObject::bind(env, object, kMethods,
-                                          {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"});
-    if (!binding) return false;
-    eng::MainThreadQueue::post([binding = *binding] { getInstance()->install(binding); });
-    return true;
+    return JavaBridgeObject::bindForMainThread(
+        env, object, kMethods, {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"},
+        [](auto binding) { getInstance()->install(std::move(binding)); });
 }
 
 void RuntimePermissionJNI::requestRuntimePermissions(int requestCode, std::int64_t permissions) {

@@ -1,6 +1,5 @@
 #include "common/systemfunction/android/SystemFunctionManager.h"
 
-#include "core/MainThreadQueue.h"
 
 namespace {
 enum Method : size_t {
@@ -49,11 +48,9 @@ void SystemFunctionManager::destroy() {
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject object) {
     jniLog("%s", "init");
-    auto binding = JavaBridgeObject::bind(env, object, kMethods,
-                                          {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"});
-    if (!binding) return false;
-    eng::MainThreadQueue::post([binding = *binding] { getInstance()->install(binding); });
-    return true;
+    return JavaBridgeObject::bindForMainThread(
+        env, object, kMethods, {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"},
+        [](auto binding) { getInstance()->install(std::move(binding)); });
 }
 
 void SystemFunctionManager::sendEmail(const char* subject, const char* body) {
