@@ -1,0 +1,105 @@
+#include "harness/Harness.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "audio/AudioEngine.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "director/Director.h"
+#include "director/GLView.h"
+#include "director/Transition.h"
+#include "harness/HarnessState.h"
+#include "input/Device.h"
+#include "input/EventDispatcher.h"
+#include "input/TouchInput.h"
+#include "scene/Scene.h"
+#include "storage/FileUtils.h"
+#include "storage/UserDefault.h"
+
+namespace eng::harness {
+
+namespace detail {
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+void watchSceneChange() {
+    State& s = state();
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (running == s.lastRunning) return;
+    s.lastRunning = running;
+    if (!running) return;
+    auto* fade = dynamic_cast<TransitionScene*>(running);
+    Scene* arriving = fade ? fade->getInScene() : running;
+    if (arriving == s.lastArrived) return;  // the end of the transition that brought it
+    s.lastArrived = arriving;
+    s.changes.push_back({PlatformClock::now(), layerClassOf(arriving), fade ? fade->kind() : "",
+                         fade ? fade->getDuration() : 0.0f});
+}
+
+}  // namespace detail
+
+void setUp(Size frameSize) {
+    tearDown();
+    Director* director = Director::getInstance();
+    director->getEventDispatcher()->removeAllEventListeners();
+    director->getEventDispatcher()->setEnabled(true);
+    Device::setAccelerometerEnabled(false);
+    GLView* view = GLView::createWithFrameSize("harness", frameSize);
+    view->setDesignResolutionSize(frameSize.width, frameSize.height, ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    FileUtils::getInstance()->setWritablePath("");  // a fresh temporary folder
+    UserDefault::getInstance()->reload();
+    LogCapture::clear();
+    AudioEngine::getInstance()->reset();
+    PlatformClock::reset();
+    std::srand(RANDOM_SEED);
+    detail::state() = {};
+}
+
+void tearDown() {
+    TouchInput::cancelAll();
+    Director::getInstance()->reset();
+    detail::state() = {};
+}
+
+void runScene(Scene* scene) {
+    if (!scene) return;
+    Director* director = Director::getInstance();
+    if (director->getRunningScene() || !director->getSceneStack().empty()) director->replaceScene(scene);
+    else director->runWithScene(scene);
+    frames(1);
+}
+
+void runLayer(Layer* layer) {
+    if (!layer) return;
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    runScene(scene);
+}
+
+void bootApplication(const std::function<void()>& boot) {
+    if (boot) boot();
+    frames(1);
+}
+
+void advance(double seconds) {
+    if (seconds <= 0) return;
+    double interval = Director::getInstance()->getAnimationInterval();
+    frames(std::max(1, static_cast<int>(std::lround(seconds / interval))));
+}
+
+void frames(int count) {
+    Director* director = Director::getInstance();
+    for (int i = 0; i < count; ++i) {
+        director->mainLoop();
+        detail::watchSceneChange();
+    }
+}
+
+double now() { return PlatformClock::now(); }
+
+}  // namespace eng::harness

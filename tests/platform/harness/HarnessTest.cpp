@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "TwoScreens.h"
+#include "core/Log.h"
+#include "director/GLView.h"
+#include "harness/Harness.h"
+#include "input/Device.h"
+#include "input/EventListenerAcceleration.h"
+#include "input/EventListenerKeyboard.h"
+#include "storage/FileUtils.h"
+
+namespace harness = eng::harness;
+
+class HarnessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness::setUp({960, 640});
+        eng::FileUtils::getInstance()->setSearchPaths({TEST_FIXTURE_DIR "/studio/"});
+    }
+    void TearDown() override {
+        harness::tearDown();
+        eng::FileUtils::getInstance()->setSearchPaths({});
+    }
+
+    // Every touch phase that reaches the node, with where and when it happened.
+    struct Phase {
+        char kind;  // 'b'egan, 'm'oved, 'e'nded
+        eng::Vec2 at;
+        double time;
+    };
+    void listenTo(eng::Node* node) {
+        auto* listener = eng::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) {
+            phases.push_back({'b', t->getLocation(), harness::now()});
+            return true;
+        };
+        listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { phases.push_back({'m', t->getLocation(), harness::now()}); };
+        listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) { phases.push_back({'e', t->getLocation(), harness::now()}); };
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    }
+    std::vector<Phase> phases;
+};
+
+TEST_F(HarnessTest, TapTheButtonFadesToTheNextScreenWithItsSound) {
+    harness::runLayer(FirstScreen::create());
+    EXPECT_EQ(harness::layerClass(), "FirstScreen");
+    size_t mark = harness::soundMark();
+
+    ASSERT_TRUE(harness::tap("btn_next"));
+    EXPECT_EQ(harness::soundsSince(mark), std::vector<std::string>{"sound/next.mp3"});
+
+    harness::advance(0.1);
+    auto fade = harness::transition();
+    ASSERT_TRUE(fade.has_value());
+    EXPECT_EQ(fade->kind, "Fade");
+    EXPECT_FLOAT_EQ(fade->duration, 0.5f);
+    EXPECT_EQ(fade->color, eng::Color3B::WHITE);
+    EXPECT_NE(harness::find("star"), nullptr);  // inside the incoming scene
+    EXPECT_EQ(harness::layerClass(), "SecondScreen");
+
+    harness::advance(0.5);
+    EXPECT_FALSE(harness::transition().has_value());
+    EXPECT_EQ(harness::sceneStack(), std::vector<std::string>{"SecondScreen"});
+    EXPECT_EQ(harness::find("btn_next"), nullptr);
+
+    const auto& changes = harness::sceneChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].layerClass, "FirstScreen");
+    EXPECT_EQ(changes[0].transition, "");
+    EXPECT_EQ(changes[1].layerClass, "SecondScreen");
+    EXPECT_EQ(changes[1].transition, "Fade");
+    EXPECT_FLOAT_EQ(changes[1].duration, 0.5f);
+}
+
+TEST_F(HarnessTest, TappingWhatIsNotThereFailsAndSaysSo) {
+    harness::runLayer(FirstScreen::create());
+    size_t mark = harness::soundMark();
+    EXPECT_FALSE(harness::tap("btn_missing"));
+    EXPECT_TRUE(harness::logged("nothing named \"btn_missing\""));
+    harness::tap(eng::Vec2{10, 10});  // beside the button
+    EXPECT_TRUE(harness::soundsSince(mark).empty());
+}
+
+TEST_F(HarnessTest, DragMovesInStepsOfMoreThanFourPoints) {
+    harness::runLayer(SecondScreen::create());
+    eng::Node* star = harness::find("star");
+    listenTo(star);
+    eng::Vec2 from = harness::centreOf(star);
+    ASSERT_TRUE(harness::drag("star", {300, 500}));
+
+    ASSERT_GE(phases.size(), 3u);
+    EXPECT_EQ(phases.front().kind, 'b');
+    EXPECT_EQ(phases.front().at, from);
+    EXPECT_EQ(phases.back().kind, 'e');
+    EXPECT_EQ(phases.back().at, eng::Vec2(300, 500));
+    for (size_t i = 1; i + 1 < phases.size(); ++i) {
+        EXPECT_EQ(phases[i].kind, 'm');
+        EXPECT_GT(phases[i].at.distance(phases[i - 1].at), 4.0f);
+        EXPECT_GT(phases[i].time, phases[i - 1].time);  // one move a frame
+    }
+}
+
+TEST_F(HarnessTest, DragPathPassesThroughEveryPoint) {
+    harness::runLayer(SecondScreen::create());
+    listenTo(harness::find("star"));
+    harness::dragPath({{110, 510}, {110, 600}, {200, 600}});
+    auto passes = [&](eng::Vec2 p) {
+        return std::any_of(phases.begin(), phases.end(), [&](const Phase& ph) { return ph.at.fuzzyEquals(p, 0.01f); });
+    };
+    EXPECT_TRUE(passes({110, 600}));
+    EXPECT_EQ(phases.back().at, eng::Vec2(200, 600));
+}
+
+TEST_F(HarnessTest, HoldKeepsTheFingerDownForTheTime) {
+    harness::runLayer(SecondScreen::create());
+    listenTo(harness::find("star"));
+    ASSERT_TRUE(harness::hold("star", 2.0));
+    ASSERT_EQ(phases.size(), 2u);
+    EXPECT_NEAR(phases[1].time - phases[0].time, 2.0, 1e-6);
+}
+
+TEST_F(HarnessTest, BackKeyAndTiltReachTheirListeners) {
+    harness::runLayer(SecondScreen::create());
+    std::vector<eng::EventKeyboard::KeyCode> released;
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](eng::EventKeyboard::KeyCode code, eng::Event*) { released.push_back(code); };
+    std::vector<double> tilts;
+    auto* tilt = eng::EventListenerAcceleration::create([&](eng::Acceleration* a, eng::Event*) { tilts.push_back(a->x); });
+    eng::Node* star = harness::find("star");
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, star);
+    dispatcher->addEventListenerWithSceneGraphPriority(tilt, star);
+
+    harness::back();
+    EXPECT_EQ(released, std::vector<eng::EventKeyboard::KeyCode>{eng::EventKeyboard::KeyCode::KEY_BACK});
+    harness::tilt(0.5);  // the accelerometer is off until the game turns it on
+    eng::Device::setAccelerometerEnabled(true);
+    harness::tilt(-0.25);
+    EXPECT_EQ(tilts, std::vector<double>{-0.25});
+}
+
+TEST_F(HarnessTest, AdvanceRunsWholeFrames) {
+    harness::runLayer(SecondScreen::create());
+    double start = harness::now();
+    harness::advance(1.0);
+    EXPECT_NEAR(harness::now() - start, 1.0, 1e-6);
+    harness::advance(0.001);  // less than a frame is still one frame
+    EXPECT_NEAR(harness::now() - start, 1.0 + 1.0 / 60, 1e-6);
+    harness::advance(0);
+    EXPECT_NEAR(harness::now() - start, 1.0 + 1.0 / 60, 1e-6);
+}
+
+TEST_F(HarnessTest, SetUpStartsFresh) {
+    harness::bootApplication([] {
+        auto* scene = eng::Scene::create();
+        scene->addChild(FirstScreen::create());
+        eng::Director::getInstance()->runWithScene(scene);
+    });
+    EXPECT_EQ(harness::layerClass(), "FirstScreen");
+    std::ofstream(harness::writablePath() + "save.json") << "{}";
+    EXPECT_EQ(harness::filesWritten(), std::vector<std::string>{"save.json"});
+    eng::log("before");
+    int firstDraw = std::rand();
+    harness::advance(3);
+
+    harness::setUp({1136, 640});
+    EXPECT_EQ(harness::layerClass(), "");
+    EXPECT_TRUE(harness::sceneStack().empty());
+    EXPECT_TRUE(harness::sceneChanges().empty());
+    EXPECT_TRUE(harness::filesWritten().empty());
+    EXPECT_FALSE(harness::logged("before"));
+    EXPECT_EQ(harness::now(), 0);
+    EXPECT_EQ(std::rand(), firstDraw);
+    EXPECT_EQ(eng::Director::getInstance()->getOpenGLView()->getFrameSize(), eng::Size(1136, 640));
+}
+
+TEST_F(HarnessTest, ScreenshotWritesAPicture) {
+    harness::runLayer(FirstScreen::create());
+    ASSERT_TRUE(harness::screenshot(harness::writablePath() + "first.png"));
+    EXPECT_EQ(harness::filesWritten(), std::vector<std::string>{"first.png"});
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A tiny two-screen game: FirstScreen's "btn_next" plays its own sound and fades to SecondScreen.
+#include "director/Director.h"
+#include "director/Transition.h"
+#include "input/EventDispatcher.h"
+#include "input/EventListenerTouch.h"
+#include "scene/Scene.h"
+#include "studio/AudioComponent.h"
+#include "studio/SceneReader.h"
+
+class SecondScreen : public eng::Layer {
+public:
+    ENG_CREATE_FUNC(SecondScreen)
+    bool init() override {
+        if (!eng::Layer::init()) return false;
+        eng::Node* root = eng::studio::SceneReader::createNode("SecondScreen.csb");
+        if (!root) return false;
+        addChild(root);
+        return true;
+    }
+};
+
+class FirstScreen : public eng::Layer {
+public:
+    ENG_CREATE_FUNC(FirstScreen)
+    bool init() override {
+        if (!eng::Layer::init()) return false;
+        eng::Node* root = eng::studio::SceneReader::createNode("FirstScreen.csb");
+        if (!root) return false;
+        addChild(root);
+        eng::Node* button = root->getChildByName("btn_next");
+        auto* listener = eng::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [button](eng::Touch* touch, eng::Event*) { return button->hitTest(touch->getLocation()); };
+        listener->onTouchEnded = [button](eng::Touch*, eng::Event*) {
+            auto* sound = dynamic_cast<eng::studio::AudioComponent*>(
+                button->getChildByName("Audio")->getComponent("Audio"));
+            sound->playEffect();
+            auto* next = eng::Scene::create();
+            next->addChild(SecondScreen::create());
+            eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(0.5f, next, eng::Color3B::WHITE));
+        };
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
+        return true;
+    }
+};
