@@ -1,1 +1,19 @@
-// The library's native start entry lives here once the application delegate exists.
+// The library's native start entry: the Java part (here the host) calls it once the library is
+// loaded, then drives the application object through the engine.
+#include <memory>
+
+#include "main.h"
+
+#include "AppDelegate.h"
+#include "core/Log.h"
+
+namespace {
+std::unique_ptr<AppDelegate> appDelegate;  // the process-wide owner
+}
+
+extern "C" __attribute__((visibility("default"))) void game_app_init(JNIEnv* env) {
+    eng::androidLog(eng::LogPriority::Debug, "main", "game_app_init");
+    // The old object goes first, so only one application object exists at any time.
+    appDelegate.reset();
+    appDelegate.reset(new AppDelegate());
+}

@@ -1,0 +1,85 @@
+#include "AppDelegate.h"
+
+#include <cstdlib>
+
+#include "audio/AudioEngine.h"
+#include "common/AblumLayer.h"
+#include "common/MainScene.h"
+#include "common/RVVisibleRect.h"
+#include "common/ads/AdsManager.h"
+#include "common/systemfunction/GXSystemFunction.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "director/Director.h"
+#include "director/GLView.h"
+#include "scene/Scene.h"
+#include "storage/FileUtils.h"
+
+const std::vector<std::string> AppDelegate::searchPaths = {"stageart/", "stageart/hamburger", "android/"};
+const char* const AppDelegate::shareMailTitle = "Snack Alley";
+const char* const AppDelegate::shareMailBody =
+    "let's run the carnival farm to get snack alley ingredients to make tons of yummy snack alleys.";
+
+std::function<void()>& AppDelegate::foregroundCurtain() {
+    static std::function<void()> show;
+    return show;
+}
+
+void AppDelegate::initGLContextAttrs() {
+    eng::GLContextAttrs attrs;
+    attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    attrs.multisamplingCount = 0;
+    eng::GLView::setGLContextAttrs(attrs);
+}
+
+namespace {
+
+// The loading layer registers itself in the developer scene list; until it is linked in, the
+// first scene holds an empty layer.
+eng::Layer* createFirstLayer() {
+    if (eng::Layer* loading = MainScene::createListedLayer("LoadingLayer")) return loading;
+    eng::log("AppDelegate: no loading layer, the first scene holds an empty layer");
+    return eng::Layer::create();
+}
+
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    std::srand(static_cast<unsigned>(eng::PlatformClock::calendarSeconds()));
+
+    auto* director = eng::Director::getInstance();
+    if (!director->getOpenGLView()) director->setOpenGLView(eng::GLView::create(viewName));
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0f / 60);
+
+    RVVisibleRect::setupVisibleRect(designWidth, designHeight);
+    eng::FileUtils::getInstance()->setSearchPaths(searchPaths);
+
+    AdsManager::getInstance()->preloadAllAds();
+    {
+        GXSystemFunction systemFunction;
+        systemFunction.cacheMoreGame();
+    }
+    AblumLayer::mailTitle = shareMailTitle;
+    AblumLayer::mailcontent = shareMailBody;
+
+    eng::Scene* scene = eng::Scene::create();
+    if (eng::Layer* layer = createFirstLayer()) scene->addChild(layer);
+    director->runWithScene(scene);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+    eng::AudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::getInstance()->startAnimation();
+    if (!AdsManager::getInstance()->isFullScreenShowing()) {
+        if (auto& show = foregroundCurtain()) show();
+    }
+    eng::AudioEngine::getInstance()->resumeBackgroundMusic();
+}

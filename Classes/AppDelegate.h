@@ -1,0 +1,31 @@
+#pragma once
+// The game's answer to the application callbacks: the launch set-up, background and foreground.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "director/Application.h"
+
+class AppDelegate : public eng::Application {
+public:
+    static constexpr const char* viewName = "Fig";
+    static constexpr float designWidth = 960;
+    static constexpr float designHeight = 640;
+    static constexpr int curtainZOrder = 9999;
+    static const std::vector<std::string> searchPaths;
+    static const char* const shareMailTitle;
+    static const char* const shareMailBody;
+
+    AppDelegate() = default;
+    ~AppDelegate() override = default;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // What returning to the foreground does to put up the ad curtain (build the one-step show
+    // action, keep it as the curtain's pending show, run it on the running scene). The curtain
+    // installs it from its own file; until then the foreground shows no curtain.
+    static std::function<void()>& foregroundCurtain();
+};

@@ -1,0 +1,144 @@
+// The launch through the native start entry, as the host drives it, then background and foreground.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AppDelegate.h"
+#include "audio/AudioEngine.h"
+#include "common/AblumLayer.h"
+#include "common/RVVisibleRect.h"
+#include "common/SoundPlayer.h"
+#include "eng.h"
+#include "main.h"
+
+namespace {
+
+class LaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Director::getInstance()->reset();
+        eng::AudioEngine::getInstance()->reset();
+        eng::LogCapture::clear();
+        savedRoot = eng::FileUtils::getInstance()->getResourceRoot();
+    }
+    void TearDown() override {
+        AppDelegate::foregroundCurtain() = nullptr;
+        eng::FileUtils::getInstance()->setResourceRoot(savedRoot);
+        eng::FileUtils::getInstance()->setSearchPaths({});
+        eng::Director::getInstance()->reset();
+    }
+    // What the host does: the start entry, the GL context, the launch handler, a first frame.
+    eng::Application* launch() {
+        game_app_init(nullptr);
+        eng::Application* app = eng::Application::getInstance();
+        app->initGLContextAttrs();
+        EXPECT_TRUE(app->applicationDidFinishLaunching());
+        eng::Director::getInstance()->mainLoop();
+        return app;
+    }
+    std::string savedRoot;
+};
+
+TEST_F(LaunchTest, StartEntryLogsAndReplacesTheApplicationObject) {
+    game_app_init(nullptr);
+    eng::Application* first = eng::Application::getInstance();
+    ASSERT_NE(dynamic_cast<AppDelegate*>(first), nullptr);
+    game_app_init(nullptr);
+    EXPECT_NE(eng::Application::getInstance(), nullptr);
+    bool logged = false;
+    for (const auto& line : eng::LogCapture::lines())
+        logged |= line.tag == "main" && line.text.find("game_app_init") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(LaunchTest, AsksForTheGLContext) {
+    game_app_init(nullptr);
+    eng::Application::getInstance()->initGLContextAttrs();
+    const eng::GLContextAttrs attrs = eng::GLView::getGLContextAttrs();
+    EXPECT_TRUE(eng::GLView::wasGLContextAttrsSet());
+    EXPECT_EQ(attrs.redBits, 8);
+    EXPECT_EQ(attrs.greenBits, 8);
+    EXPECT_EQ(attrs.blueBits, 8);
+    EXPECT_EQ(attrs.alphaBits, 8);
+    EXPECT_EQ(attrs.depthBits, 24);
+    EXPECT_EQ(attrs.stencilBits, 8);
+    EXPECT_EQ(attrs.multisamplingCount, 0);
+}
+
+TEST_F(LaunchTest, SetsUpTheEngineServicesAndTheFirstScene) {
+    auto* director = eng::Director::getInstance();
+    director->setOpenGLView(eng::GLView::createWithFrameSize("host", {2560, 1600}));
+    director->setDisplayStats(true);
+    launch();
+
+    EXPECT_EQ(director->getOpenGLView()->getViewName(), "host");  // an existing view is kept
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), static_cast<double>(1.0f / 60));
+    EXPECT_EQ(RVVisibleRect::getRealDesignSize(), (eng::Size{1024, 640}));
+    EXPECT_EQ(director->getVisibleSize(), (eng::Size{1024, 640}));
+    EXPECT_EQ(eng::FileUtils::getInstance()->getSearchPaths(),
+              (std::vector<std::string>{"stageart/", "stageart/hamburger/", "android/"}));
+    // Without the Java part the ad and system-function bridges answer with their failure lines.
+    EXPECT_TRUE(eng::LogCapture::contains("AdsManagerJni::preLoadAds() failed!"));
+    EXPECT_TRUE(eng::LogCapture::contains("SystemFunctionManager::cacheMoreGame() failed!"));
+    EXPECT_EQ(AblumLayer::mailTitle, "Snack Alley");
+    EXPECT_EQ(AblumLayer::mailcontent,
+              "let's run the carnival farm to get snack alley ingredients to make tons of yummy snack alleys.");
+
+    eng::Scene* scene = director->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(dynamic_cast<eng::TransitionScene*>(scene), nullptr);  // no transition
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<eng::Layer*>(scene->getChildren()[0]), nullptr);
+}
+
+TEST_F(LaunchTest, MakesTheViewWhenThereIsNone) {
+    launch();
+    ASSERT_NE(eng::Director::getInstance()->getOpenGLView(), nullptr);
+    EXPECT_EQ(eng::Director::getInstance()->getOpenGLView()->getViewName(), "Fig");
+}
+
+TEST_F(LaunchTest, SearchPathsAreTriedInOrder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("launch_paths_" + std::to_string(::getpid()));
+    for (const char* folder : {"stageart", "stageart/hamburger", "android"}) {
+        fs::create_directories(root / folder);
+        std::ofstream(root / folder / "both.txt") << folder;
+    }
+    std::ofstream(root / "stageart/hamburger/bun.txt") << "bun";
+    std::ofstream(root / "android/only.txt") << "android";
+    launch();
+    auto* files = eng::FileUtils::getInstance();
+    files->setResourceRoot(root.string());
+    EXPECT_EQ(files->getStringFromFile("both.txt"), "stageart");
+    EXPECT_EQ(files->getStringFromFile("bun.txt"), "bun");
+    EXPECT_EQ(files->getStringFromFile("only.txt"), "android");
+    fs::remove_all(root);
+}
+
+TEST_F(LaunchTest, BackgroundPausesAndForegroundResumes) {
+    eng::Application* app = launch();
+    auto* director = eng::Director::getInstance();
+    auto* audio = eng::AudioEngine::getInstance();
+    int curtains = 0;
+    AppDelegate::foregroundCurtain() = [&curtains] { ++curtains; };
+    SingleInstance<SoundPlayer>::getInstance()->stopBackGroundMusic();
+    SingleInstance<SoundPlayer>::getInstance()->playBackGroundMusic("sound/bg.mp3");
+
+    app->applicationDidEnterBackground();
+    EXPECT_FALSE(director->isAnimating());
+    EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Paused);
+    const unsigned frames = director->getTotalFrames();
+    director->mainLoop();
+    EXPECT_EQ(director->getTotalFrames(), frames);  // no frame while in the background
+
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(director->isAnimating());
+    EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);
+    // The bridge cannot tell of a full-screen ad, so the curtain is asked for.
+    EXPECT_TRUE(eng::LogCapture::contains("AdsManagerJni::isFullScreenShowing() failed!"));
+    EXPECT_EQ(curtains, 1);
+}
+
+}  // namespace
