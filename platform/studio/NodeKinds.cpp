@@ -1,5 +1,6 @@
 #include "studio/NodeKinds.h"
 
+#include "particles/ParticleSystem.h"
 #include "render/LayerColor.h"
 #include "render/Sprite.h"
 #include "scene/Scene.h"
@@ -37,6 +38,12 @@ Node* projectNode(PropertyReader& properties, ReadContext& context) {
     return readSceneTree(file, context);
 }
 
+Node* particle(PropertyReader& properties, ReadContext&) {
+    std::string file;
+    if (!properties.read("file", file) || file.empty()) properties.fail("\"file\" (the particle file) is required");
+    return ParticleSystem::create(file);
+}
+
 struct Kind {
     const char* type;
     KindFactory factory;
@@ -47,6 +54,7 @@ constexpr Kind kKinds[] = {
     {"Layer", layer},
     {"LayerColor", layerColor},
     {"Sprite", sprite},
+    {"Particle", particle},
     {"ProjectNode", projectNode},
 };
 
