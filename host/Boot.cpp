@@ -1,0 +1,31 @@
+#include "Boot.h"
+
+#include "director/Application.h"
+#include "director/Director.h"
+#include "director/GLView.h"
+#include "harness/Harness.h"
+#include "main.h"
+
+namespace host {
+
+void bootLibrary(eng::Size frame) {
+    eng::harness::setUp(frame);
+    eng::harness::bootApplication([frame] {
+        game_app_init(nullptr);  // no JVM here: the entry is told so with a null environment
+        eng::Application* app = eng::Application::getInstance();
+        app->initGLContextAttrs();
+        // The activity's GL surface exists before the launch handler runs.
+        eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithFrameSize("host", frame));
+        app->applicationDidFinishLaunching();
+    });
+}
+
+void sendToBackground() {
+    if (eng::Application* app = eng::Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void bringToForeground() {
+    if (eng::Application* app = eng::Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+}  // namespace host

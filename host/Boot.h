@@ -1,0 +1,14 @@
+#pragma once
+// Starting the library as the Java activity does: the native start entry, the GL context, the
+// GL view at the device's frame, the launch handler; background and foreground later.
+#include "core/Math.h"
+
+namespace host {
+
+constexpr eng::Size PHONE_FRAME{2340, 1080};
+
+void bootLibrary(eng::Size frame = PHONE_FRAME);
+void sendToBackground();
+void bringToForeground();
+
+}  // namespace host

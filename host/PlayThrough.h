@@ -1,0 +1,16 @@
+#pragma once
+// The play-through: the library booted as the Java activity would, then the first-play story and
+// every station, played like a child. Each leg is one stretch of the story.
+#include <string>
+
+namespace host {
+
+class Player;
+
+// Returns the process exit code: 0 when the story ran as far as it is built.
+int playThrough(const std::string& outDir);
+
+// The legs, in story order; each returns false where the story stops short.
+bool playLaunch(Player& player);
+
+}  // namespace host
