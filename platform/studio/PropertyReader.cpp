@@ -45,44 +45,44 @@ const rapidjson::Value* PropertyReader::take(const char* key) {
     return &member->value;
 }
 
+std::string PropertyReader::quoted(const char* key) const { return where_ + ": \"" + key + "\""; }
+
 void PropertyReader::fail(const std::string& message) const { throw SceneFileError(where_ + ": " + message); }
 
-bool PropertyReader::read(const char* key, std::string& out) {
+bool PropertyReader::readWith(const char* key, const std::function<void(const rapidjson::Value&)>& convert) {
     const rapidjson::Value* value = take(key);
     if (!value) return false;
-    if (!value->IsString()) fail(std::string("\"") + key + "\" must be a string");
-    out.assign(value->GetString(), value->GetStringLength());
+    convert(*value);
     return true;
+}
+
+bool PropertyReader::read(const char* key, std::string& out) {
+    return readWith(key, [&](const rapidjson::Value& value) {
+        if (!value.IsString()) fail(std::string("\"") + key + "\" must be a string");
+        out.assign(value.GetString(), value.GetStringLength());
+    });
 }
 
 bool PropertyReader::read(const char* key, float& out) {
-    const rapidjson::Value* value = take(key);
-    if (!value) return false;
-    out = toNumber(*value, where_ + ": \"" + key + "\"");
-    return true;
+    return readWith(key, [&](const rapidjson::Value& value) { out = toNumber(value, quoted(key)); });
 }
 
 bool PropertyReader::read(const char* key, int& out) {
-    const rapidjson::Value* value = take(key);
-    if (!value) return false;
-    if (!value->IsInt()) fail(std::string("\"") + key + "\" must be a whole number");
-    out = value->GetInt();
-    return true;
+    return readWith(key, [&](const rapidjson::Value& value) {
+        if (!value.IsInt()) fail(std::string("\"") + key + "\" must be a whole number");
+        out = value.GetInt();
+    });
 }
 
 bool PropertyReader::read(const char* key, bool& out) {
-    const rapidjson::Value* value = take(key);
-    if (!value) return false;
-    if (!value->IsBool()) fail(std::string("\"") + key + "\" must be true or false");
-    out = value->GetBool();
-    return true;
+    return readWith(key, [&](const rapidjson::Value& value) {
+        if (!value.IsBool()) fail(std::string("\"") + key + "\" must be true or false");
+        out = value.GetBool();
+    });
 }
 
 bool PropertyReader::read(const char* key, Vec2& out) {
-    const rapidjson::Value* value = take(key);
-    if (!value) return false;
-    out = toVec2(*value, where_ + ": \"" + key + "\"");
-    return true;
+    return readWith(key, [&](const rapidjson::Value& value) { out = toVec2(value, quoted(key)); });
 }
 
 bool PropertyReader::read(const char* key, Size& out) {
@@ -94,10 +94,7 @@ bool PropertyReader::read(const char* key, Size& out) {
 }
 
 bool PropertyReader::read(const char* key, Color3B& out) {
-    const rapidjson::Value* value = take(key);
-    if (!value) return false;
-    out = toColor(*value, where_ + ": \"" + key + "\"");
-    return true;
+    return readWith(key, [&](const rapidjson::Value& value) { out = toColor(value, quoted(key)); });
 }
 
 bool PropertyReader::readScale(const char* key, Vec2& out) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reads one JSON object of a scene file, checking every value's type where it is read; any key
 // left unread at the end is a mistake in the file (usually a typo), so it is refused too.
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,8 @@ public:
 
 private:
     const rapidjson::Value* take(const char* key);
+    bool readWith(const char* key, const std::function<void(const rapidjson::Value&)>& convert);
+    std::string quoted(const char* key) const;  // for messages: where, then the key
 
     const rapidjson::Value& object_;
     std::string where_;

@@ -8,26 +8,25 @@
 #include "studio/AudioComponent.h"
 #include "studio/SceneReader.h"
 
+// The scene file's tree as the layer's child; null when the file does not load.
+inline eng::Node* addSceneFile(eng::Layer* layer, const char* file) {
+    eng::Node* root = eng::studio::SceneReader::createNode(file);
+    if (root) layer->addChild(root);
+    return root;
+}
+
 class SecondScreen : public eng::Layer {
 public:
     ENG_CREATE_FUNC(SecondScreen)
-    bool init() override {
-        if (!eng::Layer::init()) return false;
-        eng::Node* root = eng::studio::SceneReader::createNode("SecondScreen.csb");
-        if (!root) return false;
-        addChild(root);
-        return true;
-    }
+    bool init() override { return eng::Layer::init() && addSceneFile(this, "SecondScreen.csb"); }
 };
 
 class FirstScreen : public eng::Layer {
 public:
     ENG_CREATE_FUNC(FirstScreen)
     bool init() override {
-        if (!eng::Layer::init()) return false;
-        eng::Node* root = eng::studio::SceneReader::createNode("FirstScreen.csb");
+        eng::Node* root = eng::Layer::init() ? addSceneFile(this, "FirstScreen.csb") : nullptr;
         if (!root) return false;
-        addChild(root);
         eng::Node* button = root->getChildByName("btn_next");
         auto* listener = eng::EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(true);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <vector>
 
 #include "StudioFixture.h"
 #include "studio/AudioComponent.h"
@@ -110,12 +111,27 @@ TEST_F(StudioTest, FixtureFilesThatCannotLoad) {
 }
 
 // Each text is a whole scene file; the fault is part of the one log line it must give.
+struct MalformedCase {
+    const char* text;
+    const char* fault;
+};
+
+template <class Load>
+void expectEachRefused(const std::vector<MalformedCase>& cases, Load load) {
+    std::string path = eng::FileUtils::getInstance()->getWritablePath() + "Malformed.csb";
+    for (const MalformedCase& c : cases) {
+        std::ofstream(path) << c.text;
+        eng::LogCapture::clear();
+        EXPECT_EQ(load(path), nullptr) << c.text;
+        ASSERT_EQ(eng::LogCapture::lines().size(), 1u) << c.text;
+        const std::string& line = eng::LogCapture::lines()[0].text;
+        EXPECT_NE(line.find("Malformed.csb"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.fault), std::string::npos) << "wanted \"" << c.fault << "\" in: " << line;
+    }
+}
+
 TEST_F(StudioTest, MalformedFilesGiveNullAndSayWhy) {
-    struct Case {
-        const char* text;
-        const char* fault;
-    };
-    const Case cases[] = {
+    expectEachRefused({
         {R"([1, 2])", "top level must be an object"},
         {R"({"type": "Rocket"})", "unknown node type \"Rocket\""},
         {R"({"name": "a", "positon": [1, 2]})", "unknown property \"positon\""},
@@ -127,25 +143,11 @@ TEST_F(StudioTest, MalformedFilesGiveNullAndSayWhy) {
         {R"({"type": "ProjectNode", "file": "Truncated.csb"})", "in nested \"Truncated.csb\""},
         {R"({"type": "ProjectNode"})", "nested scene file"},
         {R"({"name": "a", "layout": {"middle": 3}})", "unknown property \"middle\""},
-    };
-    std::string path = eng::FileUtils::getInstance()->getWritablePath() + "Malformed.csb";
-    for (const Case& c : cases) {
-        std::ofstream(path) << c.text;
-        eng::LogCapture::clear();
-        EXPECT_EQ(SceneReader::createNode(path), nullptr) << c.text;
-        ASSERT_EQ(eng::LogCapture::lines().size(), 1u) << c.text;
-        const std::string& line = eng::LogCapture::lines()[0].text;
-        EXPECT_NE(line.find("Malformed.csb"), std::string::npos) << line;
-        EXPECT_NE(line.find(c.fault), std::string::npos) << "wanted \"" << c.fault << "\" in: " << line;
-    }
+    }, [](const std::string& path) { return SceneReader::createNode(path); });
 }
 
 TEST_F(StudioTest, MalformedTimelinesGiveNullAndSayWhy) {
-    struct Case {
-        const char* text;
-        const char* fault;
-    };
-    const Case cases[] = {
+    expectEachRefused({
         {R"({"name": "a", "fps": 0})", "\"fps\" must be positive"},
         {R"({"name": "a", "animations": [{"name": "x", "start": 5, "end": 2}]})", "run forward"},
         {R"({"name": "a", "animations": [{"name": "x", "start": 0}]})", "needs \"start\" and \"end\""},
@@ -164,16 +166,7 @@ TEST_F(StudioTest, MalformedTimelinesGiveNullAndSayWhy) {
         {R"({"name": "a", "timeline": [{"node": "a", "property": "visible", "frames": []}]})", "at least one keyframe"},
         {R"({"name": "a", "timeline": [{"node": "a", "property": "visible", "frames": [{"frame": 0}]}]})",
          "\"value\" is required"},
-    };
-    std::string path = eng::FileUtils::getInstance()->getWritablePath() + "BadTimeline.csb";
-    for (const Case& c : cases) {
-        std::ofstream(path) << c.text;
-        eng::LogCapture::clear();
-        EXPECT_EQ(SceneReader::createTimeline(path), nullptr) << c.text;
-        ASSERT_EQ(eng::LogCapture::lines().size(), 1u) << c.text;
-        const std::string& line = eng::LogCapture::lines()[0].text;
-        EXPECT_NE(line.find(c.fault), std::string::npos) << "wanted \"" << c.fault << "\" in: " << line;
-    }
+    }, [](const std::string& path) { return SceneReader::createTimeline(path); });
 }
 
 TEST_F(StudioTest, FileWithoutAnimationsGivesAnEmptyTimeline) {
