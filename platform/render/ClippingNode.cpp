@@ -79,13 +79,11 @@ void ClippingNode::visit(RenderContext& context, const AffineTransform& parentTr
         if (inverted_) Node::visit(context, parentTransform);
         return;
     }
-    if (!context.pushClip(inverted_)) {
-        Node::visit(context, parentTransform);
-        return;
+    if (context.pushClip(inverted_)) {  // past the last level the content goes unclipped
+        context.beginStencil(alphaThreshold_);
+        stencil_->visit(context, getNodeToParentTransform().concat(parentTransform));
+        context.endStencil();
     }
-    context.beginStencil(alphaThreshold_);
-    stencil_->visit(context, getNodeToParentTransform().concat(parentTransform));
-    context.endStencil();
     Node::visit(context, parentTransform);
     context.popClip();
 }

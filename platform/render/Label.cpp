@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <cairo.h>
+#include <dlfcn.h>
 
 #include "render/PixelMath.h"
 #include "render/RenderContext.h"
@@ -11,6 +13,14 @@
 
 namespace eng {
 namespace {
+
+// cairo and fontconfig keep font caches for the whole process; give them back at exit so leak
+// checkers see a clean end. fontconfig comes in through cairo, so its symbol is looked up, not linked.
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    using Fini = void (*)();
+    if (auto fini = reinterpret_cast<Fini>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
+}
 
 // Greedy word wrap; a word wider than the width keeps a line of its own.
 void wrapInto(cairo_t* cr, const std::string& paragraph, float width, std::vector<std::string>& lines) {
@@ -119,6 +129,8 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 }
 
 void Label::layout() {
+    static const bool releaseFontsAtExit = (std::atexit(releaseFontCaches), true);
+    (void)releaseFontsAtExit;
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(scratch);
     const char* family = ttf_.fontFilePath.empty() ? fontName_.c_str() : "sans-serif";

@@ -66,7 +66,8 @@ public:
                     const BlendFunc& blend);
     void clear(const Color4B& premultiplied);  // colours only; neither stencil nor clipping apply
 
-    // --- clipping (see the rules above); pushClip is false when all eight levels are in use
+    // --- clipping (see the rules above). pushClip is false when all eight levels are in use (the
+    // content then goes unclipped); popClip follows every pushClip either way.
     bool pushClip(bool inverted);
     void beginStencil(float alphaThreshold);
     void endStencil();
