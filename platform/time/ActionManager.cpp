@@ -28,6 +28,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         element = new Element{target, {}, paused};
         target->retain();
         elements_.push_back(element);
+    } else if (std::none_of(element->actions.begin(), element->actions.end(), [](Action* a) { return a; })) {
+        element->paused = paused;  // an emptied entry waits for the frame's end to go: treat it as gone
     }
     if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) return;
     action->retain();
