@@ -1,0 +1,105 @@
+#include "common/MyDialog.h"
+
+#include "common/KeyBackEvent.h"
+#include "render/Label.h"
+#include "ui/Text.h"
+#include "ui/TextBMFont.h"
+
+std::string MyDialog::oneBtnPath = "popLayer/pop_ok.csb";
+std::string MyDialog::twoBtnPath = "popLayer/pop_yesno.csb";
+std::string MyDialog::okName = "btn_ok";
+std::string MyDialog::yesName = "btn_yes";
+std::string MyDialog::noName = "btn_no";
+std::string MyDialog::closeName = "btn_close";
+std::string MyDialog::lableName = "pop_Text";
+std::string MyDialog::bgName = "popup_bg";
+
+MyDialog* MyDialog::create(const std::string& text, const std::string& file) {
+    auto* dialog = new (std::nothrow) MyDialog();
+    if (!dialog) return nullptr;
+    dialog->contentText = text;
+    dialog->fileName = file;
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->setLocalZOrder(dialogZOrder);
+    dialog->autorelease();
+    return dialog;
+}
+
+bool MyDialog::init() {
+    if (!StudioLayer::init()) return false;
+    eng::Node* label = getNodeByName(lableName);
+    if (auto* bitmapText = dynamic_cast<eng::ui::TextBMFont*>(label)) {
+        bitmapText->setString(contentText);
+        if (eng::Label* renderer = bitmapText->getVirtualRenderer()) {
+            renderer->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
+            renderer->setDimensions(textAreaWidth, textAreaHeight);
+        }
+    } else if (auto* text = dynamic_cast<eng::ui::Text*>(label)) {
+        text->setString(contentText);
+    }
+    bgWidget = getNodeByName<eng::ui::Widget*>(bgName);
+    if (timeline) timeline->gotoFrameAndPause(0);
+    return true;
+}
+
+void MyDialog::onEnterTransitionDidFinish() {
+    StudioLayer::onEnterTransitionDidFinish();
+    setIsChange(true);
+    if (!backKeyRegistered) {
+        backKeyRegistered = true;
+        KeyBackEvent::getInstance()->addBackEvent([this] { return onBack(); }, this);
+    }
+    show();
+}
+
+void MyDialog::show() {
+    playNodeSound("showAudio");
+    playAction("in", [this] { setIsChange(false); });
+}
+
+void MyDialog::dismiss() {
+    playAction("out", [this] {
+        setIsChange(false);
+        actionEnd(0);
+    });
+}
+
+void MyDialog::answerWith(int value) {
+    if (answered) return;  // the first answer is the one reported
+    answered = true;
+    answer = value;
+    dismiss();
+}
+
+void MyDialog::clickBtn(eng::ui::Widget* widget) {
+    if (!widget) return;
+    const std::string& name = widget->getName();
+    int value = -1;
+    if (name == okName || name == yesName) value = 0;
+    else if (name == noName || name == closeName) value = 1;
+    if (value == -1) return;
+    setIsChange(true);
+    answerWith(value);
+}
+
+bool MyDialog::onBack() {
+    if (!getIsChange()) {
+        // Locked like a button answer, so nothing can answer again during "out".
+        setIsChange(true);
+        answerWith(1);
+    }
+    return true;
+}
+
+void MyDialog::actionEnd(float) {
+    eng::RefPtr<MyDialog> keepAlive(this);
+    removeFromParent();
+    if (answerCallback) {
+        auto callback = std::move(answerCallback);
+        answerCallback = nullptr;
+        callback(this, answer);
+    }
+}
