@@ -1,5 +1,6 @@
 #include "render/ClippingNode.h"
 
+#include "render/Autoreleased.h"
 #include "render/RenderContext.h"
 
 namespace eng {
@@ -7,13 +8,7 @@ namespace eng {
 ClippingNode* ClippingNode::create() { return createWithInit<ClippingNode>(); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-    ClippingNode* node = new (std::nothrow) ClippingNode();
-    if (node && node->init(stencil)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return autoreleasedIf<ClippingNode>([&](ClippingNode& c) { return c.init(stencil); });
 }
 
 bool ClippingNode::init() { return init(nullptr); }

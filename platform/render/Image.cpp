@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/Log.h"
+#include "render/Autoreleased.h"
 #include "render/ImageCodecs.h"
 
 namespace eng {
@@ -47,29 +48,19 @@ bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::
     return false;
 }
 
-template <class Init>
-Image* autoreleasedIf(Image* image, Init init) {
-    if (image && init(*image)) {
-        image->autorelease();
-        return image;
-    }
-    delete image;
-    return nullptr;
-}
 
 }  // namespace
 
 Image* Image::createWithImageFile(const std::string& path) {
-    return autoreleasedIf(new (std::nothrow) Image(), [&](Image& i) { return i.initWithImageFile(path); });
+    return autoreleasedIf<Image>([&](Image& i) { return i.initWithImageFile(path); });
 }
 
 Image* Image::createWithImageData(const unsigned char* data, size_t size) {
-    return autoreleasedIf(new (std::nothrow) Image(), [&](Image& i) { return i.initWithImageData(data, size); });
+    return autoreleasedIf<Image>([&](Image& i) { return i.initWithImageData(data, size); });
 }
 
 Image* Image::createWithRawData(const unsigned char* rgba, int width, int height) {
-    return autoreleasedIf(new (std::nothrow) Image(),
-                          [&](Image& i) { return i.initWithRawData(rgba, width, height); });
+    return autoreleasedIf<Image>([&](Image& i) { return i.initWithRawData(rgba, width, height); });
 }
 
 bool Image::initWithImageFile(const std::string& path) {

@@ -199,10 +199,7 @@ void Label::layout() {
 
 void Label::draw(RenderContext& context, const AffineTransform& transform) {
     if (!texture_) return;
-    const Color3B color = getDisplayedColor();
-    const uint8_t opacity = getDisplayedOpacity();
-    const Color4B tint{pixel::mul255(color.r, opacity), pixel::mul255(color.g, opacity),
-                       pixel::mul255(color.b, opacity), opacity};
+    const Color4B tint = premultipliedTint(getDisplayedColor(), getDisplayedOpacity());
     const Size pixels = texture_->getContentSize();
     context.drawTexture({texture_, Rect{Vec2::ZERO, pixels}, false, Rect{Vec2::ZERO, pixels}, false, false}, transform,
                         tint, blend_);

@@ -1,6 +1,7 @@
 #include "render/LayerColor.h"
 
 #include "director/Director.h"
+#include "render/Autoreleased.h"
 #include "render/RenderContext.h"
 
 namespace eng {
@@ -8,23 +9,11 @@ namespace eng {
 LayerColor* LayerColor::create() { return createWithInit<LayerColor>(); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    LayerColor* layer = new (std::nothrow) LayerColor();
-    if (layer && layer->initWithColor(color)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return autoreleasedIf<LayerColor>([&](LayerColor& l) { return l.initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    LayerColor* layer = new (std::nothrow) LayerColor();
-    if (layer && layer->initWithColor(color, width, height)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return autoreleasedIf<LayerColor>([&](LayerColor& l) { return l.initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B::TRANSPARENT_BLACK); }

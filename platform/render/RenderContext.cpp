@@ -63,6 +63,10 @@ Inverse invert(const AffineTransform& m) {
 
 }  // namespace
 
+Color4B premultipliedTint(const Color3B& color, uint8_t opacity) {
+    return {pixel::mul255(color.r, opacity), pixel::mul255(color.g, opacity), pixel::mul255(color.b, opacity), opacity};
+}
+
 RenderContext::RenderContext(const PixelTarget& target, const AffineTransform& rootToDevice)
     : target_(target), rootToDevice_(rootToDevice) {}
 

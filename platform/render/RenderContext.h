@@ -41,6 +41,9 @@ struct TextureQuad {
     bool flipX = false, flipY = false;
 };
 
+// A node's displayed colour and opacity as the tint of its texels: premultiplied by the opacity.
+Color4B premultipliedTint(const Color3B& color, uint8_t opacity);
+
 class RenderContext {
 public:
     RenderContext(const PixelTarget& target, const AffineTransform& rootToDevice);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "render/Autoreleased.h"
 #include "render/PixelMath.h"
 #include "render/RenderContext.h"
 #include "render/Sprite.h"
@@ -25,13 +26,8 @@ RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelForm
 
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format,
                                      GLenum depthStencilFormat) {
-    auto* texture = new (std::nothrow) RenderTexture();
-    if (texture && texture->initWithWidthAndHeight(width, height, format, depthStencilFormat)) {
-        texture->autorelease();
-        return texture;
-    }
-    delete texture;
-    return nullptr;
+    return autoreleasedIf<RenderTexture>(
+        [&](RenderTexture& t) { return t.initWithWidthAndHeight(width, height, format, depthStencilFormat); });
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format,

@@ -1,7 +1,7 @@
 #include "render/Sprite.h"
 
 #include "core/Log.h"
-#include "render/PixelMath.h"
+#include "render/Autoreleased.h"
 #include "render/RenderContext.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
@@ -12,42 +12,32 @@ namespace eng {
 namespace {
 Rect wholeTexture(const Texture2D* texture) { return {Vec2::ZERO, texture->getContentSize()}; }
 
-template <class Init>
-Sprite* autoreleasedIf(Init init) {
-    auto* sprite = new (std::nothrow) Sprite();
-    if (sprite && init(*sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
 }  // namespace
 
-Sprite* Sprite::create() { return autoreleasedIf([](Sprite& s) { return s.init(); }); }
+Sprite* Sprite::create() { return autoreleasedIf<Sprite>([](Sprite& s) { return s.init(); }); }
 
 Sprite* Sprite::create(const std::string& filename) {
-    return autoreleasedIf([&](Sprite& s) { return s.initWithFile(filename); });
+    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithFile(filename); });
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    return autoreleasedIf([&](Sprite& s) { return s.initWithFile(filename, rect); });
+    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithFile(filename, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return autoreleasedIf([&](Sprite& s) { return s.initWithTexture(texture); });
+    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return autoreleasedIf([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
+    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return autoreleasedIf([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
+    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return autoreleasedIf([&](Sprite& s) { return s.initWithSpriteFrameName(name); });
+    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithSpriteFrameName(name); });
 }
 
 bool Sprite::init() {
@@ -162,10 +152,7 @@ void Sprite::updateOffset() {
 
 void Sprite::draw(RenderContext& context, const AffineTransform& transform) {
     if (!texture_) return;
-    const Color3B color = getDisplayedColor();
-    const uint8_t opacity = getDisplayedOpacity();
-    const Color4B tint{pixel::mul255(color.r, opacity), pixel::mul255(color.g, opacity),
-                       pixel::mul255(color.b, opacity), opacity};
+    const Color4B tint = premultipliedTint(getDisplayedColor(), getDisplayedOpacity());
     TextureQuad quad{texture_, rect_, rectRotated_, Rect{offsetPosition_, rect_.size}, flippedX_, flippedY_};
     context.drawTexture(quad, transform, tint, blend_);
 }

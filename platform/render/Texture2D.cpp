@@ -1,6 +1,7 @@
 #include "render/Texture2D.h"
 
 #include "core/Log.h"
+#include "render/Autoreleased.h"
 #include "render/Image.h"
 #include "render/PixelMath.h"
 
@@ -11,26 +12,16 @@ GLuint nextName() {
     return ++last;
 }
 
-template <class Init>
-Texture2D* autoreleasedIf(Init init) {
-    auto* texture = new (std::nothrow) Texture2D();
-    if (texture && init(*texture)) {
-        texture->autorelease();
-        return texture;
-    }
-    delete texture;
-    return nullptr;
-}
 }  // namespace
 
 Texture2D::Texture2D() : name_(nextName()) {}
 
 Texture2D* Texture2D::createWithImage(Image* image) {
-    return autoreleasedIf([&](Texture2D& t) { return t.initWithImage(image); });
+    return autoreleasedIf<Texture2D>([&](Texture2D& t) { return t.initWithImage(image); });
 }
 
 Texture2D* Texture2D::createWithSize(int width, int height) {
-    return autoreleasedIf([&](Texture2D& t) { return t.initWithSize(width, height); });
+    return autoreleasedIf<Texture2D>([&](Texture2D& t) { return t.initWithSize(width, height); });
 }
 
 bool Texture2D::initWithImage(Image* image) {
