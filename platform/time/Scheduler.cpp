@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace eng {
+namespace {
+// A mark met within a microsecond counts as met, so a timer whose period is a whole number of
+// frames fires on that frame and not one later.
+bool reached(double elapsed, float mark) { return elapsed + std::min(1e-6, mark * 1e-3) >= mark; }
+}  // namespace
+
+Scheduler::~Scheduler() {
+    for (Timer* timer : timers_) delete timer;
+}
 
 Scheduler::Timer* Scheduler::find(const std::string& key, const void* target) {
     for (Timer* timer : timers_)
@@ -62,7 +71,7 @@ void Scheduler::update(float dt) {
         if (timer->removed || isTargetPaused(timer->target)) continue;
         timer->elapsed += dt;
         if (timer->useDelay) {
-            if (timer->elapsed < timer->delay) continue;
+            if (!reached(timer->elapsed, timer->delay)) continue;
             timer->elapsed -= timer->delay;
             timer->useDelay = false;
             timer->timesFired++;
@@ -74,13 +83,13 @@ void Scheduler::update(float dt) {
         if (timer->interval <= 0) {
             timer->timesFired++;
             SchedulerFunc callback = timer->callback;
-            callback(timer->elapsed);
+            callback(static_cast<float>(timer->elapsed));
             timer->elapsed = 0;
             if (timer->repeat != REPEAT_FOREVER && timer->timesFired > timer->repeat) timer->removed = true;
             continue;
         }
         // Keep the remainder, so a timer does not drift from its period.
-        while (!timer->removed && timer->elapsed >= timer->interval) {
+        while (!timer->removed && reached(timer->elapsed, timer->interval)) {
             timer->elapsed -= timer->interval;
             timer->timesFired++;
             SchedulerFunc callback = timer->callback;

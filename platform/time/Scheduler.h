@@ -14,6 +14,11 @@ class Scheduler {
 public:
     static constexpr unsigned REPEAT_FOREVER = UINT_MAX - 1;
 
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
     // Fires after `delay`, then every `interval` (0: every frame), `repeat` more times after the first.
     void schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat, float delay,
                   bool paused, const std::string& key);
@@ -37,7 +42,8 @@ private:
         void* target;
         std::string key;
         SchedulerFunc callback;
-        float interval, delay, elapsed = 0;
+        float interval, delay;
+        double elapsed = 0;  // summed in double: sixty float frames of 1/60 s fall short of 1 s
         unsigned repeat, timesFired = 0;
         bool useDelay, removed = false;
     };
