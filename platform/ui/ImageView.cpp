@@ -1,0 +1,45 @@
+#include "ui/ImageView.h"
+
+namespace eng::ui {
+
+ImageView* ImageView::create() { return createWithInit<ImageView>(); }
+
+ImageView* ImageView::create(const std::string& name, TextureResType type) {
+    return createWithInit<ImageView>(name, type);
+}
+
+bool ImageView::init() {
+    if (!Widget::init()) return false;
+    ignoreSize_ = true;
+    return true;
+}
+
+bool ImageView::init(const std::string& name, TextureResType type) {
+    if (!init()) return false;
+    loadTexture(name, type);
+    return true;
+}
+
+void ImageView::loadTexture(const std::string& name, TextureResType type) {
+    if (name.empty()) return;
+    picture_.load(name, type == TextureResType::PLIST);
+    adaptToRendererSize();
+}
+
+void ImageView::loadTexture(SpriteFrame* frame) {
+    if (!frame) return;
+    picture_.show(frame);
+    adaptToRendererSize();
+}
+
+void ImageView::loadTexture(Texture2D* texture) {
+    if (!texture) return;
+    picture_.show(texture);
+    adaptToRendererSize();
+}
+
+void ImageView::draw(RenderContext& context, const AffineTransform& transform) {
+    picture_.draw(context, transform, Rect{Vec2::ZERO, contentSize_}, getDisplayedOpacity(), getDisplayedColor());
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,42 @@
+#include "ui/Layout.h"
+
+#include "render/BlendFunc.h"
+#include "render/RenderContext.h"
+#include "ui/RectClip.h"
+
+namespace eng::ui {
+
+Layout* Layout::create() { return createWithInit<Layout>(); }
+
+bool Layout::init() {
+    if (!Widget::init()) return false;
+    anchor_ = Vec2::ANCHOR_BOTTOM_LEFT;
+    return true;
+}
+
+void Layout::setBackGroundColor(const Color3B& start, const Color3B&) { backGroundColor_ = start; }
+
+void Layout::setBackGroundImage(const std::string& name, TextureResType type) {
+    backGroundImage_.load(name, type == TextureResType::PLIST);
+}
+
+void Layout::visit(RenderContext& context, const AffineTransform& parentTransform) {
+    if (!visible_ || !clippingEnabled_) {
+        Widget::visit(context, parentTransform);
+        return;
+    }
+    drawClippedToRect(context, getNodeToParentTransform().concat(parentTransform), Rect{Vec2::ZERO, contentSize_},
+                      [&] { Widget::visit(context, parentTransform); });
+}
+
+void Layout::draw(RenderContext& context, const AffineTransform& transform) {
+    const uint8_t opacity = getDisplayedOpacity();
+    if (colorType_ != BackGroundColorType::NONE) {
+        const unsigned alpha = unsigned(backGroundOpacity_) * opacity / 255;
+        const Color4B fragment{backGroundColor_.r, backGroundColor_.g, backGroundColor_.b, uint8_t(alpha)};
+        context.fillRect(Rect{Vec2::ZERO, contentSize_}, transform, fragment, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    }
+    backGroundImage_.draw(context, transform, Rect{Vec2::ZERO, contentSize_}, opacity, getDisplayedColor());
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,202 @@
+#include "ui/Widget.h"
+
+#include "director/Director.h"
+#include "input/EventDispatcher.h"
+#include "input/EventListenerTouch.h"
+#include "input/Touch.h"
+#include "ui/Layout.h"
+
+namespace eng::ui {
+
+Widget::Widget() = default;
+
+Widget* Widget::create() { return createWithInit<Widget>(); }
+
+bool Widget::init() {
+    anchor_ = Vec2::ANCHOR_MIDDLE;
+    setBright(true);
+    return true;
+}
+
+Widget::~Widget() { setTouchEnabled(false); }
+
+// --- state
+
+void Widget::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    setBright(enabled);
+}
+
+void Widget::setBright(bool bright) {
+    bright_ = bright;
+    if (bright_) {
+        brightStyle_ = BrightStyle::NONE;
+        setBrightStyle(BrightStyle::NORMAL);
+    } else {
+        onPressStateChangedToDisabled();
+    }
+}
+
+void Widget::setBrightStyle(BrightStyle style) {
+    if (brightStyle_ == style) return;
+    brightStyle_ = style;
+    if (style == BrightStyle::NORMAL) onPressStateChangedToNormal();
+    else if (style == BrightStyle::HIGHLIGHT) onPressStateChangedToPressed();
+}
+
+void Widget::setHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) return;
+    highlighted_ = highlighted;
+    if (!bright_) onPressStateChangedToDisabled();
+    else setBrightStyle(highlighted ? BrightStyle::HIGHLIGHT : BrightStyle::NORMAL);
+}
+
+void Widget::setTouchEnabled(bool enabled) {
+    if (enabled == touchEnabled_) return;
+    touchEnabled_ = enabled;
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (enabled) {
+        touchListener_ = EventListenerTouchOneByOne::create();
+        touchListener_->retain();
+        touchListener_->setSwallowTouches(swallowTouches_);
+        touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+        touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+        touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+        touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+        dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    } else if (touchListener_) {
+        dispatcher->removeEventListener(touchListener_);
+        touchListener_->release();
+        touchListener_ = nullptr;
+    }
+}
+
+void Widget::setSwallowTouches(bool swallow) {
+    swallowTouches_ = swallow;
+    if (touchListener_) touchListener_->setSwallowTouches(swallow);
+}
+
+// --- hit testing
+
+bool Widget::hitTest(const Vec2& world) const { return Node::hitTest(world); }
+
+bool Widget::isClippingParentContainsPoint(const Vec2& world) const {
+    for (const Node* p = parent_; p; p = p->getParent()) {
+        auto* layout = dynamic_cast<const Layout*>(p);
+        if (layout && layout->isClippingEnabled() && !layout->Node::hitTest(world)) return false;
+    }
+    return true;
+}
+
+bool Widget::isAncestorsVisible() const {
+    for (const Node* p = parent_; p; p = p->getParent())
+        if (!p->isVisible()) return false;
+    return true;
+}
+
+bool Widget::isAncestorsEnabled() const {
+    for (const Node* p = parent_; p; p = p->getParent()) {
+        auto* widget = dynamic_cast<const Widget*>(p);
+        if (widget && !widget->isEnabled()) return false;
+    }
+    return true;
+}
+
+Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(parent_); }
+
+// --- size
+
+void Widget::ignoreContentAdaptWithSize(bool ignore) {
+    ignoreSize_ = ignore;
+    adaptToRendererSize();
+}
+
+void Widget::setNineSlice(bool enabled) {
+    if (enabled == scale9_) return;
+    scale9_ = enabled;
+    if (scale9_) {
+        prevIgnoreSize_ = ignoreSize_;
+        ignoreContentAdaptWithSize(false);
+    } else {
+        ignoreContentAdaptWithSize(prevIgnoreSize_);
+    }
+}
+
+void Widget::adaptToRendererSize() {
+    if (ignoreSize_) setContentSize(getVirtualRendererSize());
+}
+
+// --- touches
+
+bool Widget::onTouchBegan(Touch* touch, Event*) {
+    hitted_ = false;
+    if (isVisible() && isEnabled() && isAncestorsEnabled() && isAncestorsVisible()) {
+        touchBeganPosition_ = touch->getLocation();
+        hitted_ = hitTest(touchBeganPosition_) && isClippingParentContainsPoint(touchBeganPosition_);
+    }
+    if (!hitted_) return false;
+    touchLostToScroll_ = false;
+    setHighlighted(true);
+    if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::BEGAN, this, touch);
+    pushDownEvent();
+    return true;
+}
+
+void Widget::onTouchMoved(Touch* touch, Event*) {
+    touchMovePosition_ = touch->getLocation();
+    setHighlighted(!touchLostToScroll_ && hitTest(touchMovePosition_));
+    if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::MOVED, this, touch);
+    moveEvent();
+}
+
+void Widget::onTouchEnded(Touch* touch, Event*) {
+    touchEndPosition_ = touch->getLocation();
+    if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::ENDED, this, touch);
+    const bool tapped = highlighted_ && !touchLostToScroll_;
+    setHighlighted(false);
+    if (tapped) releaseUpEvent();
+    else cancelUpEvent();
+}
+
+void Widget::onTouchCancelled(Touch* touch, Event*) {
+    setHighlighted(false);
+    if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::CANCELED, this, touch);
+    cancelUpEvent();
+}
+
+void Widget::loseTouchToScroll() {
+    touchLostToScroll_ = true;
+    setHighlighted(false);
+}
+
+void Widget::propagateTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
+    if (Widget* parent = getWidgetParent()) parent->interceptTouchEvent(event, sender, touch);
+}
+
+void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
+    propagateTouchEvent(event, sender, touch);
+}
+
+// Copies of the callbacks: a callback may replace or clear itself while it runs.
+void Widget::pushDownEvent() {
+    RefPtr<Widget> self(this);
+    if (auto callback = touchEventCallback_) callback(this, TouchEventType::BEGAN);
+}
+
+void Widget::moveEvent() {
+    RefPtr<Widget> self(this);
+    if (auto callback = touchEventCallback_) callback(this, TouchEventType::MOVED);
+}
+
+void Widget::releaseUpEvent() {
+    RefPtr<Widget> self(this);
+    if (auto callback = touchEventCallback_) callback(this, TouchEventType::ENDED);
+    if (auto click = clickEventCallback_) click(this);
+}
+
+void Widget::cancelUpEvent() {
+    RefPtr<Widget> self(this);
+    if (auto callback = touchEventCallback_) callback(this, TouchEventType::CANCELED);
+}
+
+}  // namespace eng::ui
