@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "particles/SiblingFilePath.h"
+#include "render/Autoreleased.h"
 #include "render/PixelMath.h"
 #include "render/RenderContext.h"
 #include "render/Texture2D.h"
@@ -42,26 +43,14 @@ Texture2D* textureNamedBy(const std::string& plistFullPath, const std::string& n
     return TextureCache::getInstance()->addImage(name);
 }
 
-// The create pattern with a chosen init.
-template <class T, class Init>
-T* createSystem(Init&& init) {
-    T* system = new (std::nothrow) T();
-    if (system && init(*system)) {
-        system->autorelease();
-        return system;
-    }
-    delete system;
-    return nullptr;
-}
-
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    return createSystem<ParticleSystem>([&](ParticleSystem& system) { return system.initWithFile(plistFile); });
+    return autoreleasedIf<ParticleSystem>([&](ParticleSystem& system) { return system.initWithFile(plistFile); });
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int count) {
-    return createSystem<ParticleSystem>([&](ParticleSystem& system) { return system.initWithTotalParticles(count); });
+    return autoreleasedIf<ParticleSystem>([&](ParticleSystem& system) { return system.initWithTotalParticles(count); });
 }
 
 ParticleSystem::~ParticleSystem() {
@@ -259,11 +248,11 @@ void ParticleSystem::draw(RenderContext& context, const AffineTransform& transfo
 ParticleSystemQuad* ParticleSystemQuad::create() { return createWithInit<ParticleSystemQuad>(); }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-    return createSystem<ParticleSystemQuad>([&](ParticleSystemQuad& system) { return system.initWithFile(plistFile); });
+    return autoreleasedIf<ParticleSystemQuad>([&](ParticleSystemQuad& system) { return system.initWithFile(plistFile); });
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
-    return createSystem<ParticleSystemQuad>(
+    return autoreleasedIf<ParticleSystemQuad>(
         [&](ParticleSystemQuad& system) { return system.initWithTotalParticles(count); });
 }
 

@@ -1,20 +1,17 @@
 #include "physics/PhysicsBody.h"
 
 #include "core/Log.h"
+#include "render/Autoreleased.h"
 #include "scene/Node.h"
 
 namespace eng {
 namespace {
 
 PhysicsBody* createWithShape(const PhysicsShape& shape, bool dynamic) {
-    PhysicsBody* body = new (std::nothrow) PhysicsBody();
-    if (!body || !body->init() || !body->initWithShape(shape)) {
-        delete body;
-        return nullptr;
-    }
-    body->setDynamic(dynamic);
-    body->autorelease();
-    return body;
+    return autoreleasedIf<PhysicsBody>([&](PhysicsBody& body) {
+        body.setDynamic(dynamic);
+        return body.init() && body.initWithShape(shape);
+    });
 }
 
 PhysicsShape shapeOf(PhysicsShape::Type type, const Vec2* points, int count, const PhysicsMaterial& material) {

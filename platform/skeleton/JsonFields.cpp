@@ -4,13 +4,20 @@
 
 namespace eng::skeleton_json {
 
-std::string parseObject(const std::string& text, rapidjson::Document& document) {
+const rapidjson::Value* parseWithArray(const std::string& text, const char* key, rapidjson::Document& document,
+                                       std::string* error) {
     document.Parse(text.c_str(), text.size());
+    std::string reason;
+    const rapidjson::Value* array = nullptr;
     if (document.HasParseError())
-        return std::string("not JSON at offset ") + std::to_string(document.GetErrorOffset()) + ": " +
-               rapidjson::GetParseError_En(document.GetParseError());
-    if (!document.IsObject()) return "the top level is not an object";
-    return "";
+        reason = std::string("not JSON at offset ") + std::to_string(document.GetErrorOffset()) + ": " +
+                 rapidjson::GetParseError_En(document.GetParseError());
+    else if (!document.IsObject())
+        reason = "the top level is not an object";
+    else if (!(array = arrayField(document, key)))
+        reason = std::string("no \"") + key + "\" array";
+    if (error) *error = reason;
+    return array;
 }
 
 }  // namespace eng::skeleton_json

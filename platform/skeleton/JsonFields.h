@@ -27,7 +27,9 @@ inline const rapidjson::Value* arrayField(const rapidjson::Value& object, const 
     return it != object.MemberEnd() && it->value.IsArray() ? &it->value : nullptr;
 }
 
-// Parses the text into the document; the reason when it is not a JSON object, else "".
-std::string parseObject(const std::string& text, rapidjson::Document& document);
+// Parses the text into the document and returns the array under the key of its top-level
+// object; null, with the reason in *error, when the text is no such object.
+const rapidjson::Value* parseWithArray(const std::string& text, const char* key, rapidjson::Document& document,
+                                       std::string* error);
 
 }  // namespace eng::skeleton_json

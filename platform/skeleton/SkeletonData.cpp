@@ -44,13 +44,8 @@ const ArmatureData* SkeletonData::getArmature(const std::string& name) const {
 
 SkeletonData* SkeletonData::createFromJson(const std::string& text, float scale, std::string* error) {
     rapidjson::Document document;
-    std::string reason = parseObject(text, document);
-    const rapidjson::Value* armatures = reason.empty() ? arrayField(document, "armature") : nullptr;
-    if (reason.empty() && !armatures) reason = "no \"armature\" array";
-    if (!reason.empty()) {
-        if (error) *error = reason;
-        return nullptr;
-    }
+    const rapidjson::Value* armatures = parseWithArray(text, "armature", document, error);
+    if (!armatures) return nullptr;
     auto* data = new (std::nothrow) SkeletonData();
     if (!data) return nullptr;
     data->name_ = stringField(document, "name");

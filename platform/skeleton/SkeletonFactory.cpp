@@ -28,6 +28,24 @@ T* find(const std::map<std::string, RefPtr<T>>& loaded, const std::string& name)
     return it == loaded.end() ? nullptr : it->second.get();
 }
 
+// Loads a file under a name once: parse(text, fullPath, error) makes the object.
+template <class T, class Parse>
+T* loadNamed(std::map<std::string, RefPtr<T>>& loaded, const std::string& file, const std::string& name,
+             const char* kind, Parse parse) {
+    if (T* known = name.empty() ? nullptr : find(loaded, name)) return known;
+    std::string fullPath, text, error;
+    if (!readFile(file, fullPath, text)) return nullptr;
+    T* object = parse(text, fullPath, &error);
+    if (!object) {
+        log("SkeletonFactory: %s is not %s: %s", file.c_str(), kind, error.c_str());
+        return nullptr;
+    }
+    if (!name.empty()) object->setName(name);
+    if (T* known = find(loaded, object->getName())) return known;
+    loaded[object->getName()] = object;
+    return object;
+}
+
 }  // namespace
 
 SkeletonFactory* SkeletonFactory::getInstance() {
@@ -44,34 +62,18 @@ void SkeletonFactory::scheduleClock() {
 }
 
 SkeletonData* SkeletonFactory::loadSkeletonData(const std::string& file, const std::string& name, float scale) {
-    if (SkeletonData* loaded = name.empty() ? nullptr : find(skeletons_, name)) return loaded;
-    std::string fullPath, text, error;
-    if (!readFile(file, fullPath, text)) return nullptr;
-    SkeletonData* data = SkeletonData::createFromJson(text, scale, &error);
-    if (!data) {
-        log("SkeletonFactory: %s is not skeleton data: %s", file.c_str(), error.c_str());
-        return nullptr;
-    }
-    if (!name.empty()) data->setName(name);
-    if (SkeletonData* loaded = find(skeletons_, data->getName())) return loaded;
-    skeletons_[data->getName()] = data;
-    return data;
+    return loadNamed(skeletons_, file, name, "skeleton data", [scale](const std::string& text, const std::string&,
+                                                                       std::string* error) {
+        return SkeletonData::createFromJson(text, scale, error);
+    });
 }
 
 TextureAtlasData* SkeletonFactory::loadTextureAtlasData(const std::string& file, const std::string& name,
                                                         float scale) {
-    if (TextureAtlasData* loaded = name.empty() ? nullptr : find(atlases_, name)) return loaded;
-    std::string fullPath, text, error;
-    if (!readFile(file, fullPath, text)) return nullptr;
-    TextureAtlasData* atlas = TextureAtlasData::createFromJson(text, fullPath, scale, &error);
-    if (!atlas) {
-        log("SkeletonFactory: %s is not a texture atlas: %s", file.c_str(), error.c_str());
-        return nullptr;
-    }
-    if (!name.empty()) atlas->setName(name);
-    if (TextureAtlasData* loaded = find(atlases_, atlas->getName())) return loaded;
-    atlases_[atlas->getName()] = atlas;
-    return atlas;
+    return loadNamed(atlases_, file, name, "a texture atlas", [scale](const std::string& text,
+                                                                      const std::string& fullPath, std::string* error) {
+        return TextureAtlasData::createFromJson(text, fullPath, scale, error);
+    });
 }
 
 SkeletonData* SkeletonFactory::getSkeletonData(const std::string& name) const { return find(skeletons_, name); }

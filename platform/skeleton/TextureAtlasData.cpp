@@ -16,13 +16,8 @@ TextureAtlasData::~TextureAtlasData() {
 TextureAtlasData* TextureAtlasData::createFromJson(const std::string& text, const std::string& atlasFullPath,
                                                    float scale, std::string* error) {
     rapidjson::Document document;
-    std::string reason = parseObject(text, document);
-    const rapidjson::Value* pieces = reason.empty() ? arrayField(document, "SubTexture") : nullptr;
-    if (reason.empty() && !pieces) reason = "no \"SubTexture\" array";
-    if (!reason.empty()) {
-        if (error) *error = reason;
-        return nullptr;
-    }
+    const rapidjson::Value* pieces = parseWithArray(text, "SubTexture", document, error);
+    if (!pieces) return nullptr;
     auto* atlas = new (std::nothrow) TextureAtlasData();
     if (!atlas) return nullptr;
     atlas->name_ = stringField(document, "name");
