@@ -1,0 +1,20 @@
+#include "common/component/TouchAccleRoteComponent.h"
+
+#include "common/component/TouchNodeComponent.h"
+
+DYN_IMPLEMENT_CLASS(TouchAccleRoteComponent);
+
+bool TouchAccleRoteComponent::init() {
+    if (!AccleRoteComponent::init()) return false;
+    auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+    if (!tap) return false;
+    tap->setSwallowTouches(false);
+    addComponent(tap);
+    tap->addListners(ComponentTouchEnd, [this](ZRComponent* raising, OperateListner*) {
+        raising->setEnabled(false);
+        if (eng::Node* owner = getOwner()) owner->setRotation(endRote_);
+        dispatcherEvent(ACCLE_ROTE_END);
+        setEnabled(false);
+    });
+    return true;
+}

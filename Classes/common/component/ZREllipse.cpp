@@ -1,0 +1,25 @@
+#include "common/component/ZREllipse.h"
+
+ZREllipse* ZREllipse::create(const eng::Vec2& centre, float a, float b) {
+    auto* shape = new (std::nothrow) ZREllipse();
+    if (shape && shape->init() && shape->initData(centre, a, b)) {
+        shape->autorelease();
+        return shape;
+    }
+    delete shape;
+    return nullptr;
+}
+
+bool ZREllipse::initData(const eng::Vec2& centre, float a, float b) {
+    centre_ = centre;
+    a_ = a;
+    b_ = b;
+    return true;
+}
+
+bool ZREllipse::containsPoint(const eng::Vec2& p) const {
+    // A zero axis would divide by zero: such an ellipse has no inside.
+    if (a_ == 0 || b_ == 0) return false;
+    float dx = p.x - centre_.x, dy = p.y - centre_.y;
+    return dx * dx / (a_ * a_) + dy * dy / (b_ * b_) <= 1;
+}

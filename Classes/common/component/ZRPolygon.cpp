@@ -1,0 +1,28 @@
+#include "common/component/ZRPolygon.h"
+
+#include "common/component/PolygonHelp.h"
+
+namespace {
+ZRPolygon* makeZero() {
+    auto* zero = new ZRPolygon();  // one reference kept for the life of the program
+    return zero;
+}
+}  // namespace
+
+ZRPolygon* const ZRPolygon::ZERO = makeZero();
+
+ZRPolygon* ZRPolygon::create(const std::vector<eng::Vec2>& points) {
+    auto* polygon = new (std::nothrow) ZRPolygon();
+    if (!polygon || !polygon->init()) {
+        delete polygon;
+        return nullptr;
+    }
+    polygon->points_ = points;
+    polygon->autorelease();
+    return polygon;
+}
+
+bool ZRPolygon::containsPoint(const eng::Vec2& point) const {
+    if (points_.empty()) return true;
+    return PolygonHelp::isPointInPolygon(point, points_);
+}
