@@ -6,6 +6,7 @@
 #include "scene/Scene.h"
 #include "studio/NodeReader.h"
 #include "studio/PropertyReader.h"
+#include "studio/WidgetKinds.h"
 
 namespace eng::studio {
 
@@ -55,6 +56,15 @@ constexpr Kind kKinds[] = {
     {"LayerColor", layerColor},
     {"Sprite", sprite},
     {"Particle", particle},
+    {"Button", readButton},
+    {"CheckBox", readCheckBox},
+    {"ImageView", readImageView},
+    {"Text", readText},
+    {"TextBMFont", readTextBMFont},
+    {"LoadingBar", readLoadingBar},
+    {"Layout", readLayout},
+    {"ScrollView", readScrollView},
+    {"ListView", readListView},
     {"ProjectNode", projectNode},
 };
 

@@ -8,6 +8,8 @@
 #include "studio/NodeKinds.h"
 #include "studio/PropertyReader.h"
 #include "studio/SceneDocument.h"
+#include "studio/WidgetKinds.h"
+#include "ui/Widget.h"
 
 namespace eng::studio {
 
@@ -58,7 +60,11 @@ void readCommonProperties(PropertyReader& properties, Node* node) {
     if (properties.read("name", name)) node->setName(name);
     node->setTag(properties.get("tag", node->getTag()));
     Size size;
-    if (properties.read("size", size)) node->setContentSize(size);
+    if (properties.read("size", size)) {
+        // A widget given a size keeps it rather than taking its picture's.
+        if (auto* widget = dynamic_cast<ui::Widget*>(node)) widget->ignoreContentAdaptWithSize(false);
+        node->setContentSize(size);
+    }
     Vec2 pair;
     if (properties.read("anchor", pair)) node->setAnchorPoint(pair);
     node->setIgnoreAnchorPointForPosition(properties.get("ignoreAnchor", node->isIgnoreAnchorPointForPosition()));
@@ -98,8 +104,7 @@ Node* readNode(const rapidjson::Value& value, ReadContext& context, bool isRoot)
     readCommonProperties(properties, node);
     if (const rapidjson::Value* children = properties.array("children")) {
         for (const rapidjson::Value& child : children->GetArray()) {
-            Node* built = readNode(child, context, false);
-            node->addChild(built, built->getLocalZOrder());
+            addChildOfKind(node, readNode(child, context, false), properties);
         }
     }
     properties.finish();

@@ -97,6 +97,15 @@ bool PropertyReader::read(const char* key, Color3B& out) {
     return readWith(key, [&](const rapidjson::Value& value) { out = toColor(value, quoted(key)); });
 }
 
+bool PropertyReader::read(const char* key, Rect& out) {
+    return readWith(key, [&](const rapidjson::Value& value) {
+        bool ok = value.IsArray() && value.Size() == 4;
+        for (rapidjson::SizeType i = 0; ok && i < 4; ++i) ok = value[i].IsNumber();
+        if (!ok) fail(std::string("\"") + key + "\" must be [x, y, width, height]");
+        out = Rect(value[0].GetFloat(), value[1].GetFloat(), value[2].GetFloat(), value[3].GetFloat());
+    });
+}
+
 bool PropertyReader::readScale(const char* key, Vec2& out) {
     const rapidjson::Value* value = object_.HasMember(key) ? &object_[key] : nullptr;
     if (value && value->IsNumber()) {

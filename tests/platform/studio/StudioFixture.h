@@ -2,6 +2,10 @@
 // A running scene to put scene files in, with the studio fixtures on the search path.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "core/Log.h"
 #include "director/Director.h"
 #include "scene/Scene.h"
@@ -28,3 +32,23 @@ protected:
 
     eng::Scene* scene = nullptr;
 };
+
+// Each text is a whole scene file; the fault is part of the one log line it must give.
+struct MalformedCase {
+    const char* text;
+    const char* fault;
+};
+
+template <class Load>
+void expectEachRefused(const std::vector<MalformedCase>& cases, Load load) {
+    std::string path = eng::FileUtils::getInstance()->getWritablePath() + "Malformed.csb";
+    for (const MalformedCase& c : cases) {
+        std::ofstream(path) << c.text;
+        eng::LogCapture::clear();
+        EXPECT_EQ(load(path), nullptr) << c.text;
+        ASSERT_EQ(eng::LogCapture::lines().size(), 1u) << c.text;
+        const std::string& line = eng::LogCapture::lines()[0].text;
+        EXPECT_NE(line.find("Malformed.csb"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.fault), std::string::npos) << "wanted \"" << c.fault << "\" in: " << line;
+    }
+}

@@ -1,0 +1,205 @@
+#include "studio/WidgetKinds.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "studio/PropertyReader.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ImageView.h"
+#include "ui/ListView.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
+#include "ui/TextBMFont.h"
+
+namespace eng::studio {
+
+namespace {
+
+using ui::Widget;
+using PictureSource = Widget::TextureResType;
+
+template <class Enum>
+Enum readChoice(PropertyReader& properties, const char* key, std::initializer_list<std::pair<const char*, Enum>> choices,
+                Enum fallback) {
+    std::string name;
+    if (!properties.read(key, name)) return fallback;
+    std::string known;
+    for (const auto& [choice, value] : choices) {
+        if (name == choice) return value;
+        known += known.empty() ? choice : std::string(", ") + choice;
+    }
+    properties.fail(std::string("\"") + key + "\" must be one of " + known);
+}
+
+// Pictures are files, or frames of the sprite-frame cache when the node says so.
+PictureSource pictureSource(PropertyReader& properties) {
+    return properties.get("fromFrameCache", false) ? PictureSource::PLIST : PictureSource::LOCAL;
+}
+
+std::string picture(PropertyReader& properties, const char* key) { return properties.get<std::string>(key, ""); }
+
+Widget* withWidgetProperties(PropertyReader& properties, Widget* widget) {
+    bool flag = false;
+    if (properties.read("touchEnabled", flag)) widget->setTouchEnabled(flag);
+    if (properties.read("enabled", flag)) widget->setEnabled(flag);
+    if (properties.read("swallowTouches", flag)) widget->setSwallowTouches(flag);
+    return widget;
+}
+
+template <class NineSliced>
+void readNineSlice(PropertyReader& properties, NineSliced* widget) {
+    if (properties.get("scale9", false)) widget->setScale9Enabled(true);
+    Rect insets;
+    if (properties.read("capInsets", insets)) widget->setCapInsets(insets);
+}
+
+void readLayoutProperties(PropertyReader& properties, ui::Layout* layout) {
+    layout->setClippingEnabled(properties.get("clip", false));
+    Color3B color;
+    if (properties.read("backgroundColor", color)) {
+        layout->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        layout->setBackGroundColor(color);
+    }
+    int opacity = 255;
+    if (properties.read("backgroundOpacity", opacity)) {
+        if (opacity < 0 || opacity > 255) properties.fail("\"backgroundOpacity\" must be 0..255");
+        layout->setBackGroundColorOpacity(static_cast<uint8_t>(opacity));
+    }
+    std::string image = picture(properties, "backgroundImage");
+    if (!image.empty()) layout->setBackGroundImage(image, pictureSource(properties));
+    layout->setBackGroundImageScale9Enabled(properties.get("backgroundScale9", false));
+}
+
+void readScrollProperties(PropertyReader& properties, ui::ScrollView* view) {
+    using Direction = ui::ScrollView::Direction;
+    view->setDirection(readChoice(properties, "direction",
+                                  {{"vertical", Direction::VERTICAL}, {"horizontal", Direction::HORIZONTAL},
+                                   {"both", Direction::BOTH}, {"none", Direction::NONE}},
+                                  view->getDirection()));
+    Size inner;
+    if (properties.read("innerSize", inner)) view->setInnerContainerSize(inner);
+    view->setBounceEnabled(properties.get("bounce", view->isBounceEnabled()));
+    view->setInertiaScrollEnabled(properties.get("inertia", view->isInertiaScrollEnabled()));
+    view->setScrollBarEnabled(properties.get("scrollBar", view->isScrollBarEnabled()));
+}
+
+}  // namespace
+
+Node* readButton(PropertyReader& properties, ReadContext&) {
+    ui::Button* button = ui::Button::create();
+    if (!button) return nullptr;
+    withWidgetProperties(properties, button);
+    button->loadTextures(picture(properties, "normal"), picture(properties, "pressed"), picture(properties, "disabled"),
+                         pictureSource(properties));
+    readNineSlice(properties, button);
+    std::string text;
+    if (properties.read("title", text)) button->setTitleText(text);
+    Color3B color;
+    if (properties.read("titleColor", color)) button->setTitleColor(color);
+    float size = 0;
+    if (properties.read("titleSize", size)) button->setTitleFontSize(size);
+    if (properties.read("titleFont", text)) button->setTitleFontName(text);
+    button->setPressedActionEnabled(properties.get("pressedAction", button->isPressedActionEnabled()));
+    return button;
+}
+
+Node* readCheckBox(PropertyReader& properties, ReadContext&) {
+    ui::CheckBox* box = ui::CheckBox::create();
+    if (!box) return nullptr;
+    withWidgetProperties(properties, box);
+    box->loadTextures(picture(properties, "background"), picture(properties, "backgroundSelected"),
+                      picture(properties, "cross"), picture(properties, "backgroundDisabled"),
+                      picture(properties, "crossDisabled"), pictureSource(properties));
+    box->setSelected(properties.get("selected", false));
+    return box;
+}
+
+Node* readImageView(PropertyReader& properties, ReadContext&) {
+    ui::ImageView* image = ui::ImageView::create();
+    if (!image) return nullptr;
+    withWidgetProperties(properties, image);
+    std::string file = picture(properties, "file");
+    if (!file.empty()) image->loadTexture(file, pictureSource(properties));
+    readNineSlice(properties, image);
+    return image;
+}
+
+Node* readText(PropertyReader& properties, ReadContext&) {
+    ui::Text* text = ui::Text::create(properties.get<std::string>("text", ""), properties.get<std::string>("font", ""),
+                                      properties.get("fontSize", 20.0f));
+    if (!text) return nullptr;
+    withWidgetProperties(properties, text);
+    Color3B color;
+    if (properties.read("textColor", color)) text->setTextColor({color.r, color.g, color.b, 255});
+    return text;
+}
+
+Node* readTextBMFont(PropertyReader& properties, ReadContext&) {
+    ui::TextBMFont* text =
+        ui::TextBMFont::create(properties.get<std::string>("text", ""), properties.get<std::string>("font", ""));
+    return text ? withWidgetProperties(properties, text) : nullptr;
+}
+
+Node* readLoadingBar(PropertyReader& properties, ReadContext&) {
+    ui::LoadingBar* bar = ui::LoadingBar::create();
+    if (!bar) return nullptr;
+    withWidgetProperties(properties, bar);
+    std::string file = picture(properties, "file");
+    if (!file.empty()) bar->loadTexture(file, pictureSource(properties));
+    readNineSlice(properties, bar);
+    using Direction = ui::LoadingBar::Direction;
+    bar->setDirection(readChoice(properties, "direction", {{"left", Direction::LEFT}, {"right", Direction::RIGHT}},
+                                 Direction::LEFT));
+    bar->setPercent(properties.get("percent", 0.0f));
+    return bar;
+}
+
+Node* readLayout(PropertyReader& properties, ReadContext&) {
+    ui::Layout* layout = ui::Layout::create();
+    if (!layout) return nullptr;
+    withWidgetProperties(properties, layout);
+    readLayoutProperties(properties, layout);
+    return layout;
+}
+
+Node* readScrollView(PropertyReader& properties, ReadContext&) {
+    ui::ScrollView* view = ui::ScrollView::create();
+    if (!view) return nullptr;
+    withWidgetProperties(properties, view);
+    readLayoutProperties(properties, view);
+    readScrollProperties(properties, view);
+    return view;
+}
+
+Node* readListView(PropertyReader& properties, ReadContext&) {
+    ui::ListView* list = ui::ListView::create();
+    if (!list) return nullptr;
+    withWidgetProperties(properties, list);
+    readLayoutProperties(properties, list);
+    readScrollProperties(properties, list);
+    list->setItemsMargin(properties.get("margin", 0.0f));
+    Rect padding;  // left, top, right, bottom
+    if (properties.read("padding", padding))
+        list->setPadding(padding.origin.x, padding.origin.y, padding.size.width, padding.size.height);
+    using Gravity = ui::ListView::Gravity;
+    if (properties.has("gravity"))
+        list->setGravity(readChoice(properties, "gravity",
+                                    {{"left", Gravity::LEFT}, {"right", Gravity::RIGHT},
+                                     {"centerHorizontal", Gravity::CENTER_HORIZONTAL}, {"top", Gravity::TOP},
+                                     {"bottom", Gravity::BOTTOM}, {"centerVertical", Gravity::CENTER_VERTICAL}},
+                                    Gravity::CENTER_HORIZONTAL));
+    return list;
+}
+
+void addChildOfKind(Node* parent, Node* child, PropertyReader& parentProperties) {
+    if (auto* list = dynamic_cast<ui::ListView*>(parent)) {
+        auto* item = dynamic_cast<Widget*>(child);
+        if (!item) parentProperties.fail("the items of a list view must be widgets, \"" + child->getName() + "\" is not");
+        list->pushBackCustomItem(item);
+        return;
+    }
+    parent->addChild(child, child->getLocalZOrder());
+}
+
+}  // namespace eng::studio
