@@ -9,8 +9,10 @@
 #include "director/GLView.h"
 #include "harness/Harness.h"
 #include "input/Device.h"
+#include "input/EventDispatcher.h"
 #include "input/EventListenerAcceleration.h"
 #include "input/EventListenerKeyboard.h"
+#include "input/EventListenerTouch.h"
 #include "storage/FileUtils.h"
 
 namespace harness = eng::harness;

@@ -1,12 +1,11 @@
 #pragma once
-// A tiny two-screen game: FirstScreen's "btn_next" plays its own sound and fades to SecondScreen.
+// A tiny two-screen game: FirstScreen's button "btn_next" plays its own sound and fades to SecondScreen.
 #include "director/Director.h"
 #include "director/Transition.h"
-#include "input/EventDispatcher.h"
-#include "input/EventListenerTouch.h"
 #include "scene/Scene.h"
 #include "studio/AudioComponent.h"
 #include "studio/SceneReader.h"
+#include "ui/Button.h"
 
 // The scene file's tree as the layer's child; null when the file does not load.
 inline eng::Node* addSceneFile(eng::Layer* layer, const char* file) {
@@ -27,19 +26,16 @@ public:
     bool init() override {
         eng::Node* root = eng::Layer::init() ? addSceneFile(this, "FirstScreen.csb") : nullptr;
         if (!root) return false;
-        eng::Node* button = root->getChildByName("btn_next");
-        auto* listener = eng::EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [button](eng::Touch* touch, eng::Event*) { return button->hitTest(touch->getLocation()); };
-        listener->onTouchEnded = [button](eng::Touch*, eng::Event*) {
+        auto* button = dynamic_cast<eng::ui::Button*>(root->getChildByName("btn_next"));
+        if (!button) return false;
+        button->addClickEventListener([button](eng::Ref*) {
             auto* sound = dynamic_cast<eng::studio::AudioComponent*>(
                 button->getChildByName("Audio")->getComponent("Audio"));
             sound->playEffect();
             auto* next = eng::Scene::create();
             next->addChild(SecondScreen::create());
             eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(0.5f, next, eng::Color3B::WHITE));
-        };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
+        });
         return true;
     }
 };
