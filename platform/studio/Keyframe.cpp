@@ -74,8 +74,7 @@ void Keyframe::apply(const Keyframe* next, float t) const {
         case TrackProperty::Position: node_->setPosition(lerp(pair_, to.pair_, eased)); break;
         case TrackProperty::Scale: {
             Vec2 scale = lerp(pair_, to.pair_, eased);
-            node_->setScaleX(scale.x);
-            node_->setScaleY(scale.y);
+            node_->setScale(scale.x, scale.y);
             break;
         }
         case TrackProperty::Rotation: node_->setRotation(lerp(number_, to.number_, eased)); break;

@@ -47,6 +47,13 @@ Widget* withWidgetProperties(PropertyReader& properties, Widget* widget) {
     return widget;
 }
 
+template <class T>
+T* createWidget(PropertyReader& properties) {
+    T* widget = T::create();
+    if (widget) withWidgetProperties(properties, widget);
+    return widget;
+}
+
 template <class NineSliced>
 void readNineSlice(PropertyReader& properties, NineSliced* widget) {
     if (properties.get("scale9", false)) widget->setScale9Enabled(true);
@@ -84,12 +91,20 @@ void readScrollProperties(PropertyReader& properties, ui::ScrollView* view) {
     view->setScrollBarEnabled(properties.get("scrollBar", view->isScrollBarEnabled()));
 }
 
+template <class T>
+T* createScrolling(PropertyReader& properties) {
+    T* view = createWidget<T>(properties);
+    if (!view) return nullptr;
+    readLayoutProperties(properties, view);
+    readScrollProperties(properties, view);
+    return view;
+}
+
 }  // namespace
 
 Node* readButton(PropertyReader& properties, ReadContext&) {
-    ui::Button* button = ui::Button::create();
+    auto* button = createWidget<ui::Button>(properties);
     if (!button) return nullptr;
-    withWidgetProperties(properties, button);
     button->loadTextures(picture(properties, "normal"), picture(properties, "pressed"), picture(properties, "disabled"),
                          pictureSource(properties));
     readNineSlice(properties, button);
@@ -105,9 +120,8 @@ Node* readButton(PropertyReader& properties, ReadContext&) {
 }
 
 Node* readCheckBox(PropertyReader& properties, ReadContext&) {
-    ui::CheckBox* box = ui::CheckBox::create();
+    auto* box = createWidget<ui::CheckBox>(properties);
     if (!box) return nullptr;
-    withWidgetProperties(properties, box);
     box->loadTextures(picture(properties, "background"), picture(properties, "backgroundSelected"),
                       picture(properties, "cross"), picture(properties, "backgroundDisabled"),
                       picture(properties, "crossDisabled"), pictureSource(properties));
@@ -116,9 +130,8 @@ Node* readCheckBox(PropertyReader& properties, ReadContext&) {
 }
 
 Node* readImageView(PropertyReader& properties, ReadContext&) {
-    ui::ImageView* image = ui::ImageView::create();
+    auto* image = createWidget<ui::ImageView>(properties);
     if (!image) return nullptr;
-    withWidgetProperties(properties, image);
     std::string file = picture(properties, "file");
     if (!file.empty()) image->loadTexture(file, pictureSource(properties));
     readNineSlice(properties, image);
@@ -142,9 +155,8 @@ Node* readTextBMFont(PropertyReader& properties, ReadContext&) {
 }
 
 Node* readLoadingBar(PropertyReader& properties, ReadContext&) {
-    ui::LoadingBar* bar = ui::LoadingBar::create();
+    auto* bar = createWidget<ui::LoadingBar>(properties);
     if (!bar) return nullptr;
-    withWidgetProperties(properties, bar);
     std::string file = picture(properties, "file");
     if (!file.empty()) bar->loadTexture(file, pictureSource(properties));
     readNineSlice(properties, bar);
@@ -156,28 +168,18 @@ Node* readLoadingBar(PropertyReader& properties, ReadContext&) {
 }
 
 Node* readLayout(PropertyReader& properties, ReadContext&) {
-    ui::Layout* layout = ui::Layout::create();
-    if (!layout) return nullptr;
-    withWidgetProperties(properties, layout);
-    readLayoutProperties(properties, layout);
+    auto* layout = createWidget<ui::Layout>(properties);
+    if (layout) readLayoutProperties(properties, layout);
     return layout;
 }
 
 Node* readScrollView(PropertyReader& properties, ReadContext&) {
-    ui::ScrollView* view = ui::ScrollView::create();
-    if (!view) return nullptr;
-    withWidgetProperties(properties, view);
-    readLayoutProperties(properties, view);
-    readScrollProperties(properties, view);
-    return view;
+    return createScrolling<ui::ScrollView>(properties);
 }
 
 Node* readListView(PropertyReader& properties, ReadContext&) {
-    ui::ListView* list = ui::ListView::create();
+    auto* list = createScrolling<ui::ListView>(properties);
     if (!list) return nullptr;
-    withWidgetProperties(properties, list);
-    readLayoutProperties(properties, list);
-    readScrollProperties(properties, list);
     list->setItemsMargin(properties.get("margin", 0.0f));
     Rect padding;  // left, top, right, bottom
     if (properties.read("padding", padding))

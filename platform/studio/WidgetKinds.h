@@ -1,13 +1,8 @@
 #pragma once
 // The UI widget kinds of scene files, each reading its own properties.
-namespace eng {
-class Node;
-}
+#include "studio/NodeKinds.h"
 
 namespace eng::studio {
-
-class PropertyReader;
-struct ReadContext;
 
 Node* readButton(PropertyReader& properties, ReadContext& context);
 Node* readCheckBox(PropertyReader& properties, ReadContext& context);
