@@ -37,6 +37,7 @@ void readLayoutRule(PropertyReader& properties, Node* node) {
     if (rule.read("top", margin)) component->top = margin;
     if (rule.read("bottom", margin)) component->bottom = margin;
     rule.finish();
+    node->removeComponent(LayoutRule::NAME);  // a nested file's root takes its place's rule
     node->addComponent(component);
 }
 
