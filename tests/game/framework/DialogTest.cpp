@@ -1,0 +1,133 @@
+// The pop-up dialogs from the resource pack's scene files, driven through the harness.
+#include <gtest/gtest.h>
+
+#include "common/KeyBackEvent.h"
+#include "common/MyDialog.h"
+#include "eng.h"
+#include "harness/Harness.h"
+#include "ui/Text.h"
+
+namespace h = eng::harness;
+
+namespace {
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h::setUp({960, 640});
+        eng::FileUtils::getInstance()->setSearchPaths({"stageart/"});
+        below = eng::Layer::create();
+        h::runLayer(below);
+        KeyBackEvent::getInstance()->addBackEvent([this] {
+            ++backsBelow;
+            return true;
+        }, below);
+    }
+    void TearDown() override {
+        h::tearDown();
+        eng::FileUtils::getInstance()->setSearchPaths({});
+    }
+    MyDialog* open(const std::string& file, const std::string& text = "Start over?") {
+        MyDialog* dialog = MyDialog::create(text, file);
+        EXPECT_NE(dialog, nullptr);
+        dialog->answerCallback = [this](MyDialog* from, int answer) {
+            answers.push_back(answer);
+            EXPECT_EQ(from->getParent(), nullptr);  // it has gone when it reports
+        };
+        eng::Director::getInstance()->getRunningScene()->addChild(dialog);
+        return dialog;
+    }
+    eng::Layer* below = nullptr;
+    int backsBelow = 0;
+    std::vector<int> answers;
+};
+
+TEST_F(DialogTest, EachButtonAndTheBackKeyGiveTheirAnswer) {
+    struct Case {
+        const char* file;
+        const char* press;  // a button, or "back"
+        int answer;
+    };
+    const Case cases[] = {
+        {"popLayer/pop_yesno.csb", "btn_yes", 0},
+        {"popLayer/pop_yesno.csb", "btn_no", 1},
+        {"popLayer/pop_yesno.csb", "back", 1},
+        {"popLayer/pop_ok.csb", "btn_ok", 0},
+        {"popLayer/pop_ok.csb", "back", 1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(std::string(c.file) + " " + c.press);
+        eng::RefPtr<MyDialog> dialog(open(c.file));
+        h::advance(0.5);  // "in" is over
+        EXPECT_FALSE(dialog->getIsChange());
+        if (std::string(c.press) == "back") h::back();
+        else EXPECT_TRUE(h::tap(c.press));
+        EXPECT_TRUE(answers.empty());  // "out" plays first
+        h::advance(0.5);
+        EXPECT_EQ(answers, std::vector<int>{c.answer});
+        EXPECT_EQ(dialog->getAnswer(), c.answer);
+        EXPECT_EQ(h::find("popup_bg"), nullptr);
+        EXPECT_EQ(backsBelow, 0);
+        answers.clear();
+    }
+}
+
+TEST_F(DialogTest, ShowsItsTextZOrderAndSound) {
+    const size_t mark = h::soundMark();
+    MyDialog* dialog = open(MyDialog::twoBtnPath, "Do you want to start over with a new game?");
+    EXPECT_EQ(dialog->getLocalZOrder(), 600);
+    auto* text = dynamic_cast<eng::ui::Text*>(h::find("pop_Text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "Do you want to start over with a new game?");
+    EXPECT_NE(dialog->getBgWidget(), nullptr);
+    EXPECT_EQ(h::soundsSince(mark), std::vector<std::string>{"sound/general/pop_show.mp3"});
+    h::advance(0.5);
+    const size_t tapMark = h::soundMark();
+    h::tap("btn_yes");
+    EXPECT_EQ(h::soundsSince(tapMark), std::vector<std::string>{"sound/general/button_general.mp3"});
+}
+
+TEST_F(DialogTest, ButtonsDoNothingWhileItComesIn) {
+    open(MyDialog::twoBtnPath);
+    h::tap("btn_yes");  // during "in"
+    h::advance(1.0);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_NE(h::find("popup_bg"), nullptr);
+}
+
+TEST_F(DialogTest, BackKeyDuringComingInIsTakenButDoesNothing) {
+    open(MyDialog::twoBtnPath);
+    h::back();
+    h::advance(1.0);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(backsBelow, 0);
+    h::back();  // now it answers
+    h::advance(0.5);
+    EXPECT_EQ(answers, std::vector<int>{1});
+    h::back();  // the dialog has gone: the screen below gets the key
+    EXPECT_EQ(backsBelow, 1);
+}
+
+TEST_F(DialogTest, AnswersOnceWhateverComesAfter) {
+    open(MyDialog::twoBtnPath);
+    h::advance(0.5);
+    h::tap("btn_yes");
+    h::tap("btn_no");
+    h::back();
+    h::advance(1.0);
+    EXPECT_EQ(answers, std::vector<int>{0});
+}
+
+TEST_F(DialogTest, MissingSceneFileGivesAnEmptyDialogThatStillAnswersTheBackKey) {
+    MyDialog* dialog = open("popLayer/no_such_pop.csb");
+    ASSERT_NE(dialog, nullptr);
+    h::advance(0.2);
+    EXPECT_FALSE(dialog->getIsChange());  // no "in" to wait for
+    h::back();
+    h::advance(0.1);
+    EXPECT_EQ(answers, std::vector<int>{1});
+    EXPECT_TRUE(h::logged("no_such_pop.csb"));
+}
+
+}  // namespace
