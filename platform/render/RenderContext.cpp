@@ -80,30 +80,45 @@ void RenderContext::popCurrent(RenderContext* context) {
     if (it != stack.rend()) stack.erase(std::next(it).base());
 }
 
-inline void RenderContext::fragment(size_t pixel, unsigned r, unsigned g, unsigned b, unsigned a,
-                                    const BlendFunc& blend) {
-    unsigned char& stencil = target_.stencil[pixel];
-    if (drawingStencil_) {
-        if (a >= minStencilAlpha_) stencil = stencilSets_ ? (stencil | stencilBit_) : (stencil & ~stencilBit_);
-        return;
-    }
-    if ((stencil & testMask_) != testMask_) return;
-    unsigned char* dst = target_.rgba + pixel * 4;
-    if (blend == BlendFunc::ALPHA_PREMULTIPLIED) {
-        if (a == 255) {
-            dst[0] = static_cast<unsigned char>(r), dst[1] = static_cast<unsigned char>(g);
-            dst[2] = static_cast<unsigned char>(b), dst[3] = 255;
+// Where fragments go, with the context's state copied out so the pixel loops keep it in registers.
+struct RenderContext::Sink {
+    unsigned char* rgba;
+    unsigned char* stencil;
+    uint8_t testMask, stencilBit;
+    bool drawingStencil, stencilSets, premultipliedOver;
+    unsigned minStencilAlpha;
+    BlendFunc blend;
+
+    inline void operator()(size_t pixel, unsigned r, unsigned g, unsigned b, unsigned a) const {
+        if (drawingStencil) {
+            unsigned char& bits = stencil[pixel];
+            if (a >= minStencilAlpha) bits = stencilSets ? (bits | stencilBit) : (bits & ~stencilBit);
             return;
         }
-        if ((r | g | b | a) == 0) return;
+        if (testMask && (stencil[pixel] & testMask) != testMask) return;
+        unsigned char* dst = rgba + pixel * 4;
+        if (premultipliedOver) {
+            if (a == 255) {
+                dst[0] = static_cast<unsigned char>(r), dst[1] = static_cast<unsigned char>(g);
+                dst[2] = static_cast<unsigned char>(b), dst[3] = 255;
+                return;
+            }
+            if ((r | g | b | a) == 0) return;
+        }
+        const unsigned src[4] = {r, g, b, a};
+        const unsigned da = dst[3];
+        for (int i = 0; i < 4; ++i) {
+            unsigned sc = src[i], dc = dst[i];
+            unsigned value = (sc * factor(blend.src, sc, a, dc, da) + dc * factor(blend.dst, sc, a, dc, da) + 127) / 255;
+            dst[i] = static_cast<unsigned char>(value > 255 ? 255 : value);
+        }
     }
-    const unsigned src[4] = {r, g, b, a};
-    const unsigned da = dst[3];
-    for (int i = 0; i < 4; ++i) {
-        unsigned s = src[i], d = dst[i];
-        unsigned value = (s * factor(blend.src, s, a, d, da) + d * factor(blend.dst, s, a, d, da) + 127) / 255;
-        dst[i] = static_cast<unsigned char>(value > 255 ? 255 : value);
-    }
+};
+
+RenderContext::Sink RenderContext::sink(const BlendFunc& blendFunc) const {
+    const BlendFunc blend = sanitized(blendFunc);
+    return {target_.rgba, target_.stencil, testMask_, stencilBit_, drawingStencil_, stencilSets_,
+            blend == BlendFunc::ALPHA_PREMULTIPLIED, minStencilAlpha_, blend};
 }
 
 bool RenderContext::deviceBounds(const Rect& rect, const AffineTransform& localToDevice, int& x0, int& y0,
@@ -124,13 +139,31 @@ static void forEachCoveredPixel(const PixelTarget& target, const Rect& rect, con
     Inverse inv = invert(toDevice);
     if (!inv.ok) return;
     const double w = rect.size.width, h = rect.size.height;
+    const int count = x1 - x0;
     for (int row = y0; row < y1; ++row) {
         const double cy = row + 0.5, cx0 = x0 + 0.5;
         const double u0 = inv.a * cx0 + inv.c * cy + inv.tx - rect.origin.x;
         const double v0 = inv.b * cx0 + inv.d * cy + inv.ty - rect.origin.y;
-        size_t pixel = static_cast<size_t>(row) * target.width + x0;
-        for (int col = x0; col < x1; ++col, ++pixel) {
-            const double k = col - x0;
+        // Along the row u and v are linear in k: narrow k to where both may be inside, give it one
+        // pixel of slack each side, and let the exact test below decide every pixel left.
+        double lo = 0, hi = count;
+        auto narrow = [&](double start, double step, double limit) {
+            if (step == 0) {
+                if (start < 0 || start >= limit) hi = -1;
+                return;
+            }
+            double a = -start / step, b = (limit - start) / step;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, a - 1);
+            hi = std::min(hi, b + 1);
+        };
+        narrow(u0, inv.a, w);
+        narrow(v0, inv.b, h);
+        if (hi < lo) continue;
+        const int kStart = std::max(0, static_cast<int>(std::floor(lo)));
+        const int kEnd = std::min(count, static_cast<int>(std::ceil(hi)));
+        size_t pixel = static_cast<size_t>(row) * target.width + x0 + kStart;
+        for (int k = kStart; k < kEnd; ++k, ++pixel) {
             const double u = u0 + inv.a * k, v = v0 + inv.b * k;
             if (u < 0 || v < 0 || u >= w || v >= h) continue;
             visit(pixel, u, v);
@@ -139,35 +172,43 @@ static void forEachCoveredPixel(const PixelTarget& target, const Rect& rect, con
 }
 
 void RenderContext::drawTexture(const TextureQuad& quad, const AffineTransform& nodeToRoot, const Color4B& tint,
-                                const BlendFunc& blendFunc) {
+                                const BlendFunc& blend) {
     const Texture2D* texture = quad.texture;
     if (!texture || quad.quad.size.width <= 0 || quad.quad.size.height <= 0) return;
     const int rx = static_cast<int>(std::floor(quad.rect.origin.x)), ry = static_cast<int>(std::floor(quad.rect.origin.y));
     const int tw = static_cast<int>(std::lround(quad.rect.size.width)), th = static_cast<int>(std::lround(quad.rect.size.height));
-    if (tw <= 0 || th <= 0 || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
+    const int texW = texture->getPixelsWide(), texH = texture->getPixelsHigh();
+    if (tw <= 0 || th <= 0 || texW <= 0 || texH <= 0) return;
     AffineTransform toDevice = nodeToRoot.concat(rootToDevice_);
     int x0, y0, x1, y1;
     if (!deviceBounds(quad.quad, toDevice, x0, y0, x1, y1)) return;
 
-    const BlendFunc blend = sanitized(blendFunc);
+    // Picture cell (iu from the left, iv from the bottom) to texel: tx = bx + xu*iu + xv*iv, ty likewise,
+    // with the flips and the atlas's quarter turn folded in.
+    const int u0 = quad.flipX ? tw - 1 : 0, us = quad.flipX ? -1 : 1;        // column from the picture's left
+    const int t0 = quad.flipY ? 0 : th - 1, ts = quad.flipY ? 1 : -1;        // row from the picture's top
+    int bx, xu, xv, by, yu, yv;
+    if (quad.rotated) {  // column = rx + (th - 1 - fromTop), row = ry + column from the left
+        bx = rx + th - 1 - t0, xu = 0, xv = -ts;
+        by = ry + u0, yu = us, yv = 0;
+    } else {
+        bx = rx + u0, xu = us, xv = 0;
+        by = ry + t0, yu = 0, yv = ts;
+    }
     const double sx = tw / static_cast<double>(quad.quad.size.width), sy = th / static_cast<double>(quad.quad.size.height);
-    const int texW = texture->getPixelsWide(), texH = texture->getPixelsHigh();
     const unsigned char* texels = texture->getData();
     const bool plainTint = tint == Color4B::WHITE;
+    const Sink out = sink(blend);
     forEachCoveredPixel(target_, quad.quad, toDevice, x0, y0, x1, y1, [&](size_t pixel, double u, double v) {
-        int iu = std::min(tw - 1, static_cast<int>(u * sx));
-        int iv = std::min(th - 1, static_cast<int>(v * sy));  // from the picture's bottom
-        if (quad.flipX) iu = tw - 1 - iu;
-        const int fromTop = quad.flipY ? iv : th - 1 - iv;
-        int tx = quad.rotated ? rx + (th - 1 - fromTop) : rx + iu;
-        int ty = quad.rotated ? ry + iu : ry + fromTop;
-        tx = std::clamp(tx, 0, texW - 1);
-        ty = std::clamp(ty, 0, texH - 1);
+        const int iu = std::min(tw - 1, static_cast<int>(u * sx));
+        const int iv = std::min(th - 1, static_cast<int>(v * sy));
+        const int tx = std::clamp(bx + xu * iu + xv * iv, 0, texW - 1);
+        const int ty = std::clamp(by + yu * iu + yv * iv, 0, texH - 1);
         const unsigned char* t = texels + (static_cast<size_t>(ty) * texW + tx) * 4;
-        if (plainTint) fragment(pixel, t[0], t[1], t[2], t[3], blend);
+        if (plainTint) out(pixel, t[0], t[1], t[2], t[3]);
         else
-            fragment(pixel, pixel::mul255(t[0], tint.r), pixel::mul255(t[1], tint.g), pixel::mul255(t[2], tint.b),
-                     pixel::mul255(t[3], tint.a), blend);
+            out(pixel, pixel::mul255(t[0], tint.r), pixel::mul255(t[1], tint.g), pixel::mul255(t[2], tint.b),
+                pixel::mul255(t[3], tint.a));
     });
 }
 
@@ -177,22 +218,21 @@ void RenderContext::fillRect(const Rect& rect, const AffineTransform& nodeToRoot
     AffineTransform toDevice = nodeToRoot.concat(rootToDevice_);
     int x0, y0, x1, y1;
     if (!deviceBounds(rect, toDevice, x0, y0, x1, y1)) return;
-    const BlendFunc blend = sanitized(blendFunc);
-    forEachCoveredPixel(target_, rect, toDevice, x0, y0, x1, y1, [&](size_t pixel, double, double) {
-        fragment(pixel, color.r, color.g, color.b, color.a, blend);
-    });
+    const Sink out = sink(blendFunc);
+    forEachCoveredPixel(target_, rect, toDevice, x0, y0, x1, y1,
+                        [&](size_t pixel, double, double) { out(pixel, color.r, color.g, color.b, color.a); });
 }
 
 void RenderContext::drawPixels(const unsigned char* rgba, int x, int y, int width, int height, int stride,
                                const BlendFunc& blendFunc) {
-    const BlendFunc blend = sanitized(blendFunc);
+    const Sink out = sink(blendFunc);
     const int colStart = std::max(0, -x), colEnd = std::min(width, target_.width - x);
     for (int row = std::max(0, -y); row < height && y + row < target_.height; ++row) {
         const unsigned char* source = rgba + static_cast<size_t>(row) * stride;
         size_t pixel = static_cast<size_t>(y + row) * target_.width + x;
         for (int col = colStart; col < colEnd; ++col) {
             const unsigned char* p = source + col * 4;
-            if (p[3] != 0) fragment(pixel + col, p[0], p[1], p[2], p[3], blend);
+            if (p[3] != 0) out(pixel + col, p[0], p[1], p[2], p[3]);
         }
     }
 }

@@ -79,7 +79,8 @@ public:
     int getClipLevel() const { return level_; }
 
 private:
-    void fragment(size_t pixel, unsigned r, unsigned g, unsigned b, unsigned a, const BlendFunc& blend);
+    struct Sink;
+    Sink sink(const BlendFunc& blend) const;
     bool deviceBounds(const Rect& rect, const AffineTransform& localToDevice, int& x0, int& y0, int& x1,
                       int& y1) const;
 
