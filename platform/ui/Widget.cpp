@@ -151,6 +151,8 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
     touchEndPosition_ = touch->getLocation();
+    // A finger lifted off the widget, even without a move on the way, does not tap it.
+    if (!hitTest(touchEndPosition_)) setHighlighted(false);
     if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::ENDED, this, touch);
     const bool tapped = highlighted_ && !touchLostToScroll_;
     setHighlighted(false);

@@ -135,8 +135,9 @@ void ScrollView::didScroll() {
 // --- children
 
 void ScrollView::addChild(Node* child, int localZOrder, int tag) {
-    if (child) child->setTag(tag);
-    addChild(child, localZOrder, child ? child->getName() : std::string());
+    if (!child || child->getParent()) return;
+    child->setTag(tag);
+    addChild(child, localZOrder, child->getName());
 }
 
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
