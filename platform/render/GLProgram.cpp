@@ -146,29 +146,16 @@ GLProgramCache::GLProgramCache() {
         {GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP, GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT},
     };
     for (auto& [name, vertex] : standard) {
-        auto* program = new GLProgram();
-        program->initWithByteArrays(vertex, GLProgram::POSITION_TEXTURE_COLOR_FRAG);
-        programs_[name] = program;
+        addGLProgram(GLProgram::createWithByteArrays(vertex, GLProgram::POSITION_TEXTURE_COLOR_FRAG), name);
     }
 }
 
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {
-    if (!program) return;
-    program->retain();
-    removeGLProgram(key);
-    programs_[key] = program;
+    if (program) programs_.set(key, program);
 }
 
-GLProgram* GLProgramCache::getGLProgram(const std::string& key) const {
-    auto it = programs_.find(key);
-    return it == programs_.end() ? nullptr : it->second;
-}
+GLProgram* GLProgramCache::getGLProgram(const std::string& key) const { return programs_.get(key); }
 
-void GLProgramCache::removeGLProgram(const std::string& key) {
-    auto it = programs_.find(key);
-    if (it == programs_.end()) return;
-    it->second->release();
-    programs_.erase(it);
-}
+void GLProgramCache::removeGLProgram(const std::string& key) { programs_.erase(key); }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "render/GLConstants.h"
+#include "render/RetainedMap.h"
 
 namespace eng {
 
@@ -88,7 +89,7 @@ public:
 
 private:
     GLProgramCache();
-    std::map<std::string, GLProgram*> programs_;
+    RetainedMap<GLProgram> programs_;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "render/Autoreleased.h"
 #include "render/ImageCodecs.h"
+#include "render/PixelMath.h"
 
 namespace eng {
 namespace {
@@ -32,6 +33,14 @@ bool endsWithNoCase(const std::string& text, const std::string& ending) {
                       [](char a, char b) {
                           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
                       });
+}
+
+// Encoding failures were logged already; only the write is reported here.
+bool saveEncoded(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (bytes.empty()) return false;
+    if (writeWholeFile(path, bytes)) return true;
+    log("Image: cannot write \"%s\"", path.c_str());
+    return false;
 }
 
 bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::Format& format,
@@ -69,28 +78,23 @@ bool Image::initWithImageFile(const std::string& path) {
         log("Image: cannot read \"%s\"", path.c_str());
         return false;
     }
-    codec::Decoded decoded;
     std::string error;
-    Format format = Format::Raw;
-    if (!decode(bytes.data(), bytes.size(), decoded, format, error)) {
-        log("Image: cannot decode \"%s\": %s", path.c_str(), error.c_str());
-        return false;
-    }
-    width_ = decoded.width;
-    height_ = decoded.height;
-    format_ = format;
-    pixels_ = std::move(decoded.rgba);
-    return true;
+    if (decodeFrom(bytes.data(), bytes.size(), error)) return true;
+    log("Image: cannot decode \"%s\": %s", path.c_str(), error.c_str());
+    return false;
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t size) {
+    std::string error = "no data";
+    if (data && decodeFrom(data, size, error)) return true;
+    log("Image: cannot decode %zu bytes: %s", size, error.c_str());
+    return false;
+}
+
+bool Image::decodeFrom(const unsigned char* data, size_t size, std::string& error) {
     codec::Decoded decoded;
-    std::string error;
     Format format = Format::Raw;
-    if (!data || !decode(data, size, decoded, format, error)) {
-        log("Image: cannot decode %zu bytes: %s", size, data ? error.c_str() : "no data");
-        return false;
-    }
+    if (!decode(data, size, decoded, format, error)) return false;
     width_ = decoded.width;
     height_ = decoded.height;
     format_ = format;
@@ -108,6 +112,17 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height) {
     format_ = Format::Raw;
     pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
     return true;
+}
+
+Image* Image::newFromPremultiplied(std::vector<unsigned char> rgba, int width, int height) {
+    if (rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
+    pixel::unpremultiply(rgba.data(), rgba.size() / 4);
+    auto* image = new (std::nothrow) Image();
+    if (!image) return nullptr;
+    image->width_ = width;
+    image->height_ = height;
+    image->pixels_ = std::move(rgba);
+    return image;
 }
 
 Color4B Image::getPixel(int x, int y) const {
@@ -132,21 +147,9 @@ std::vector<unsigned char> Image::encodeJPEG(int quality) const {
     return bytes;
 }
 
-bool Image::savePNG(const std::string& path, bool withAlpha) const {
-    std::vector<unsigned char> bytes = encodePNG(withAlpha);
-    if (bytes.empty()) return false;
-    if (writeWholeFile(path, bytes)) return true;
-    log("Image: cannot write \"%s\"", path.c_str());
-    return false;
-}
+bool Image::savePNG(const std::string& path, bool withAlpha) const { return saveEncoded(path, encodePNG(withAlpha)); }
 
-bool Image::saveJPEG(const std::string& path, int quality) const {
-    std::vector<unsigned char> bytes = encodeJPEG(quality);
-    if (bytes.empty()) return false;
-    if (writeWholeFile(path, bytes)) return true;
-    log("Image: cannot write \"%s\"", path.c_str());
-    return false;
-}
+bool Image::saveJPEG(const std::string& path, int quality) const { return saveEncoded(path, encodeJPEG(quality)); }
 
 bool Image::saveToFile(const std::string& path, bool toRGB) const {
     if (endsWithNoCase(path, ".png")) return savePNG(path, !toRGB);

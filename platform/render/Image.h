@@ -25,6 +25,8 @@ public:
     // PNG or JPEG bytes, told apart by their signature.
     bool initWithImageData(const unsigned char* data, size_t size);
     bool initWithRawData(const unsigned char* rgba, int width, int height);
+    // Premultiplied pixels (as drawn) made straight; not autoreleased: one reference for the caller.
+    static Image* newFromPremultiplied(std::vector<unsigned char> rgba, int width, int height);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -43,6 +45,8 @@ public:
     std::vector<unsigned char> encodeJPEG(int quality = 90) const;
 
 private:
+    bool decodeFrom(const unsigned char* data, size_t size, std::string& error);
+
     int width_ = 0, height_ = 0;
     Format format_ = Format::Raw;
     std::vector<unsigned char> pixels_;

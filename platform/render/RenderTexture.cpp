@@ -4,7 +4,6 @@
 
 #include "core/Log.h"
 #include "render/Autoreleased.h"
-#include "render/PixelMath.h"
 #include "render/RenderContext.h"
 #include "render/Sprite.h"
 #include "storage/FileUtils.h"
@@ -96,13 +95,7 @@ Image* RenderTexture::newImage(bool flipImage) const {
         const int from = flipImage ? height - 1 - row : row;
         std::copy_n(texture_->getData() + from * rowBytes, rowBytes, rgba.data() + row * rowBytes);
     }
-    pixel::unpremultiply(rgba.data(), static_cast<size_t>(width) * height);
-    auto* image = new (std::nothrow) Image();
-    if (image && !image->initWithRawData(rgba.data(), width, height)) {
-        delete image;
-        return nullptr;
-    }
-    return image;
+    return Image::newFromPremultiplied(std::move(rgba), width, height);
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback) {

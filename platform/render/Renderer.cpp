@@ -30,13 +30,7 @@ Image* Renderer::renderToImage(Node* root, int width, int height, const AffineTr
     context.clear({pixel::mul255(c.r, clearColor.a), pixel::mul255(c.g, clearColor.a), pixel::mul255(c.b, clearColor.a),
                    clearColor.a});
     if (root) root->visit(context, AffineTransform::IDENTITY);
-    pixel::unpremultiply(rgba.data(), static_cast<size_t>(width) * height);
-    auto* image = new (std::nothrow) Image();
-    if (image && !image->initWithRawData(rgba.data(), width, height)) {
-        delete image;
-        return nullptr;
-    }
-    return image;
+    return Image::newFromPremultiplied(std::move(rgba), width, height);
 }
 
 Image* Renderer::renderScreen(ScreenSize size) {

@@ -136,32 +136,16 @@ void SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& root,
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (!frame) return;
-    frame->retain();
-    auto it = frames_.find(name);
-    if (it != frames_.end()) {
-        it->second->release();
-        it->second = frame;
-    } else {
-        frames_[name] = frame;
-    }
+    if (frame) frames_.set(name, frame);
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
     return framesOfFile_.count(plist) > 0;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
-    auto it = frames_.find(name);
-    return it == frames_.end() ? nullptr : it->second;
-}
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const { return frames_.get(name); }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    auto it = frames_.find(name);
-    if (it == frames_.end()) return;
-    it->second->release();
-    frames_.erase(it);
-}
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto it = framesOfFile_.find(plist);
@@ -170,19 +154,9 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     framesOfFile_.erase(it);
 }
 
-void SpriteFrameCache::removeUnusedSpriteFrames() {
-    for (auto it = frames_.begin(); it != frames_.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
-            it = frames_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void SpriteFrameCache::removeUnusedSpriteFrames() { frames_.eraseUnused(); }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    for (auto& [name, frame] : frames_) frame->release();
     frames_.clear();
     framesOfFile_.clear();
 }

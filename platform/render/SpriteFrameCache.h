@@ -5,11 +5,12 @@
 #include <set>
 #include <string>
 
+#include "render/RetainedMap.h"
+#include "render/SpriteFrame.h"
 #include "storage/Value.h"
 
 namespace eng {
 
-class SpriteFrame;
 class Texture2D;
 
 class SpriteFrameCache {
@@ -36,7 +37,7 @@ private:
     SpriteFrameCache() = default;
     void addFrames(const std::string& plist, const ValueMap& root, Texture2D* texture);
 
-    std::map<std::string, SpriteFrame*> frames_;  // retained
+    RetainedMap<SpriteFrame> frames_;
     std::map<std::string, std::set<std::string>> framesOfFile_;
 };
 

@@ -59,15 +59,6 @@ Color4B Texture2D::getTexel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-Image* Texture2D::newImage() const {
-    std::vector<unsigned char> straight(texels_);
-    pixel::unpremultiply(straight.data(), straight.size() / 4);
-    auto* image = new (std::nothrow) Image();
-    if (image && !image->initWithRawData(straight.data(), width_, height_)) {
-        delete image;
-        return nullptr;
-    }
-    return image;
-}
+Image* Texture2D::newImage() const { return Image::newFromPremultiplied(texels_, width_, height_); }
 
 }  // namespace eng

@@ -13,21 +13,14 @@ TextureCache* TextureCache::getInstance() {
 }
 
 std::string TextureCache::keyFor(const std::string& key) const {
-    if (textures_.count(key)) return key;
+    if (textures_.contains(key)) return key;
     std::string full = FileUtils::getInstance()->fullPathForFilename(key);
     return full.empty() ? key : full;
 }
 
 void TextureCache::store(const std::string& key, Texture2D* texture) {
-    texture->retain();
     texture->setPath(key);
-    auto it = textures_.find(key);
-    if (it != textures_.end()) {
-        it->second->release();
-        it->second = texture;
-    } else {
-        textures_[key] = texture;
-    }
+    textures_.set(key, texture);
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
@@ -36,8 +29,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         log("TextureCache: cannot find picture \"%s\"", path.c_str());
         return nullptr;
     }
-    auto it = textures_.find(full);
-    if (it != textures_.end()) return it->second;
+    if (Texture2D* cached = textures_.get(full)) return cached;
     Image image;
     if (!image.initWithImageFile(full)) return nullptr;  // the image wrote the log line
     Texture2D* texture = Texture2D::createWithImage(&image);
@@ -57,47 +49,23 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     return texture;
 }
 
-Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
-    auto it = textures_.find(keyFor(key));
-    return it == textures_.end() ? nullptr : it->second;
-}
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const { return textures_.get(keyFor(key)); }
 
 std::string TextureCache::getTextureFilePath(Texture2D* texture) const {
-    for (const auto& [key, cached] : textures_)
+    for (const auto& [key, cached] : textures_.all())
         if (cached == texture) return key;
     return "";
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
-    for (auto it = textures_.begin(); it != textures_.end(); ++it)
-        if (it->second == texture) {
-            it->second->release();
-            textures_.erase(it);
-            return;
-        }
+    std::string key = getTextureFilePath(texture);
+    if (!key.empty()) textures_.erase(key);
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) {
-    auto it = textures_.find(keyFor(key));
-    if (it == textures_.end()) return;
-    it->second->release();
-    textures_.erase(it);
-}
+void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(keyFor(key)); }
 
-void TextureCache::removeUnusedTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void TextureCache::removeUnusedTextures() { textures_.eraseUnused(); }
 
-void TextureCache::removeAllTextures() {
-    for (auto& [key, texture] : textures_) texture->release();
-    textures_.clear();
-}
+void TextureCache::removeAllTextures() { textures_.clear(); }
 
 }  // namespace eng

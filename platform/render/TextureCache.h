@@ -1,12 +1,13 @@
 #pragma once
 // Loaded pictures by full path, so every sprite of one file shares one texture.
-#include <map>
 #include <string>
+
+#include "render/RetainedMap.h"
+#include "render/Texture2D.h"
 
 namespace eng {
 
 class Image;
-class Texture2D;
 
 class TextureCache {
 public:
@@ -30,7 +31,7 @@ private:
     std::string keyFor(const std::string& key) const;
     void store(const std::string& key, Texture2D* texture);
 
-    std::map<std::string, Texture2D*> textures_;  // retained
+    RetainedMap<Texture2D> textures_;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "scene/Scene.h"
 
 using namespace eng;
+using render_test::placed;
 using render_test::render;
 using render_test::textureOf;
 using Rows = std::vector<std::string>;
@@ -15,13 +16,6 @@ using Rows = std::vector<std::string>;
 namespace {
 
 using Clipping = render_test::PoolTest;
-
-Sprite* placed(const Rows& picture, float x, float y) {
-    Sprite* sprite = Sprite::createWithTexture(textureOf(picture));
-    sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    sprite->setPosition(x, y);
-    return sprite;
-}
 
 LayerColor* block(char letter, float x, float y, float width, float height) {
     LayerColor* layer = LayerColor::create(render_test::colorOf(letter), width, height);

@@ -2,6 +2,7 @@
 
 #include "render/Image.h"
 #include "render/RenderTexture.h"
+#include "render/Sprite.h"
 #include "render/Texture2D.h"
 
 namespace render_test {
@@ -51,6 +52,13 @@ eng::Texture2D* textureOf(const std::vector<std::string>& rows) {
         }
     eng::Image* image = eng::Image::createWithRawData(rgba.data(), width, height);
     return eng::Texture2D::createWithImage(image);
+}
+
+eng::Sprite* placed(const std::vector<std::string>& picture, float x, float y) {
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(textureOf(picture));
+    sprite->setAnchorPoint(eng::Vec2::ANCHOR_BOTTOM_LEFT);
+    sprite->setPosition(x, y);
+    return sprite;
 }
 
 std::vector<std::string> render(eng::Node* root, int width, int height) {

@@ -14,6 +14,7 @@
 namespace eng {
 class Image;
 class Node;
+class Sprite;
 class Texture2D;
 }  // namespace eng
 
@@ -25,6 +26,8 @@ eng::Color4B colorOf(char letter);
 char letterOf(const eng::Color4B& color);
 std::vector<std::string> letters(const eng::Image* image);
 eng::Texture2D* textureOf(const std::vector<std::string>& rows);  // autoreleased
+// A sprite of such a picture with its bottom-left corner at (x, y); autoreleased.
+eng::Sprite* placed(const std::vector<std::string>& picture, float x = 0, float y = 0);
 // Draws a node tree into a transparent render texture of the given size and reads it back.
 std::vector<std::string> render(eng::Node* root, int width, int height);
 

@@ -16,6 +16,7 @@
 
 using namespace eng;
 using render_test::letters;
+using render_test::placed;
 using render_test::render;
 using render_test::textureOf;
 using Rows = std::vector<std::string>;
@@ -25,12 +26,6 @@ namespace {
 using RenderTextures = render_test::PoolTest;
 
 const Rows kPattern = {"RG", "BY", "W."};
-
-Sprite* placed(const Rows& picture) {
-    Sprite* sprite = Sprite::createWithTexture(textureOf(picture));
-    sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    return sprite;
-}
 
 RenderTexture* drawn(const Rows& picture) {
     RenderTexture* target = RenderTexture::create(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()));

@@ -8,6 +8,7 @@
 #include "render/Texture2D.h"
 
 using namespace eng;
+using render_test::placed;
 using render_test::render;
 using render_test::textureOf;
 using Rows = std::vector<std::string>;
@@ -21,13 +22,6 @@ const Rows kPattern = {
     "BY",
     "W.",
 };
-
-Sprite* placed(const Rows& picture, float x, float y) {
-    Sprite* sprite = Sprite::createWithTexture(textureOf(picture));
-    sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    sprite->setPosition(x, y);
-    return sprite;
-}
 
 }  // namespace
 
