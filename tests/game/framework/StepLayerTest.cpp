@@ -1,0 +1,291 @@
+// A fixture screen on the step-layer base: click routing, the back key and the start-over
+// question, the background cover, the high-resolution swap, and the looping-sound slot.
+#include <gtest/gtest.h>
+
+#include "audio/AudioEngine.h"
+#include "common/BaseStepLayer.h"
+#include "common/KeyBackEvent.h"
+#include "common/MyDialog.h"
+#include "common/SoundPlayer.h"
+#include "eng.h"
+#include "harness/Harness.h"
+#include "render/Image.h"
+#include "render/Sprite.h"
+#include "ui/Text.h"
+
+namespace h = eng::harness;
+
+// The fixture screens: a step with the usual buttons, and a stand-in for the home screen.
+class FixtureStepLayer : public BaseStepLayer {
+public:
+    ENG_CREATE_FUNC(FixtureStepLayer)
+    bool init() override {
+        if (!BaseStepLayer::init()) return false;
+        studioLayer = StudioLayer::create("StepScreen.csb");
+        if (!studioLayer) return false;
+        addChild(studioLayer, 1);
+        finger = studioLayer->getNodeByName("finger");
+        return true;
+    }
+    void touchEnd(eng::ui::Widget* widget) override { touched.push_back(widget ? widget->getName() : ""); }
+    std::vector<std::string> touched;
+};
+
+class FixtureHomeLayer : public BaseStepLayer {
+public:
+    ENG_CREATE_FUNC(FixtureHomeLayer)
+};
+
+namespace {
+
+const char* const kStartOver = "Do you want to start over with a new game?";
+
+// What the loading screen installs: "btn_home" and the back key ask to start over; yes goes home.
+void installGlobalControls() {
+    auto startOver = [] {
+        MyDialog* dialog = MyDialog::create(kStartOver, MyDialog::twoBtnPath);
+        dialog->answerCallback = [](MyDialog*, int answer) {
+            if (answer != 0) return;
+            eng::Scene* home = eng::Scene::create();
+            home->addChild(FixtureHomeLayer::create());
+            eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(0.8f, home, eng::Color3B::WHITE));
+        };
+        eng::Director::getInstance()->getRunningScene()->addChild(dialog);
+    };
+    BaseStepLayer::insertBtnClick("btn_home", [startOver](eng::ui::Widget*) { startOver(); });
+    BaseStepLayer::keyBack = [startOver] {
+        startOver();
+        return true;
+    };
+}
+
+class StepLayerTest : public ::testing::Test {
+protected:
+    void boot(eng::Size frame = {1136, 640}) {
+        h::setUp(frame);
+        eng::FileUtils::getInstance()->setSearchPaths({TEST_FIXTURE_DIR "/framework/", "stageart/"});
+    }
+    void SetUp() override {
+        boot();
+        savedClicks = BaseStepLayer::clickBtns ? *BaseStepLayer::clickBtns : Table{};
+        savedKeyBack = BaseStepLayer::keyBack;
+        if (BaseStepLayer::clickBtns) BaseStepLayer::clickBtns->clear();
+        BaseStepLayer::keyBack = nullptr;
+    }
+    void TearDown() override {
+        h::tearDown();
+        if (BaseStepLayer::clickBtns) *BaseStepLayer::clickBtns = savedClicks;
+        BaseStepLayer::keyBack = savedKeyBack;
+        eng::FileUtils::getInstance()->setSearchPaths({});
+    }
+    FixtureStepLayer* runStep() {
+        FixtureStepLayer* step = FixtureStepLayer::create();
+        EXPECT_NE(step, nullptr);
+        h::runLayer(step);
+        h::advance(1.5);  // the corner buttons are in
+        return step;
+    }
+    using Table = std::unordered_map<std::string, BaseStepLayer::ClickHandler>;
+    Table savedClicks;
+    std::function<bool()> savedKeyBack;
+};
+
+TEST_F(StepLayerTest, ClicksGoToTheGlobalTableFirstThenToTheScreen) {
+    std::vector<std::string> global;
+    BaseStepLayer::insertBtnClick("btn_play", [&global](eng::ui::Widget* w) { global.push_back("first " + w->getName()); });
+    BaseStepLayer::insertBtnClick("btn_play", [&global](eng::ui::Widget* w) { global.push_back(w->getName()); });
+    BaseStepLayer::insertBtnClick("btn_play", nullptr);  // an empty handler changes nothing
+    FixtureStepLayer* step = runStep();
+    EXPECT_TRUE(h::tap("btn_play"));
+    EXPECT_TRUE(h::tap("btn_next"));
+    EXPECT_TRUE(h::tap("check_tool"));
+    EXPECT_TRUE(h::tap("picture_tap"));
+    EXPECT_EQ(global, std::vector<std::string>{"btn_play"});
+    EXPECT_EQ(step->touched, (std::vector<std::string>{"btn_next", "check_tool", "picture_tap"}));
+}
+
+TEST_F(StepLayerTest, ButtonSoundsAndPressSquash) {
+    runStep();
+    struct Case {
+        const char* name;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {"btn_play", {"sound/general/button_general.mp3"}},
+        {"btn_sound", {"sound/own_button.mp3"}},
+        {"check_tool", {}},
+        {"picture_tap", {}},
+    };
+    for (const auto& c : cases) {
+        const size_t mark = h::soundMark();
+        h::press(h::centreOf(h::find(c.name)));
+        h::frames(1);
+        const bool squashing = h::find(c.name)->getActionByTag(StudioLayer::pressActionTag) != nullptr;
+        h::release();
+        h::frames(1);
+        EXPECT_EQ(h::soundsSince(mark), c.sounds) << c.name;
+        EXPECT_EQ(squashing, std::string(c.name) != "picture_tap") << c.name;
+    }
+}
+
+TEST_F(StepLayerTest, NothingReactsBeforeTheEnteringTransitionHasFinished) {
+    boot();
+    installGlobalControls();
+    eng::Scene* scene = eng::Scene::create();
+    FixtureStepLayer* step = FixtureStepLayer::create();
+    scene->addChild(step);
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(0.8f, scene, eng::Color3B::WHITE));
+    h::frames(5);
+    const size_t mark = h::soundMark();
+    h::tap("btn_play");
+    EXPECT_TRUE(step->touched.empty());
+    EXPECT_TRUE(h::soundsSince(mark).empty());
+    h::advance(1.0);
+    h::tap("btn_play");
+    EXPECT_EQ(step->touched, std::vector<std::string>{"btn_play"});
+}
+
+TEST_F(StepLayerTest, HomeButtonAndBackKeyAskToStartOverAndYesGoesHome) {
+    installGlobalControls();
+    for (const char* ask : {"btn_home", "back"}) {
+        SetUp();
+        installGlobalControls();
+        SCOPED_TRACE(ask);
+        FixtureStepLayer* step = runStep();
+        if (std::string(ask) == "back") h::back();
+        else EXPECT_TRUE(h::tap("btn_home"));
+        EXPECT_TRUE(step->touched.empty());  // "btn_home" never reaches the screen
+        h::advance(0.5);
+        auto* text = dynamic_cast<eng::ui::Text*>(h::find("pop_Text"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getString(), kStartOver);
+        EXPECT_TRUE(h::tap("btn_yes"));
+        h::advance(0.3);
+        ASSERT_TRUE(h::transition().has_value());
+        EXPECT_EQ(h::transition()->kind, "Fade");
+        EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
+        h::advance(1.0);
+        EXPECT_EQ(h::layerClass(), "FixtureHomeLayer");
+    }
+}
+
+TEST_F(StepLayerTest, NoMeansStayAndTheKeyIsNotTakenWithoutAGlobalHandler) {
+    runStep();
+    h::back();  // no global handler yet: nothing opens
+    EXPECT_FALSE(KeyBackEvent::onBackFalag);
+    EXPECT_EQ(h::find("pop_Text"), nullptr);
+    installGlobalControls();
+    h::back();
+    h::advance(0.5);
+    h::tap("btn_no");
+    h::advance(0.5);
+    EXPECT_EQ(h::find("pop_Text"), nullptr);
+    EXPECT_EQ(h::layerClass(), "FixtureStepLayer");
+}
+
+TEST_F(StepLayerTest, BackHandlerIsRegisteredOnceHoweverOftenTheScreenReEnters) {
+    int asked = 0;
+    BaseStepLayer::keyBack = [&asked] {
+        ++asked;
+        return false;
+    };
+    runStep();
+    for (int i = 0; i < 2; ++i) {
+        eng::Director::getInstance()->pushScene(eng::Scene::create());
+        h::frames(2);
+        eng::Director::getInstance()->popScene();
+        h::frames(2);
+    }
+    h::back();
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(StepLayerTest, CornerButtonsHiddenOnEnterAndMoreShrunkOnAFirstScene) {
+    FixtureStepLayer* step = FixtureStepLayer::create();
+    h::runLayer(step);
+    EXPECT_FALSE(h::find("btn_more")->isVisible());
+    EXPECT_EQ(h::find("btn_more")->getScale(), 0.0f);
+    h::advance(1.5);
+    EXPECT_TRUE(h::find("btn_home")->isVisible());
+    EXPECT_FALSE(h::find("btn_more")->isVisible());
+}
+
+TEST_F(StepLayerTest, BackgroundCoverUsesTheLargerScale) {
+    runStep();
+    // A 1100 x 500 background on a 1136 x 640 screen: wide enough is not enough, it must be tall too.
+    EXPECT_FLOAT_EQ(h::find("bg")->getScale(), 640.0f / 500.0f);
+}
+
+TEST_F(StepLayerTest, StopPromptResetsTheFinger) {
+    FixtureStepLayer* step = runStep();
+    eng::Node* finger = step->finger;
+    ASSERT_EQ(finger, h::find("finger"));
+    finger->setVisible(true);
+    finger->setOpacity(10);
+    finger->setRotation(30);
+    finger->runAction(eng::RotateBy::create(5, 90));
+    step->stopPrompt();
+    EXPECT_FALSE(finger->isVisible());
+    EXPECT_EQ(finger->getOpacity(), 255);
+    EXPECT_EQ(finger->getRotation(), 0.0f);
+    EXPECT_EQ(finger->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(StepLayerTest, LoopingSoundStopsWithTheScreen) {
+    FixtureStepLayer* step = runStep();
+    step->loopEffectId = SingleInstance<SoundPlayer>::getInstance()->playEffectLoop("sound/water.mp3");
+    const unsigned id = static_cast<unsigned>(step->loopEffectId);
+    EXPECT_EQ(eng::AudioEngine::getInstance()->getEffectState(id), eng::SoundState::Playing);
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    h::frames(3);
+    EXPECT_EQ(eng::AudioEngine::getInstance()->getEffectState(id), eng::SoundState::None);
+}
+
+// A 4 x 2 picture and its "_h" twin in the writable folder, put first on the search paths.
+void writePictures(bool withHighResolution) {
+    const std::string folder = h::writablePath();
+    std::vector<unsigned char> pixels(4 * 2 * 4, 255);
+    eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(pixels.data(), 4, 2));
+    image->savePNG(folder + "bg.png", true);
+    if (withHighResolution) image->savePNG(folder + "bg_h.png", true);
+    eng::FileUtils::getInstance()->setSearchPaths({folder, TEST_FIXTURE_DIR "/framework/", "stageart/"});
+}
+
+TEST_F(StepLayerTest, HighResolutionPictureOnlyOnLargeDisplays) {
+    struct Case {
+        eng::Size frame;
+        bool hdFile;
+        bool covered;
+    };
+    const Case cases[] = {
+        {{2048, 1536}, true, true},
+        {{2560, 1600}, false, false},
+        {{1920, 1080}, true, false},
+    };
+    for (const auto& c : cases) {
+        boot(c.frame);
+        writePictures(c.hdFile);
+        FixtureStepLayer* step = FixtureStepLayer::create();
+        auto* bg = dynamic_cast<eng::Sprite*>(step->studioLayer->getNodeByName("bg"));
+        ASSERT_NE(bg, nullptr);
+        bg->setTexture("bg.png");
+        h::runLayer(step);
+        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
+        ASSERT_EQ(bg->getChildrenCount(), c.covered ? 1u : 0u);
+        if (!c.covered) continue;
+        eng::Node* cover = bg->getChildren()[0];
+        EXPECT_EQ(cover->getScale(), 0.5f);
+        EXPECT_EQ(cover->getPosition(), (eng::Vec2{bg->getContentSize().width / 2, bg->getContentSize().height / 2}));
+    }
+}
+
+TEST_F(StepLayerTest, HighResolutionSwapLeavesOtherNodesAlone) {
+    boot({2560, 1600});
+    writePictures(true);
+    FixtureStepLayer* step = FixtureStepLayer::create();
+    step->changeHDPic("btn_play", "_h");  // a button, not a sprite
+    step->changeHDPic("no_such_node", "_h");
+    EXPECT_EQ(step->studioLayer->getNodeByName("btn_play")->getChildrenCount(), 0u);
+}
+
+}  // namespace
