@@ -35,11 +35,6 @@ public:
     // The picture drawn now: pressed while held, disabled while not bright, else normal.
     const std::string& getShownTextureName() const;
 
-    // Nine-slice: the button keeps the size it is given; the pictures stretch over it.
-    void setScale9Enabled(bool enabled) { setNineSlice(enabled); }
-    bool isScale9Enabled() const { return scale9_; }
-    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
-    const Rect& getCapInsets() const { return capInsets_; }
     // A held button grows by the zoom scale when pressed pictures are missing or the action is on.
     void setPressedActionEnabled(bool enabled) { pressedActionEnabled_ = enabled; }
     bool isPressedActionEnabled() const { return pressedActionEnabled_; }

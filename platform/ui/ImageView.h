@@ -22,10 +22,6 @@ public:
     const std::string& getTextureName() const { return picture_.getName(); }
     Sprite* getVirtualRenderer() const { return picture_.getSprite(); }
 
-    void setScale9Enabled(bool enabled) { setNineSlice(enabled); }
-    bool isScale9Enabled() const { return scale9_; }
-    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
-    const Rect& getCapInsets() const { return capInsets_; }
 
     Size getVirtualRendererSize() const override { return picture_.getSize(); }
     void draw(RenderContext& context, const AffineTransform& transform) override;

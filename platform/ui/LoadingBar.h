@@ -25,10 +25,6 @@ public:
     float getPercent() const { return percent_; }
     void setDirection(Direction direction) { direction_ = direction; }
     Direction getDirection() const { return direction_; }
-    void setScale9Enabled(bool enabled) { setNineSlice(enabled); }
-    bool isScale9Enabled() const { return scale9_; }
-    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
-    const Rect& getCapInsets() const { return capInsets_; }
 
     Size getVirtualRendererSize() const override { return picture_.getSize(); }
     void draw(RenderContext& context, const AffineTransform& transform) override;

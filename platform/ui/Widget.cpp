@@ -5,6 +5,7 @@
 #include "input/EventListenerTouch.h"
 #include "input/Touch.h"
 #include "ui/Layout.h"
+#include "ui/TouchForwarding.h"
 
 namespace eng::ui {
 
@@ -56,13 +57,8 @@ void Widget::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (enabled) {
-        touchListener_ = EventListenerTouchOneByOne::create();
+        touchListener_ = createForwardingTouchListener(this, swallowTouches_);
         touchListener_->retain();
-        touchListener_->setSwallowTouches(swallowTouches_);
-        touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-        touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-        touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
         dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, this);
     } else if (touchListener_) {
         dispatcher->removeEventListener(touchListener_);
@@ -111,7 +107,7 @@ void Widget::ignoreContentAdaptWithSize(bool ignore) {
     adaptToRendererSize();
 }
 
-void Widget::setNineSlice(bool enabled) {
+void Widget::setScale9Enabled(bool enabled) {
     if (enabled == scale9_) return;
     scale9_ = enabled;
     if (scale9_) {

@@ -66,6 +66,12 @@ public:
     virtual void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
     virtual Size getVirtualRendererSize() const { return contentSize_; }
+    // Nine-slice (pictured widgets): the widget keeps the size it is given and its pictures
+    // stretch over it; turning it off restores the picture's size if the widget followed it.
+    void setScale9Enabled(bool enabled);
+    bool isScale9Enabled() const { return scale9_; }
+    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
+    const Rect& getCapInsets() const { return capInsets_; }
     Widget* getWidgetParent() const;
 
     // --- touch handlers, called by the widget's listener
@@ -94,9 +100,6 @@ protected:
     // A picture's size arrived or changed: adopt it unless the widget keeps its own size.
     void adaptToRendererSize();
     void setBrightStyle(BrightStyle style);
-    // Nine-slice pictures stretch over the size the widget is given; turning it off restores
-    // the picture's own size if the widget followed it before.
-    void setNineSlice(bool enabled);
 
     bool enabled_ = true;
     bool bright_ = true;

@@ -8,6 +8,7 @@
 #include "input/EventListenerTouch.h"
 #include "input/Touch.h"
 #include "ui/RectClip.h"
+#include "ui/TouchForwarding.h"
 
 namespace eng::extension {
 namespace {
@@ -150,13 +151,8 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 void ScrollView::setTouchEnabled(bool enabled) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (enabled && !touchListener_) {
-        touchListener_ = EventListenerTouchOneByOne::create();
+        touchListener_ = ui::createForwardingTouchListener(this, true);
         touchListener_->retain();
-        touchListener_->setSwallowTouches(true);
-        touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-        touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-        touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
         dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, this);
     } else if (!enabled && touchListener_) {
         dispatcher->removeEventListener(touchListener_);
