@@ -18,16 +18,29 @@ float shortWay(float delta) {
 }
 }  // namespace
 
-bool ScaleAction::init(float duration, float x, float y) {
+bool PairAction::init(float duration, float x, float y) {
     x_ = x;
     y_ = y;
     return initWithDuration(duration);
 }
 
-void ScaleAction::update(float t) {
-    if (!target_) return;
-    target_->setScaleX(startX_ + deltaX_ * t);
-    target_->setScaleY(startY_ + deltaY_ * t);
+void PairAction::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    read(startX_, startY_);
+}
+
+void PairAction::update(float t) {
+    if (target_) apply(startX_ + deltaX_ * t, startY_ + deltaY_ * t);
+}
+
+void ScaleAction::read(float& x, float& y) const {
+    x = target_->getScaleX();
+    y = target_->getScaleY();
+}
+
+void ScaleAction::apply(float x, float y) {
+    target_->setScaleX(x);
+    target_->setScaleY(y);
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
@@ -36,8 +49,6 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
 
 void ScaleTo::startWithTarget(Node* target) {
     ScaleAction::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
     deltaX_ = x_ - startX_;
     deltaY_ = y_ - startY_;
 }
@@ -50,8 +61,6 @@ ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
 
 void ScaleBy::startWithTarget(Node* target) {
     ScaleAction::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
     deltaX_ = startX_ * x_ - startX_;
     deltaY_ = startY_ * y_ - startY_;
 }
@@ -93,16 +102,14 @@ void RotateBy::startWithTarget(Node* target) {
 RotateBy* RotateBy::clone() const { return create(duration_, angle_); }
 RotateBy* RotateBy::reverse() const { return create(duration_, -angle_); }
 
-bool SkewAction::init(float duration, float x, float y) {
-    x_ = x;
-    y_ = y;
-    return initWithDuration(duration);
+void SkewAction::read(float& x, float& y) const {
+    x = target_->getSkewX();
+    y = target_->getSkewY();
 }
 
-void SkewAction::update(float t) {
-    if (!target_) return;
-    target_->setSkewX(startX_ + deltaX_ * t);
-    target_->setSkewY(startY_ + deltaY_ * t);
+void SkewAction::apply(float x, float y) {
+    target_->setSkewX(x);
+    target_->setSkewY(y);
 }
 
 SkewTo* SkewTo::create(float duration, float skewX, float skewY) {
@@ -111,8 +118,8 @@ SkewTo* SkewTo::create(float duration, float skewX, float skewY) {
 
 void SkewTo::startWithTarget(Node* target) {
     SkewAction::startWithTarget(target);
-    startX_ = wrapKeepingSign(target->getSkewX(), 180);
-    startY_ = wrapKeepingSign(target->getSkewY(), 180);
+    startX_ = wrapKeepingSign(startX_, 180);
+    startY_ = wrapKeepingSign(startY_, 180);
     deltaX_ = shortWay(x_ - startX_);
     deltaY_ = shortWay(y_ - startY_);
 }
@@ -125,8 +132,6 @@ SkewBy* SkewBy::create(float duration, float deltaX, float deltaY) {
 
 void SkewBy::startWithTarget(Node* target) {
     SkewAction::startWithTarget(target);
-    startX_ = target->getSkewX();
-    startY_ = target->getSkewY();
     deltaX_ = x_;
     deltaY_ = y_;
 }

@@ -4,22 +4,32 @@
 
 namespace eng {
 
-// Scales x and y from their values at the start by a delta the subclass chooses.
-class ScaleAction : public ActionInterval {
+// Moves a pair of a node's values (x and y of its scale or skew) from their start by a delta the
+// subclass chooses when it starts.
+class PairAction : public ActionInterval {
 public:
+    void startWithTarget(Node* target) override;  // reads the start; the subclass then sets the delta
     void update(float t) override;
 
 protected:
     bool init(float duration, float x, float y);
-    float x_ = 1, y_ = 1;  // as given: the end scales or the factors
-    float startX_ = 1, startY_ = 1, deltaX_ = 0, deltaY_ = 0;
+    virtual void read(float& x, float& y) const = 0;
+    virtual void apply(float x, float y) = 0;
+    float x_ = 0, y_ = 0;  // as given: the ends, the factors or the deltas
+    float startX_ = 0, startY_ = 0, deltaX_ = 0, deltaY_ = 0;
+};
+
+class ScaleAction : public PairAction {
+protected:
+    void read(float& x, float& y) const override;
+    void apply(float x, float y) override;
 };
 
 class ScaleTo : public ScaleAction {
 public:
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleTo* create(float duration, float scaleX, float scaleY);
-    using ScaleAction::init;
+    using PairAction::init;
     float getEndScaleX() const { return x_; }
     float getEndScaleY() const { return y_; }
     const char* kind() const override { return "ScaleTo"; }
@@ -31,7 +41,7 @@ class ScaleBy : public ScaleAction {
 public:
     static ScaleBy* create(float duration, float factor) { return create(duration, factor, factor); }
     static ScaleBy* create(float duration, float factorX, float factorY);
-    using ScaleAction::init;
+    using PairAction::init;
     float getFactorX() const { return x_; }
     float getFactorY() const { return y_; }
     const char* kind() const override { return "ScaleBy"; }
@@ -72,20 +82,16 @@ public:
     RotateBy* reverse() const override;
 };
 
-class SkewAction : public ActionInterval {
-public:
-    void update(float t) override;
-
+class SkewAction : public PairAction {
 protected:
-    bool init(float duration, float x, float y);
-    float x_ = 0, y_ = 0;  // as given, degrees
-    float startX_ = 0, startY_ = 0, deltaX_ = 0, deltaY_ = 0;
+    void read(float& x, float& y) const override;
+    void apply(float x, float y) override;
 };
 
 class SkewTo : public SkewAction {
 public:
     static SkewTo* create(float duration, float skewX, float skewY);
-    using SkewAction::init;
+    using PairAction::init;
     float getEndSkewX() const { return x_; }
     float getEndSkewY() const { return y_; }
     const char* kind() const override { return "SkewTo"; }
@@ -96,7 +102,7 @@ public:
 class SkewBy : public SkewAction {
 public:
     static SkewBy* create(float duration, float deltaX, float deltaY);
-    using SkewAction::init;
+    using PairAction::init;
     float getSkewX() const { return x_; }
     float getSkewY() const { return y_; }
     const char* kind() const override { return "SkewBy"; }
