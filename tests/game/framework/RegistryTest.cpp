@@ -24,7 +24,7 @@ TEST(Registry, NamesGiveObjectsOrNothing) {
         bool expectObject;
     };
     const Case cases[] = {
-        {"RegistryProbe", true}, {"DynObject", true}, {"", false}, {"registryprobe", false},
+        {"RegistryProbe", true}, {"DynObject", true}, {"StudioLayer", true}, {"", false}, {"registryprobe", false},
         {"HomeLayer", false},    {"NoSuchLayer", false},
     };
     for (const auto& c : cases) {
