@@ -10,32 +10,34 @@
 #include "common/RVVisibleRect.h"
 #include "common/SoundPlayer.h"
 #include "eng.h"
+#include "harness/Harness.h"
 #include "main.h"
+
+namespace h = eng::harness;
 
 namespace {
 
 class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Director::getInstance()->reset();
-        eng::AudioEngine::getInstance()->reset();
-        eng::LogCapture::clear();
+        h::setUp({2560, 1600});
         savedRoot = eng::FileUtils::getInstance()->getResourceRoot();
     }
     void TearDown() override {
         AppDelegate::foregroundCurtain() = nullptr;
         eng::FileUtils::getInstance()->setResourceRoot(savedRoot);
         eng::FileUtils::getInstance()->setSearchPaths({});
-        eng::Director::getInstance()->reset();
+        h::tearDown();
     }
     // What the host does: the start entry, the GL context, the launch handler, a first frame.
     eng::Application* launch() {
-        game_app_init(nullptr);
-        eng::Application* app = eng::Application::getInstance();
-        app->initGLContextAttrs();
-        EXPECT_TRUE(app->applicationDidFinishLaunching());
-        eng::Director::getInstance()->mainLoop();
-        return app;
+        h::bootApplication([] {
+            game_app_init(nullptr);
+            eng::Application* app = eng::Application::getInstance();
+            app->initGLContextAttrs();
+            EXPECT_TRUE(app->applicationDidFinishLaunching());
+        });
+        return eng::Application::getInstance();
     }
     std::string savedRoot;
 };
@@ -68,11 +70,10 @@ TEST_F(LaunchTest, AsksForTheGLContext) {
 
 TEST_F(LaunchTest, SetsUpTheEngineServicesAndTheFirstScene) {
     auto* director = eng::Director::getInstance();
-    director->setOpenGLView(eng::GLView::createWithFrameSize("host", {2560, 1600}));
     director->setDisplayStats(true);
     launch();
 
-    EXPECT_EQ(director->getOpenGLView()->getViewName(), "host");  // an existing view is kept
+    EXPECT_EQ(director->getOpenGLView()->getViewName(), "harness");  // an existing view is kept
     EXPECT_FALSE(director->isDisplayStats());
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), static_cast<double>(1.0f / 60));
     EXPECT_EQ(RVVisibleRect::getRealDesignSize(), (eng::Size{1024, 640}));
@@ -80,20 +81,23 @@ TEST_F(LaunchTest, SetsUpTheEngineServicesAndTheFirstScene) {
     EXPECT_EQ(eng::FileUtils::getInstance()->getSearchPaths(),
               (std::vector<std::string>{"stageart/", "stageart/hamburger/", "android/"}));
     // Without the Java part the ad and system-function bridges answer with their failure lines.
-    EXPECT_TRUE(eng::LogCapture::contains("AdsManagerJni::preLoadAds() failed!"));
-    EXPECT_TRUE(eng::LogCapture::contains("SystemFunctionManager::cacheMoreGame() failed!"));
+    EXPECT_TRUE(h::logged("AdsManagerJni::preLoadAds() failed!"));
+    EXPECT_TRUE(h::logged("SystemFunctionManager::cacheMoreGame() failed!"));
     EXPECT_EQ(AblumLayer::mailTitle, "Snack Alley");
     EXPECT_EQ(AblumLayer::mailcontent,
               "let's run the carnival farm to get snack alley ingredients to make tons of yummy snack alleys.");
 
     eng::Scene* scene = director->getRunningScene();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(dynamic_cast<eng::TransitionScene*>(scene), nullptr);  // no transition
-    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_FALSE(h::transition().has_value());  // no transition
+    ASSERT_EQ(h::sceneChanges().size(), 1u);
+    EXPECT_EQ(h::sceneChanges()[0].transition, "");
+    ASSERT_EQ(scene->getChildrenCount(), 1u);  // the first layer alone
     EXPECT_NE(dynamic_cast<eng::Layer*>(scene->getChildren()[0]), nullptr);
 }
 
 TEST_F(LaunchTest, MakesTheViewWhenThereIsNone) {
+    eng::Director::getInstance()->setOpenGLView(nullptr);
     launch();
     ASSERT_NE(eng::Director::getInstance()->getOpenGLView(), nullptr);
     EXPECT_EQ(eng::Director::getInstance()->getOpenGLView()->getViewName(), "Fig");
@@ -129,15 +133,15 @@ TEST_F(LaunchTest, BackgroundPausesAndForegroundResumes) {
     app->applicationDidEnterBackground();
     EXPECT_FALSE(director->isAnimating());
     EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Paused);
-    const unsigned frames = director->getTotalFrames();
-    director->mainLoop();
-    EXPECT_EQ(director->getTotalFrames(), frames);  // no frame while in the background
+    const double before = h::now();
+    h::advance(1.0);
+    EXPECT_EQ(h::now(), before);  // no time passes in the background
 
     app->applicationWillEnterForeground();
     EXPECT_TRUE(director->isAnimating());
     EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);
     // The bridge cannot tell of a full-screen ad, so the curtain is asked for.
-    EXPECT_TRUE(eng::LogCapture::contains("AdsManagerJni::isFullScreenShowing() failed!"));
+    EXPECT_TRUE(h::logged("AdsManagerJni::isFullScreenShowing() failed!"));
     EXPECT_EQ(curtains, 1);
 }
 
