@@ -21,15 +21,14 @@ bool isCallable(const EventListener* listener) {
     return listener->isRegistered() && listener->isEnabled() && !listener->isPaused();
 }
 
-const std::string& listenerIDFor(const Event* event) {
-    static const std::string none;
+std::string listenerIDFor(const Event* event) {
     switch (event->getType()) {
         case Event::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
         case Event::Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
         case Event::Type::CUSTOM: return static_cast<const EventCustom*>(event)->getEventName();
         case Event::Type::TOUCH: break;
     }
-    return none;
+    return {};
 }
 
 // Keeps a listener's node alive and names it as the event's target for one call.

@@ -9,7 +9,7 @@ namespace eng {
 
 class EventListenerAcceleration : public EventListener {
 public:
-    static inline const std::string LISTENER_ID = "__acceleration";
+    static constexpr const char* LISTENER_ID = "__acceleration";
 
     static EventListenerAcceleration* create(std::function<void(Acceleration*, Event*)> callback);
     bool init(std::function<void(Acceleration*, Event*)> callback);

@@ -9,7 +9,7 @@ namespace eng {
 
 class EventListenerKeyboard : public EventListener {
 public:
-    static inline const std::string LISTENER_ID = "__keyboard";
+    static constexpr const char* LISTENER_ID = "__keyboard";
 
     static EventListenerKeyboard* create();
     bool init() { return true; }

@@ -12,7 +12,7 @@ namespace eng {
 
 class EventListenerTouchOneByOne : public EventListener {
 public:
-    static inline const std::string LISTENER_ID = "__touch_one_by_one";
+    static constexpr const char* LISTENER_ID = "__touch_one_by_one";
 
     static EventListenerTouchOneByOne* create();
     bool init() { return true; }
@@ -39,7 +39,7 @@ private:
 
 class EventListenerTouchAllAtOnce : public EventListener {
 public:
-    static inline const std::string LISTENER_ID = "__touch_all_at_once";
+    static constexpr const char* LISTENER_ID = "__touch_all_at_once";
 
     static EventListenerTouchAllAtOnce* create();
     bool init() { return true; }
