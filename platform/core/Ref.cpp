@@ -26,8 +26,9 @@ Ref* Ref::autorelease() {
 namespace AutoreleasePool {
 namespace {
 std::vector<Ref*>& objects() {
-    static std::vector<Ref*> pool;
-    return pool;
+    // Never destroyed: what is still pooled at exit stays reachable, not a leak.
+    static auto* pool = new std::vector<Ref*>();
+    return *pool;
 }
 }  // namespace
 

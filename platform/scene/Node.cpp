@@ -4,6 +4,8 @@
 
 #include "director/Director.h"
 #include "input/EventDispatcher.h"
+#include "render/GLProgram.h"
+#include "render/RenderContext.h"
 #include "scene/Component.h"
 #include "scene/Scene.h"
 #include "time/Action.h"
@@ -41,6 +43,8 @@ Node::~Node() {
         component->release();
     }
     if (userObject_) userObject_->release();
+    if (programState_) programState_->release();
+    if (program_) program_->release();
     director()->getActionManager()->removeAllActionsFromTarget(this);
     director()->getScheduler()->unscheduleAllForTarget(this);
     director()->getEventDispatcher()->removeEventListenersForTarget(this);
@@ -357,6 +361,22 @@ void Node::removeAllComponents() {
 }
 
 // --- drawing
+
+void Node::visit() {
+    if (RenderContext* context = RenderContext::current()) visit(*context, AffineTransform::IDENTITY);
+}
+
+void Node::setGLProgramState(GLProgramState* state) {
+    if (state) state->retain();
+    if (programState_) programState_->release();
+    programState_ = state;
+}
+
+void Node::setGLProgram(GLProgram* program) {
+    if (program) program->retain();
+    if (program_) program_->release();
+    program_ = program;
+}
 
 void Node::visit(RenderContext& context, const AffineTransform& parentTransform) {
     if (!visible_) return;

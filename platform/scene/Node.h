@@ -11,6 +11,8 @@ namespace eng {
 
 class Action;
 class Component;
+class GLProgram;
+class GLProgramState;
 class RenderContext;
 class Scene;
 
@@ -154,6 +156,13 @@ public:
     // --- drawing: visit draws children with z < 0, then the node, then the rest
     virtual void visit(RenderContext& context, const AffineTransform& parentTransform);
     virtual void draw(RenderContext& context, const AffineTransform& transform) {}
+    void visit();  // into the render target being drawn (between a render texture's begin and end)
+
+    // The shader program a node draws with; kept (retained) and never run here.
+    void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return programState_; }
+    void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const { return program_; }
 
 protected:
     Node();
@@ -181,6 +190,8 @@ protected:
     bool childrenSorted_ = true;
     bool running_ = false;
     std::vector<Component*> components_;
+    GLProgramState* programState_ = nullptr;
+    GLProgram* program_ = nullptr;
 };
 
 }  // namespace eng

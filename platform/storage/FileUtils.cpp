@@ -87,7 +87,12 @@ FileUtils* FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils() : resourceRoot_(withTrailingSlash(ENG_RESOURCE_DIR)) {}
+#ifndef ENG_ART_DIR
+#define ENG_ART_DIR ""
+#endif
+
+FileUtils::FileUtils()
+    : resourceRoot_(withTrailingSlash(ENG_RESOURCE_DIR)), artRoot_(withTrailingSlash(ENG_ART_DIR)) {}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
@@ -109,13 +114,25 @@ std::string FileUtils::resolve(const std::string& name, bool wantDirectory) cons
         return wantDirectory ? isDirectory(path) : isRegularFile(path);
     };
     if (isAbsolute(name)) return exists(name) ? name : "";
+    // The generated placeholder art mirrors the resource root: each search path is tried under
+    // the real root, then under the art folder, so the order of the search paths still wins.
     for (const std::string& searchPath : searchPaths_) {
-        std::string folder = isAbsolute(searchPath) ? searchPath : resourceRoot_ + searchPath;
-        std::string candidate = folder + name;
+        if (isAbsolute(searchPath)) {
+            if (exists(searchPath + name)) return searchPath + name;
+            continue;
+        }
+        for (const std::string* root : {&resourceRoot_, &artRoot_}) {
+            if (root->empty()) continue;
+            std::string candidate = *root + searchPath + name;
+            if (exists(candidate)) return candidate;
+        }
+    }
+    for (const std::string* root : {&resourceRoot_, &artRoot_}) {
+        if (root->empty()) continue;
+        std::string candidate = *root + name;
         if (exists(candidate)) return candidate;
     }
-    std::string candidate = resourceRoot_ + name;
-    return exists(candidate) ? candidate : "";
+    return "";
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {

@@ -47,6 +47,7 @@ private:
 
     std::vector<std::string> searchPaths_;
     std::string resourceRoot_;
+    std::string artRoot_;  // the build's generated placeholder pictures
     mutable std::mutex writableMutex_;  // guards the temporary folder made on first use
     mutable std::string writablePath_;
 };

@@ -16,9 +16,8 @@ struct ActionManager::Element {
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
-    for (Element* element : elements_)
-        if (element->target == target) return element;
-    return nullptr;
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -28,6 +27,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         element = new Element{target, {}, paused};
         target->retain();
         elements_.push_back(element);
+        byTarget_[target] = element;
     } else if (std::none_of(element->actions.begin(), element->actions.end(), [](Action* a) { return a; })) {
         element->paused = paused;  // an emptied entry waits for the frame's end to go: treat it as gone
     }
@@ -66,6 +66,7 @@ void ActionManager::removeAllActions() {
     if (!current_) {
         std::vector<Element*> all;
         all.swap(elements_);
+        byTarget_.clear();
         for (Element* element : all) {
             element->target->release();
             delete element;
@@ -161,9 +162,10 @@ void ActionManager::update(float dt) {
     // Drop finished entries and elements left with no actions. Targets are released only once
     // the list is consistent again: a release may destroy a node, which asks this manager.
     std::vector<Element*> emptied;
-    std::erase_if(elements_, [&emptied](Element* element) {
+    std::erase_if(elements_, [this, &emptied](Element* element) {
         std::erase(element->actions, nullptr);
         if (!element->actions.empty()) return false;
+        byTarget_.erase(element->target);
         emptied.push_back(element);
         return true;
     });

@@ -2,6 +2,7 @@
 // Runs every node's actions each frame. A target's actions may be paused and resumed as a whole;
 // an action added to a paused target stays paused.
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -31,7 +32,8 @@ public:
 private:
     struct Element;
     Element* find(const Node* target) const;
-    std::vector<Element*> elements_;
+    std::vector<Element*> elements_;                       // in the order targets got actions
+    std::unordered_map<const Node*, Element*> byTarget_;  // the same elements, found by target
     Element* current_ = nullptr;  // the element being stepped
 };
 
