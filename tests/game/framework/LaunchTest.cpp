@@ -22,9 +22,10 @@ protected:
     void SetUp() override {
         h::setUp({2560, 1600});
         savedRoot = eng::FileUtils::getInstance()->getResourceRoot();
+        savedCurtain = AppDelegate::foregroundCurtain();
     }
     void TearDown() override {
-        AppDelegate::foregroundCurtain() = nullptr;
+        AppDelegate::foregroundCurtain() = savedCurtain;
         eng::FileUtils::getInstance()->setResourceRoot(savedRoot);
         eng::FileUtils::getInstance()->setSearchPaths({});
         h::tearDown();
@@ -40,6 +41,7 @@ protected:
         return eng::Application::getInstance();
     }
     std::string savedRoot;
+    std::function<void()> savedCurtain;
 };
 
 TEST_F(LaunchTest, StartEntryLogsAndReplacesTheApplicationObject) {
