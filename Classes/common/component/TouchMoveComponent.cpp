@@ -196,7 +196,11 @@ void TouchMoveComponent::backToStart() {
 
 void TouchMoveComponent::bakeToStartEnd(float elapsed) {
     restoreZOrder();
-    if (startPosition_ && getOwner()) getOwner()->setPosition(*startPosition_);
+    if (eng::Node* owner = getOwner(); owner && startPosition_) {
+        // The spring's last frame would land on top of this placement, a little off the start.
+        owner->stopActionByTag(backActionTag);
+        owner->setPosition(*startPosition_);
+    }
     dispatcherEvent(ComponentTouchCancle);
 }
 

@@ -78,8 +78,9 @@ void ActionHelper::show(eng::Node* node, const eng::Vec2& target, int side, cons
                 callback);
 }
 
-void ActionHelper::showBezier(eng::Node* node, const eng::Vec2& target, int side, const Callback& callback,
+void ActionHelper::showBezier(eng::Node* node, const eng::Vec2& targetPosition, int side, const Callback& callback,
                               float duration) {
+    const eng::Vec2 target = targetPosition;  // a copy: callers pass the node's own position
     // Only the visible size counts here, not its origin.
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     float w = node->getContentSize().width, h = node->getContentSize().height;
@@ -96,8 +97,9 @@ void ActionHelper::showBezier(eng::Node* node, const eng::Vec2& target, int side
                                           callOrNothing(callback)));
 }
 
-void ActionHelper::showRote(eng::Node* node, const eng::Vec2& target, int side, const Callback& callback,
+void ActionHelper::showRote(eng::Node* node, const eng::Vec2& targetPosition, int side, const Callback& callback,
                             float duration) {
+    const eng::Vec2 target = targetPosition;  // a copy: callers pass the node's own position
     eng::Vec2 anchor = node->getAnchorPoint();
     eng::Vec2 bottom = node->convertToWorldSpace({node->getContentSize().width * anchor.x, 0});
     node->setAnchorPoint({anchor.x, 0});
