@@ -5,7 +5,8 @@
 #include "common/MyDialog.h"
 #include "eng.h"
 #include "harness/Harness.h"
-#include "ui/Text.h"
+#include "render/Label.h"
+#include "ui/TextBMFont.h"
 
 namespace h = eng::harness;
 
@@ -77,9 +78,13 @@ TEST_F(DialogTest, ShowsItsTextZOrderAndSound) {
     const size_t mark = h::soundMark();
     MyDialog* dialog = open(MyDialog::twoBtnPath, "Do you want to start over with a new game?");
     EXPECT_EQ(dialog->getLocalZOrder(), 600);
-    auto* text = dynamic_cast<eng::ui::Text*>(h::find("pop_Text"));
+    auto* text = dynamic_cast<eng::ui::TextBMFont*>(h::find("pop_Text"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "Do you want to start over with a new game?");
+    ASSERT_NE(text->getVirtualRenderer(), nullptr);
+    EXPECT_EQ(text->getVirtualRenderer()->getDimensions(), (eng::Size{380, 130}));  // long texts wrap in the box
+    EXPECT_EQ(text->getVirtualRenderer()->getHorizontalAlignment(), eng::TextHAlignment::CENTER);
+    EXPECT_EQ(text->getVirtualRenderer()->getVerticalAlignment(), eng::TextVAlignment::CENTER);
     EXPECT_NE(dialog->getBgWidget(), nullptr);
     EXPECT_EQ(h::soundsSince(mark), std::vector<std::string>{"sound/general/pop_show.mp3"});
     h::advance(0.5);

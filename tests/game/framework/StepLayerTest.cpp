@@ -11,7 +11,7 @@
 #include "harness/Harness.h"
 #include "render/Image.h"
 #include "render/Sprite.h"
-#include "ui/Text.h"
+#include "ui/TextBMFont.h"
 
 namespace h = eng::harness;
 
@@ -156,7 +156,7 @@ TEST_F(StepLayerTest, HomeButtonAndBackKeyAskToStartOverAndYesGoesHome) {
         else EXPECT_TRUE(h::tap("btn_home"));
         EXPECT_TRUE(step->touched.empty());  // "btn_home" never reaches the screen
         h::advance(0.5);
-        auto* text = dynamic_cast<eng::ui::Text*>(h::find("pop_Text"));
+        auto* text = dynamic_cast<eng::ui::TextBMFont*>(h::find("pop_Text"));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->getString(), kStartOver);
         EXPECT_TRUE(h::tap("btn_yes"));
