@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "director/Director.h"
+#include "input/EventDispatcher.h"
 
 namespace eng {
 
@@ -30,6 +31,8 @@ void TransitionScene::setOutScene(Scene* outgoing, bool cleanupOutgoing) {
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
+    // No touch or key reaches either scene while the change runs.
+    Director::getInstance()->getEventDispatcher()->setEnabled(false);
     if (!inScene_->isRunning()) inScene_->onEnter();
     if (outScene_) outScene_->onExitTransitionDidStart();
     schedule([this](float dt) {
@@ -47,6 +50,7 @@ void TransitionScene::finish() {
         if (outScene_->isRunning()) outScene_->onExit();
         if (cleanupOutgoing_) outScene_->cleanup();
     }
+    Director::getInstance()->getEventDispatcher()->setEnabled(true);
     inScene_->onEnterTransitionDidFinish();
     Director::getInstance()->finishTransition(this, inScene_);
 }
@@ -55,6 +59,7 @@ void TransitionScene::onExit() {
     Scene::onExit();
     // Left before it finished (another scene change came first): both scenes leave with it.
     if (!finished_) {
+        Director::getInstance()->getEventDispatcher()->setEnabled(true);
         if (outScene_ && outScene_->isRunning()) outScene_->onExit();
         if (inScene_->isRunning()) inScene_->onExit();
     }

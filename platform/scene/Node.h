@@ -91,12 +91,13 @@ public:
     virtual void setLocalZOrder(int localZOrder);
     int getLocalZOrder() const { return localZOrder_; }
     unsigned getOrderOfArrival() const { return orderOfArrival_; }
-    Node* getChildByName(const std::string& name) const;
-    Node* getChildByTag(int tag) const;
+    // Virtual, so a container that keeps its children in an inner node can answer for them.
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByTag(int tag) const;
     template <class T> T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
     Node* findChild(const std::string& name) const;  // depth first through every descendant
-    const std::vector<Node*>& getChildren() const { return children_; }
-    size_t getChildrenCount() const { return children_.size(); }
+    virtual const std::vector<Node*>& getChildren() const { return children_; }
+    virtual size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     void sortAllChildren();  // by local z, ties by arrival
     Scene* getScene() const;
