@@ -1,0 +1,63 @@
+#include "shell/BaseHomeLayer.h"
+
+#include "common/AdLoadingLayerBase.h"
+#include "common/SoundPlayer.h"
+#include "common/ads/AdsManager.h"
+#include "core/Log.h"
+#include "director/Director.h"
+#include "director/Transition.h"
+#include "input/EventDispatcher.h"
+#include "shell/QuestionDialog.h"
+#include "time/CompositeActions.h"
+#include "time/InstantActions.h"
+
+const std::string BaseHomeLayer::exitQuestion = "Are you sure you want to exit this game?";
+
+namespace {
+constexpr float whiteFade = 0.8f;
+}
+
+BaseHomeLayer::BaseHomeLayer() { cornerBtns.clear(); }
+
+void BaseHomeLayer::touchEnd(eng::ui::Widget* widget) {
+    if (!widget) return;
+    const std::string& name = widget->getName();
+    if (name == "btn_play") playClick();
+    else if (name == "btn_more") systemFunction.showMoreGame();
+    else if (name == "btn_privacy") systemFunction.openUrl(privacyUrl);
+}
+
+void BaseHomeLayer::playClick() {
+    AdLoadingLayerBase::loadingDoneCallback = [this] { homeContinuation(); };
+    showAdsCallBack();
+}
+
+void BaseHomeLayer::homeContinuation() {
+    AdLoadingLayerBase::loadingDoneCallback = nullptr;
+    auto* layer = dynamic_cast<eng::Layer*>(DynObject::createDynObject(nextLayerName));
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(playSound);
+    if (layer) {
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(layer);
+        eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(whiteFade, scene, eng::Color3B::WHITE));
+    } else {
+        eng::log("BaseHomeLayer: no layer named \"%s\" to open", nextLayerName.c_str());
+    }
+    AdsManager::getInstance()->showAds(kTypeBannerAds);
+}
+
+bool BaseHomeLayer::onBack() {
+    askToLeave();
+    return true;
+}
+
+void BaseHomeLayer::askToLeave() {
+    eng::Node* scene = getScene();
+    QuestionDialog::ask(exitQuestion, scene, [this](int answer) {
+        if (answer != 0) return;
+        eng::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+        AdsManager::getInstance()->destroy();
+        runAction(eng::Sequence::create(eng::DelayTime::create(exitDelay),
+                                        eng::CallFunc::create([] { eng::Director::getInstance()->end(); })));
+    });
+}

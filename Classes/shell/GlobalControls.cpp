@@ -1,0 +1,43 @@
+#include "shell/GlobalControls.h"
+
+#include "AppDelegate.h"
+#include "common/AdLoadingLayerBase.h"
+#include "common/BaseStepLayer.h"
+#include "common/RVVisibleRect.h"
+#include "common/systemfunction/GXSystemFunction.h"
+#include "director/Director.h"
+#include "director/Transition.h"
+#include "shell/HomeLayer.h"
+#include "shell/QuestionDialog.h"
+
+const std::string GlobalControls::startOverQuestion = "Do you want to start over with a new game?";
+
+void GlobalControls::install() {
+    BaseStepLayer::insertBtnClick("btn_more", [](eng::ui::Widget*) {
+        GXSystemFunction systemFunction;
+        systemFunction.showMoreGame();
+    });
+    BaseStepLayer::insertBtnClick("btn_home", [](eng::ui::Widget*) { askStartOver(); });
+    BaseStepLayer::keyBack = [] {
+        askStartOver();
+        return true;
+    };
+}
+
+void GlobalControls::askStartOver() {
+    QuestionDialog::ask(startOverQuestion, nullptr, [](int answer) {
+        if (answer == 0) AdLoadingLayerBase::leaveThroughCurtain(goHome);
+    });
+}
+
+void GlobalControls::goHome() {
+    RVVisibleRect::setupVisibleRect(AppDelegate::designWidth, AppDelegate::designHeight);
+    auto* director = eng::Director::getInstance();
+    director->popToRootScene();
+    AdLoadingLayerBase::loadingDoneCallback = nullptr;
+    HomeLayer* home = HomeLayer::create();
+    if (!home) return;
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(home);
+    director->replaceScene(eng::TransitionPageTurn::create(homePageTurn, scene, false));
+}

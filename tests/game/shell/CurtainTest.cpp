@@ -1,0 +1,263 @@
+// The ad curtain between two steps, with the ad network's answers scripted.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "common/KeyBackEvent.h"
+#include "common/ZR_adLoadingLayer.h"
+
+namespace {
+
+class CurtainTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        below = eng::Layer::create();
+        h::runLayer(below);
+        KeyBackEvent::getInstance()->addBackEvent([this] {
+            ++backsBelow;
+            return true;
+        }, below);
+    }
+    // Leaves a step whose continuation counts its runs and notes when it ran.
+    void leave() {
+        AdLoadingLayerBase::leaveThroughCurtain([this] {
+            ++runs;
+            ranAt = h::now();
+        });
+    }
+    static bool curtainUp() { return countOf<ZR_adLoadingLayer>() > 0; }
+
+    eng::Layer* below = nullptr;
+    int backsBelow = 0;
+    int runs = 0;
+    double ranAt = -1;
+};
+
+// One scripted network event at a time on the platform clock.
+struct Step {
+    double at;
+    std::function<void(ScriptedAds&)> act;
+};
+
+TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
+    struct Case {
+        const char* name;
+        bool adReady;
+        bool fullScreenAtLeave;
+        std::vector<Step> script;
+        double expectRunAt;  // on the platform clock; the frames of delivery and finishing come on top
+        int showRequests;    // of the interstitial
+    };
+    const Case cases[] = {
+        {"failure before the 1.5 s request", false, false,
+         {{0.5, [](ScriptedAds& a) { a.failed(kTypeInterstitialAds); }}}, 0.5, 0},
+        {"failure after the request", false, false,
+         {{2.0, [](ScriptedAds& a) { a.failed(kTypeInterstitialAds); }}}, 2.0, 1},
+        {"no ad at all: time-out at 3.0 s", false, false, {}, 3.0, 1},
+        {"a failure of another kind is ignored", false, false,
+         {{0.5, [](ScriptedAds& a) { a.failed(kTypeBannerAds); }}}, 3.0, 1},
+        {"an ad shown, then closed", true, false,
+         {{1.7, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
+          {2.5, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}}, 2.5, 1},
+        {"an ad loaded late is shown, then closed", false, false,
+         {{2.0, [](ScriptedAds& a) { a.loaded(kTypeInterstitialAds); }},
+          {2.2, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
+          {2.6, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}}, 2.6, 2},
+        {"an ad still up at the time-out", true, false,
+         {{1.7, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
+          {5.0, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}}, 5.0, 1},
+        {"a full-screen ad already up: no curtain, the step goes on when it closes", false, true,
+         {{4.0, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}}, 4.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ads->adReady = c.adReady;
+        ads->fullScreenShowing = c.fullScreenAtLeave;
+        leave();
+        size_t next = 0;
+        while (h::now() < 8.0) {
+            while (next < c.script.size() && h::now() >= c.script[next].at - 1e-9) c.script[next++].act(*ads);
+            h::frames(1);
+            if (c.fullScreenAtLeave && h::now() < c.expectRunAt) {
+                EXPECT_FALSE(curtainUp());
+            }
+        }
+        EXPECT_EQ(runs, 1);
+        EXPECT_NEAR(ranAt, c.expectRunAt + 2.0 / 60, 2.0 / 60);
+        EXPECT_EQ(ads->showRequests(kTypeInterstitialAds), c.showRequests);
+        EXPECT_FALSE(curtainUp());
+        EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
+        EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
+        TearDown();
+        runs = 0;
+        ranAt = -1;
+    }
+}
+
+TEST_F(CurtainTest, TwoRequestsGiveOneCurtainAndTheSecondContinuation) {
+    int first = 0;
+    AdLoadingLayerBase::leaveThroughCurtain([&first] { ++first; });
+    leave();
+    h::frames(1);
+    EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 1);
+    h::advance(1.0);
+    leave();  // a request while it is up restarts its wait
+    h::advance(0.1);
+    EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 1);
+    h::advance(2.8);
+    EXPECT_EQ(runs, 0);  // 3 s from the second request, not the first
+    h::advance(0.3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(first, 0);
+    EXPECT_FALSE(curtainUp());
+}
+
+TEST_F(CurtainTest, ATimeOutAndACloseInTheSameFrameFinishOnce) {
+    ads->adReady = true;
+    leave();
+    h::advance(1.7);
+    ads->opened(kTypeInterstitialAds);
+    h::frames(1);
+    auto* curtain = AdLoadingLayerBase::s_currentInstance;
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_TRUE(curtain->isAdShowing());
+    curtain->_adLoadTimeOut();  // the ad is up: finish when it closes
+    EXPECT_TRUE(curtainUp());
+    curtain->onAdsCollapsed(kTypeInterstitialAds);
+    curtain->_taskDone();
+    h::frames(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(curtainUp());
+}
+
+TEST_F(CurtainTest, WhileUpItTakesEveryTouchAndTheBackKey) {
+    auto* button = eng::ui::Button::create();
+    button->setName("below_button");
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({200, 200});
+    button->setPosition({480, 320});
+    int clicks = 0;
+    button->addClickEventListener([&clicks](eng::Ref*) { ++clicks; });
+    below->addChild(button);
+    EXPECT_TRUE(h::tap("below_button"));
+    EXPECT_EQ(clicks, 1);
+
+    leave();
+    h::advance(0.5);
+    ASSERT_TRUE(curtainUp());
+    EXPECT_TRUE(h::tap("below_button"));
+    h::back();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(backsBelow, 0);
+    h::advance(3.0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(h::tap("below_button"));
+    h::back();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(backsBelow, 1);
+}
+
+TEST_F(CurtainTest, ShowsTheLoadingArtWithThreeBobbingFoodsAndTellsItsComingAndGoing) {
+    std::vector<std::string> events;
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ADS_SHOW", [&events](eng::EventCustom*) { events.push_back("show"); });
+    dispatcher->addCustomEventListener("ADS_CLOSE", [&events](eng::EventCustom*) { events.push_back("close"); });
+    leave();
+    EXPECT_FALSE(curtainUp());  // it goes up on the next frame
+    h::frames(1);
+    ASSERT_TRUE(curtainUp());
+    EXPECT_EQ(AdLoadingLayerBase::s_currentInstance->getLocalZOrder(), 9999);
+    EXPECT_EQ(events, std::vector<std::string>{"show"});
+    eng::Node* donut = h::find("donut2");
+    eng::Node* cupcake = h::find("cupcake2");
+    ASSERT_NE(donut, nullptr);
+    ASSERT_NE(cupcake, nullptr);
+    const float donutStart = donut->getPositionY(), cupcakeStart = cupcake->getPositionY();
+    h::advance(0.7);
+    EXPECT_GT(donut->getPositionY(), donutStart + 3);
+    EXPECT_FLOAT_EQ(cupcake->getPositionY(), cupcakeStart);  // its bob starts at 0.8 s
+    h::advance(0.5);
+    EXPECT_GT(cupcake->getPositionY(), cupcakeStart);
+    h::advance(2.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"show", "close"}));
+}
+
+TEST_F(CurtainTest, ACurtainWhoseSceneIsReplacedDropsItsContinuation) {
+    leave();
+    h::advance(0.5);
+    ASSERT_TRUE(curtainUp());
+    h::runLayer(eng::Layer::create());
+    h::advance(4.0);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
+    EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
+}
+
+TEST_F(CurtainTest, APendingShowThatIsStoppedNeverRunsAndTheSlotWaitsForTheNextCurtain) {
+    leave();
+    eng::Director::getInstance()->getRunningScene()->stopAllActions();
+    h::advance(4.0);
+    EXPECT_FALSE(curtainUp());
+    EXPECT_EQ(runs, 0);
+    AdLoadingLayerBase::requestCurtain();
+    h::advance(3.2);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(CurtainTest, ACurtainAskedForAsItsSceneIsReplacedGoesWithIt) {
+    leave();
+    h::runLayer(eng::Layer::create());  // the show runs on the leaving scene's last frame
+    h::advance(4.0);
+    EXPECT_FALSE(curtainUp());
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
+    EXPECT_FALSE(AdLoadingLayerBase::s_adShowAction);
+    leave();
+    h::advance(3.2);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(CurtainTest, ReturningToTheForegroundRestartsTheWaitWithTheContinuationItHolds) {
+    AppDelegate app;
+    leave();
+    h::advance(2.0);
+    app.applicationDidEnterBackground();
+    app.applicationWillEnterForeground();
+    h::advance(2.5);
+    EXPECT_EQ(runs, 0);
+    h::advance(0.7);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 0);
+}
+
+TEST_F(CurtainTest, ForegroundWhileAFullScreenAdIsUpShowsNoCurtain) {
+    AppDelegate app;
+    ads->fullScreenShowing = true;
+    app.applicationWillEnterForeground();
+    h::advance(0.5);
+    EXPECT_FALSE(curtainUp());
+    ads->fullScreenShowing = false;
+    app.applicationWillEnterForeground();
+    h::advance(0.5);
+    EXPECT_TRUE(curtainUp());
+}
+
+TEST_F(CurtainTest, ACrossPromotionWaitFallsBackToAPreloadedInterstitial) {
+    ads->interstitialPreloaded = true;
+    AdLoadingLayerBase::loadingDoneCallback = [this] { ++runs; };
+    AdLoadingLayerBase::showLoading<ZR_adLoadingLayer>(true, nullptr, 9999);
+    while (ads->showRequests(kTypeInterstitialAds) == 0 && h::now() < 5) h::frames(1);
+    EXPECT_NEAR(h::now(), 3.0, 3.0 / 60);
+    auto* curtain = AdLoadingLayerBase::s_currentInstance;
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->getAdType(), kTypeInterstitialAds);
+    EXPECT_EQ(ads->showRequests(kTypeCrosspromoAds), 1);
+    EXPECT_EQ(ads->showRequests(kTypeInterstitialAds), 1);
+    h::advance(0.1);
+    EXPECT_EQ(runs, 1);  // nothing appeared: the next check times out
+}
+
+}  // namespace
