@@ -37,7 +37,8 @@ void TouchComponent::setSwallowTouches(bool swallow) {
 
 bool TouchComponent::isPointInNode(eng::Node* node, const eng::Vec2& world) {
     if (!node) return false;
-    eng::Vec2 local = node->convertToNodeSpace(world);
     const eng::Size& size = node->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return false;  // a node of no size has nothing to touch
+    eng::Vec2 local = node->convertToNodeSpace(world);
     return eng::Rect(0, 0, size.width, size.height).containsPoint(local);
 }

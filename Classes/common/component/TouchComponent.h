@@ -21,7 +21,7 @@ public:
     bool isSwallowTouches() const { return swallow_; }
 
     // The world point lies in the node's content rectangle, tested in the node's own space
-    // through every ancestor's transform, borders included.
+    // through every ancestor's transform, borders included; a node of no size is never hit.
     static bool isPointInNode(eng::Node* node, const eng::Vec2& world);
 
 protected:

@@ -49,6 +49,19 @@ TEST_F(TapComponentTest, ATouchOutsideTheNodeIsNotTaken) {
     EXPECT_TRUE(record.heard.empty());
 }
 
+TEST_F(TapComponentTest, OnAWholeLayerItTakesATapAnywhereAndANodeOfNoSizeNever) {
+    tapOn(layer);
+    eng::Node* point = addNode({0, 0}, {100, 100});
+    auto* none = make<TouchNodeComponent>();
+    none->setSwallowTouches(false);
+    point->addComponent(none);
+    EventRecord noneHeard;
+    noneHeard.listen(none, {ComponentTouchBegan});
+    for (eng::Vec2 at : {eng::Vec2(1, 1), eng::Vec2(959, 639), eng::Vec2(100, 100)}) harness::tap(at);
+    EXPECT_EQ(record.count(ComponentTouchEnd), 3u);
+    EXPECT_TRUE(noneHeard.heard.empty());
+}
+
 // A step of exactly 4 points is still; anything longer is a move.
 TEST_F(TapComponentTest, StepsOfFourPointsAreStillAndLongerOnesAreMoves) {
     const struct {
