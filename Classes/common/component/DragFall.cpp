@@ -55,6 +55,9 @@ void DragFall::onAdd() {
 
 void DragFall::onExit() {
     ZRComponent::onExit();
+    // Only the owner leaving the scene counts, not this component leaving a node that stays.
+    eng::Node* owner = getOwner();
+    if (owner && owner->isRunning()) return;
     if (autoRemoveFrameStatus_ && frameStatus_) frameStatus_->remove();
 }
 

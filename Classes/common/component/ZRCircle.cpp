@@ -1,14 +1,6 @@
 #include "common/component/ZRCircle.h"
 
-ZRCircle* ZRCircle::create(const eng::Vec2& centre, float radius) {
-    auto* shape = new (std::nothrow) ZRCircle();
-    if (shape && shape->init() && shape->initData(centre, radius)) {
-        shape->autorelease();
-        return shape;
-    }
-    delete shape;
-    return nullptr;
-}
+ZRCircle* ZRCircle::create(const eng::Vec2& centre, float radius) { return createShape<ZRCircle>(centre, radius); }
 
 bool ZRCircle::initData(const eng::Vec2& centre, float radius) {
     centre_ = centre;

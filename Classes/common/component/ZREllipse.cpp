@@ -1,14 +1,6 @@
 #include "common/component/ZREllipse.h"
 
-ZREllipse* ZREllipse::create(const eng::Vec2& centre, float a, float b) {
-    auto* shape = new (std::nothrow) ZREllipse();
-    if (shape && shape->init() && shape->initData(centre, a, b)) {
-        shape->autorelease();
-        return shape;
-    }
-    delete shape;
-    return nullptr;
-}
+ZREllipse* ZREllipse::create(const eng::Vec2& centre, float a, float b) { return createShape<ZREllipse>(centre, a, b); }
 
 bool ZREllipse::initData(const eng::Vec2& centre, float a, float b) {
     centre_ = centre;

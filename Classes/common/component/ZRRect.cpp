@@ -3,15 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-ZRRect* ZRRect::create(const eng::Rect& rect) {
-    auto* shape = new (std::nothrow) ZRRect();
-    if (shape && shape->init() && shape->initData(rect)) {
-        shape->autorelease();
-        return shape;
-    }
-    delete shape;
-    return nullptr;
-}
+ZRRect* ZRRect::create(const eng::Rect& rect) { return createShape<ZRRect>(rect); }
 
 bool ZRRect::initData(const eng::Rect& rect) {
     float x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
