@@ -74,28 +74,19 @@ void ActionManager::removeAllActions() {
     }
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (Action*& action : element->actions) {
-        if (action && action->getTag() == tag) {
-            Action* removed = action;
-            action = nullptr;
-            removed->release();
-            return;
-        }
-    }
-}
+void ActionManager::removeActionByTag(int tag, Node* target) { removeByTag(tag, target, false); }
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+void ActionManager::removeAllActionsByTag(int tag, Node* target) { removeByTag(tag, target, true); }
+
+void ActionManager::removeByTag(int tag, Node* target, bool all) {
     Element* element = find(target);
     if (!element) return;
     for (Action*& action : element->actions) {
-        if (action && action->getTag() == tag) {
-            Action* removed = action;
-            action = nullptr;
-            removed->release();
-        }
+        if (!action || action->getTag() != tag) continue;
+        Action* removed = action;
+        action = nullptr;  // the slot stays until the frame's end: an update may be walking it
+        removed->release();
+        if (!all) return;
     }
 }
 
