@@ -1,0 +1,213 @@
+// The farm map: windmills, bubbles and the walking ox, and its touch spots opening the stations.
+#include <algorithm>
+#include <cmath>
+
+#include "ShellFixture.h"
+#include "StationStandIn.h"
+#include "shell/MapLayer.h"
+#include "shell/MapStations.h"
+
+namespace {
+
+class MapTest : public ShellFixture {
+protected:
+    MapLayer* start() {
+        map = MapLayer::create();
+        h::runLayer(map);
+        return map;
+    }
+    static int count(const std::vector<std::string>& sounds, const std::string& sound) {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+    static eng::ui::Widget* spot(const char* name) { return dynamic_cast<eng::ui::Widget*>(h::find(name)); }
+    MapLayer* map = nullptr;
+};
+
+TEST_F(MapTest, WindmillsTurnAtAConstantSpeedWithinFortyDegreesASecond) {
+    start();
+    h::advance(0.5);  // past the first pass, which starts with a step of no time
+    for (const char* fan : {"fan", "fan_0"}) {
+        SCOPED_TRACE(fan);
+        eng::Node* sails = h::find(fan)->getChildByName("fan_in");
+        const float first = sails->getRotation();
+        h::advance(1.0);
+        const float second = sails->getRotation();
+        h::advance(1.0);
+        const float perSecond = second - first;
+        EXPECT_NEAR(sails->getRotation() - second, perSecond, 0.01);
+        EXPECT_LE(std::fabs(perSecond), 40.0f);
+    }
+    // Different windmills draw their own speed.
+    EXPECT_NE(h::find("fan")->getChildByName("fan_in")->getRotation(),
+              h::find("fan_0")->getChildByName("fan_in")->getRotation());
+}
+
+TEST_F(MapTest, BubblesMoveAndAGroupWithoutItsBubbleStaysStill) {
+    start();
+    eng::Node* rising = h::find("bubble0")->getChildByName("bubble_2");
+    eng::Node* swelling = h::find("bubble1")->getChildByName("bubble_2");
+    const float y = rising->getPositionY(), scale = swelling->getScale();
+    h::advance(0.5);
+    EXPECT_GT(rising->getPositionY(), y + 5);
+    EXPECT_GT(swelling->getScale(), scale);
+    EXPECT_EQ(h::find("bubble3")->getChildByName("bubble_2"), nullptr);
+}
+
+TEST_F(MapTest, TheOxWalksThePathWithItsSoundLoops) {
+    const size_t mark = h::soundMark();
+    start();
+    ASSERT_NE(map->oxDisplay, nullptr);
+    eng::Node* niu = h::find("niuNode");
+    EXPECT_EQ(map->oxDisplay->getParent(), niu);
+    EXPECT_FLOAT_EQ(map->oxDisplay->getScale(), 0.3f);
+    EXPECT_EQ(map->oxDisplay->getAnimation()->getLastAnimationName(), "wake");
+    EXPECT_EQ(map->oxDisplay->getAnimation()->getPlayTimes(), 0);
+    const eng::Vec2 startAt = niu->getPosition();
+    h::advance(0.05);
+    EXPECT_EQ(niu->getPosition(), startAt);  // it sets off 0.1 s after the map is up
+    h::advance(0.1);
+    EXPECT_FLOAT_EQ(niu->getScaleX(), -1);
+    h::advance(5.0);
+    EXPECT_NE(niu->getPosition(), startAt);
+    h::advance(25.0);  // 30 s: at the far end of the path, turning back
+    EXPECT_FLOAT_EQ(niu->getScaleX(), 1);
+    eng::Node* far = h::find("pos5");
+    EXPECT_NEAR(niu->getPositionX(), far->getPositionX(), 5);
+    h::advance(31.0);  // the next cycle faces out again
+    EXPECT_FLOAT_EQ(niu->getScaleX(), -1);
+    const auto sounds = h::soundsSince(mark);
+    // 61 s of walking: a moo every 7 s, one pass of footsteps every 7.29 s.
+    EXPECT_EQ(count(sounds, "sound/meadow/nainiu.mp3"), 9);
+    EXPECT_EQ(count(sounds, "sound/meadow/niao.mp3"), 9);
+}
+
+TEST_F(MapTest, AStationOpensTwoPointThreeSecondsAfterItsTapWithItsTransition) {
+    StationStandIn::ensureAll();
+    for (const MapStation& station : MapStations::all()) {
+        SCOPED_TRACE(station.spot);
+        SetUp();
+        StationStandIn::ensureAll();
+        start();
+        h::advance(0.5);
+        const size_t mark = h::soundMark();
+        const size_t changes = h::sceneChanges().size();
+        ASSERT_TRUE(h::tap(station.spot));
+        EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1);
+        EXPECT_FALSE(spot(station.spot)->isEnabled());
+        EXPECT_TRUE(h::logged(station.spot));
+        h::advance(2.25);
+        EXPECT_EQ(h::sceneChanges().size(), changes);
+        h::advance(0.1);
+        ASSERT_EQ(h::sceneChanges().size(), changes + 1);
+        eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+        EXPECT_EQ(StationStandIn::nameOf(running), station.stationClass);
+        const bool physics = std::string(station.stationClass) == "frenchFriesStep1Layer";
+        if (physics) {
+            EXPECT_EQ(h::sceneChanges().back().transition, "");
+            EXPECT_NE(running->getPhysicsWorld(), nullptr);
+        } else {
+            ASSERT_TRUE(h::transition());
+            EXPECT_EQ(h::transition()->kind, "Fade");
+            EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
+            EXPECT_EQ(h::transition()->color, eng::Color3B::WHITE);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(MapTest, OnlyTheFirstOfTwoQuickTapsCounts) {
+    StationStandIn::ensureAll();
+    start();
+    h::advance(0.5);
+    ASSERT_TRUE(h::tap("ox_touch"));
+    h::advance(1.0);
+    ASSERT_TRUE(h::tap("drink_touch"));
+    EXPECT_TRUE(spot("drink_touch")->isEnabled());
+    h::advance(1.5);
+    EXPECT_EQ(StationStandIn::nameOf(eng::Director::getInstance()->getRunningScene()), "NiuMakeLayer");
+    h::advance(3.0);
+    EXPECT_EQ(h::sceneChanges().size(), 2u);
+}
+
+TEST_F(MapTest, TheCropSpotsSetTheCropAndTillKeepsIt) {
+    struct Case {
+        const char* spot;
+        bool potatoBefore;
+        bool potatoAfter;
+    };
+    const Case cases[] = {
+        {"patato_touch", false, true},
+        {"tomato_touch", true, false},
+        {"till_touch", false, false},
+        {"till_touch", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spot);
+        SetUp();
+        meadowFoodData::setIsPotato(c.potatoBefore);
+        start();
+        h::advance(0.5);
+        ASSERT_TRUE(h::tap(c.spot));
+        EXPECT_EQ(meadowFoodData::getIsPotato(), c.potatoAfter);
+        TearDown();
+    }
+}
+
+TEST_F(MapTest, OnlyStationSpotsStopTheOx) {
+    StationStandIn::ensureAll();
+    start();
+    h::advance(1.0);
+    eng::Node* niu = h::find("niuNode");
+    ASSERT_TRUE(h::tap("sign"));  // a widget that names no station
+    const eng::Vec2 walking = niu->getPosition();
+    h::advance(0.5);
+    EXPECT_NE(niu->getPosition(), walking);
+    EXPECT_EQ(h::sceneChanges().size(), 1u);
+    EXPECT_EQ(countOf<eng::ParticleSystem>(), 1);  // the burst still marks the tap
+    ASSERT_TRUE(h::tap("hamburger_touch"));  // taps are taken again at once
+    const eng::Vec2 stopped = niu->getPosition();
+    const size_t mark = h::soundMark();
+    h::advance(2.0);
+    EXPECT_EQ(niu->getPosition(), stopped);
+    EXPECT_TRUE(h::soundsSince(mark).empty());  // the sound loops stopped with the walk
+    EXPECT_TRUE(map->oxDisplay->getAnimation()->isPlaying());
+}
+
+TEST_F(MapTest, AStationThatOpensNothingGivesItsSpotBackAndSaysSo) {
+    const MapStation* missing = nullptr;
+    for (const MapStation& station : MapStations::all())
+        if (!DynObject::isRegistered(station.stationClass)) missing = &station;
+    if (!missing) GTEST_SKIP() << "every station is built";
+    start();
+    h::advance(0.5);
+    ASSERT_TRUE(h::tap(missing->spot));
+    h::advance(2.4);
+    EXPECT_EQ(h::layerClass(), "MapLayer");
+    EXPECT_TRUE(spot(missing->spot)->isEnabled());
+    EXPECT_TRUE(h::logged(std::string("no station \"") + missing->stationClass + "\""));
+    eng::Node* niu = h::find("niuNode");
+    const eng::Vec2 standing = niu->getPosition();
+    h::advance(1.0);
+    EXPECT_NE(niu->getPosition(), standing);  // the ox walks on with the map idle again
+    const size_t changes = h::sceneChanges().size();
+    ASSERT_TRUE(h::tap(missing->spot));
+    EXPECT_FALSE(spot(missing->spot)->isEnabled());
+    h::advance(2.4);
+    EXPECT_EQ(h::sceneChanges().size(), changes);
+}
+
+TEST_F(MapTest, TapsWaitForTheMapToFinishComingIn) {
+    StationStandIn::ensureAll();
+    h::runLayer(eng::Layer::create());
+    map = MapLayer::create();
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(map);
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(0.8f, scene, eng::Color3B::WHITE));
+    h::advance(0.3);
+    h::tap("ox_touch");
+    h::advance(3.0);
+    EXPECT_EQ(h::layerClass(), "MapLayer");
+    EXPECT_TRUE(map->acceptTaps);
+}
+
+}  // namespace
