@@ -1,0 +1,239 @@
+// The farm's rules one at a time: finger hints, tool buttons, tools that have left, crops pulled
+// late in their growth, the next button after five crops, leaving once, the cow and the back key.
+#include "FarmPlay.h"
+#include "common/KeyBackEvent.h"
+#include "render/Sprite.h"
+#include "render/TextureCache.h"
+#include "ui/CheckBox.h"
+
+namespace farm_test {
+namespace {
+
+class FarmBehaviourTest : public FarmTest {
+protected:
+    // Dig, sow and water one plot; returns the time its watering ended and its growth began.
+    double growOne(int index) {
+        choose("btn_shovel");
+        dropOn("shovel", index);
+        h::advance(kDig);
+        choose(potato() ? "btn_seedbag" : "btn_seedbag1");
+        dropOn("seedbag", index);
+        h::advance(kSow);
+        choose("btn_wateringcan");
+        dropOn("wateringcan", index);
+        const double watered = h::now() + 1.4;
+        h::advance(kWater);
+        return watered;
+    }
+    void growAll() {
+        digAll();
+        sowAll();
+        waterAll();
+        h::advance(kRipe);
+    }
+    eng::Node* finger() { return h::find("finger"); }
+};
+
+TEST_F(FarmBehaviourTest, TheSeedBagChosenBeforeAnyHoleGivesNoHintAndWaitsForTheFirstHole) {
+    open();
+    const size_t mark = h::soundMark();
+    choose("btn_seedbag");
+    h::advance(0.5);
+    EXPECT_FALSE(finger()->isVisible());  // no plot to point at
+    dropOn("seedbag", 0);
+    h::advance(kSow);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/Spill corn kernal.mp3"), 0u);
+    EXPECT_EQ(stateName(0), "shovel0");
+
+    choose("btn_shovel");
+    dropOn("shovel", 0);
+    h::advance(kDig);
+    dropOn("seedbag", 0);  // the dig gave the bag its first target
+    h::advance(kSow);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/Spill corn kernal.mp3"), 1u);
+    EXPECT_EQ(stateName(0), "wateringcan0");
+}
+
+TEST_F(FarmBehaviourTest, TheWateringCanChosenBeforeAnyPlotIsSownGivesNoHint) {
+    open();
+    choose("btn_shovel");
+    dropOn("shovel", 2);
+    h::advance(kDig);
+    choose("btn_wateringcan");
+    h::advance(0.5);
+    EXPECT_FALSE(finger()->isVisible());
+}
+
+TEST_F(FarmBehaviourTest, AToolChosenWhenItsPlotIsReadyPointsTheFingerFromTheToolToThePlot) {
+    open();
+    choose("btn_shovel");
+    dropOn("shovel", 3);
+    h::advance(kDig);
+    EXPECT_TRUE(finger()->isVisible());  // the dig points at the seed-bag button
+    choose("btn_seedbag");
+    h::advance(0.5);
+    ASSERT_TRUE(finger()->isVisible());
+    const eng::Vec2 at = h::centreOf(finger());
+    const eng::Vec2 bag = h::centreOf(h::find("seedbag")), soil = h::centreOf(plot(3));
+    EXPECT_LT(at.distance(soil), bag.distance(soil));  // on its way from the bag to plot 3
+}
+
+TEST_F(FarmBehaviourTest, EachToolButtonWorksOnceAndOnlyTheFourToolBoxesChooseTools) {
+    open();
+    const size_t mark = h::soundMark();
+    h::tap("btn_shovel");
+    h::advance(0.3);
+    h::tap("btn_shovel");
+    h::advance(1.0);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1u);
+
+    // A check box of a plot's growth bar reaching the click handler chooses nothing.
+    auto* box = dynamic_cast<eng::ui::CheckBox*>(plot(0)->findChild("progressSeed"));
+    ASSERT_NE(box, nullptr);
+    farm->touchEnd(box);
+    h::advance(1.0);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1u);
+    EXPECT_FALSE(shown("seedbag"));
+}
+
+TEST_F(FarmBehaviourTest, TomatoesShowTheTomatoSeedBagAndItsButton) {
+    open(false);
+    EXPECT_FALSE(shown("btn_seedbag"));
+    choose("btn_seedbag1");
+    auto* bag = dynamic_cast<eng::Sprite*>(h::find("seedbag"));
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(bag->isVisible());
+    EXPECT_NE(eng::TextureCache::getInstance()->getTextureFilePath(bag->getTexture()).find("Tomato_seeds0.png"),
+              std::string::npos);
+}
+
+TEST_F(FarmBehaviourTest, AToolThatHasLeftTheFieldTakesNoDrags) {
+    open();
+    digAll();
+    h::advance(1.0);
+    eng::Node* shovel = h::find("shovel");
+    ASSERT_FALSE(shovel->isVisible());
+    const eng::Vec2 gone = shovel->getPosition();
+    const size_t mark = h::soundMark();
+    dropOn("shovel", 0);
+    h::advance(0.5);
+    EXPECT_EQ(shovel->getPosition(), gone);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/button_setting_out.mp3"), 0u);
+}
+
+TEST_F(FarmBehaviourTest, TheDigLoopPlaysOnceAndStopsWithTheStep) {
+    open();
+    choose("btn_shovel");
+    const size_t mark = h::soundMark();
+    dropOn("shovel", 1);
+    h::advance(1.0);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/button_setting_out.mp3"), 1u);
+    EXPECT_EQ(farm->loopEffectId != -1, true);
+    h::advance(kDig);
+    EXPECT_EQ(farm->loopEffectId, -1);
+    EXPECT_FLOAT_EQ(h::find("shovel")->getOpacity(), 0);  // only its moving part shows from now on
+}
+
+TEST_F(FarmBehaviourTest, ACropPulledJustBeforeItsGrowthTimerEndsStillReachesTheBasket) {
+    open(false);  // tomatoes: the timer's last picture comes 33.5 s after watering
+    const double watered = growOne(0);
+    h::advance(watered + 33.2 - h::now());
+    const size_t mark = h::soundMark();
+    pull(0);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 1u);
+    h::advance(kPullToBasket);
+    EXPECT_TRUE(shown("tomato1_0"));
+    EXPECT_EQ(plot(0)->getColor(), eng::Color3B(180, 180, 180));
+}
+
+TEST_F(FarmBehaviourTest, ACropIsPulledOnce) {
+    open();
+    growOne(5);
+    h::advance(kRipe);
+    const size_t mark = h::soundMark();
+    pull(5);
+    h::advance(0.2);
+    pull(5);
+    h::advance(kPullToBasket);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 1u);
+    EXPECT_TRUE(shown("potato1_0"));
+    EXPECT_FALSE(shown("potato1_1"));
+}
+
+TEST_F(FarmBehaviourTest, TheNextButtonComesWithTheFifthCropAndLeavingEarlySkipsTheBasketFinish) {
+    open(false);
+    growAll();
+    for (int i = 0; i < 4; ++i) {
+        pull(i);
+        h::advance(2.5);
+    }
+    h::advance(kPullToBasket);
+    EXPECT_FALSE(shown("btn_next"));
+    pull(4);
+    h::advance(kPullToBasket);
+    EXPECT_TRUE(shown("btn_next"));
+
+    const size_t mark = h::soundMark();
+    ASSERT_TRUE(h::tap("btn_next"));
+    pull(5);  // crops take no pulls once the farm is leaving
+    h::advance(2.0);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 0u);
+    h::advance(5.0);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/done.mp3"), 0u);
+}
+
+TEST_F(FarmBehaviourTest, AfterTheNextButtonTheFarmLeavesOnce) {
+    open(true, false);
+    growAll();
+    for (int i = 0; i < meadowCarrotLayer::plotCount; ++i) {
+        pull(i);
+        h::advance(0.3);
+    }
+    while (!shown("btn_next")) h::frames(1);
+    h::advance(1.0);
+    const size_t mark = h::soundMark();
+    ASSERT_TRUE(h::tap("btn_next"));  // before the ninth crop lands
+    h::advance(3.5);                  // the ninth lands and the late next button would come 2 s later
+    EXPECT_FALSE(shown("btn_next"));
+    h::tap(h::centreOf(h::find("btn_next")));
+    h::advance(4.0);  // the award's packets and the wait
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 7u);  // one award, seven packets
+
+    int curtains = 0;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        const bool up = AdLoadingLayerBase::s_currentInstance != nullptr;
+        h::frames(1);
+        curtains += !up && AdLoadingLayerBase::s_currentInstance != nullptr;
+    }
+    EXPECT_EQ(curtains, 1);
+}
+
+TEST_F(FarmBehaviourTest, TheCowMoosAtMostOnceASecond) {
+    open();
+    const size_t mark = h::soundMark();
+    ASSERT_TRUE(h::tap("cow"));
+    h::advance(0.4);
+    h::tap("cow");
+    h::advance(0.7);
+    h::tap("cow");
+    h::advance(0.1);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/niu.mp3"), 2u);
+}
+
+TEST_F(FarmBehaviourTest, TheBackKeyIsTakenAndIgnored) {
+    open();
+    int asked = 0;
+    BaseStepLayer::keyBack = [&asked] {
+        ++asked;
+        return true;
+    };
+    h::back();
+    h::advance(0.5);
+    BaseStepLayer::keyBack = nullptr;
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(h::layerClass(), "meadowCarrotLayer");
+    EXPECT_EQ(h::find("pop_yesno"), nullptr);
+}
+
+}  // namespace
+}  // namespace farm_test
