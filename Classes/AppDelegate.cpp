@@ -4,15 +4,14 @@
 
 #include "audio/AudioEngine.h"
 #include "common/AblumLayer.h"
-#include "common/MainScene.h"
 #include "common/RVVisibleRect.h"
 #include "common/ads/AdsManager.h"
 #include "common/systemfunction/GXSystemFunction.h"
 #include "core/Clock.h"
-#include "core/Log.h"
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "scene/Scene.h"
+#include "shell/LoadingLayer.h"
 #include "storage/FileUtils.h"
 
 const std::vector<std::string> AppDelegate::searchPaths = {"stageart/", "stageart/hamburger", "android/"};
@@ -34,18 +33,6 @@ void AppDelegate::initGLContextAttrs() {
     eng::GLView::setGLContextAttrs(attrs);
 }
 
-namespace {
-
-// The loading layer registers itself in the developer scene list; until it is linked in, the
-// first scene holds an empty layer.
-eng::Layer* createFirstLayer() {
-    if (eng::Layer* loading = MainScene::createListedLayer("LoadingLayer")) return loading;
-    eng::log("AppDelegate: no loading layer, the first scene holds an empty layer");
-    return eng::Layer::create();
-}
-
-}  // namespace
-
 bool AppDelegate::applicationDidFinishLaunching() {
     std::srand(static_cast<unsigned>(eng::PlatformClock::calendarSeconds()));
 
@@ -66,7 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     AblumLayer::mailcontent = shareMailBody;
 
     eng::Scene* scene = eng::Scene::create();
-    if (eng::Layer* layer = createFirstLayer()) scene->addChild(layer);
+    if (LoadingLayer* loading = LoadingLayer::create()) scene->addChild(loading);
     director->runWithScene(scene);
     return true;
 }

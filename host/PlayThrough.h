@@ -12,5 +12,9 @@ int playThrough(const std::string& outDir);
 
 // The legs, in story order; each returns false where the story stops short.
 bool playLaunch(Player& player);
+bool playLoading(Player& player);
+bool playHome(Player& player);
+bool playFarm(Player& player);
+bool playMap(Player& player);
 
 }  // namespace host

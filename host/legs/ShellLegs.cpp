@@ -1,0 +1,136 @@
+// The shell's stretches of the story: the loading intro, the home scene's play button and the
+// curtain, then (with the story flag set by the script) the map and each of its touch spots.
+#include <cstdio>
+#include <string>
+
+#include "PlayThrough.h"
+#include "Player.h"
+#include "common/DynObject.h"
+#include "harness/Harness.h"
+#include "shell/GlobalControls.h"
+#include "shell/MapStations.h"
+#include "shell/meadowFoodData.h"
+#include "ui/Widget.h"
+
+namespace h = eng::harness;
+
+namespace host {
+
+namespace {
+
+constexpr double homeIntro = 7.0;      // the play button has spun in and settled
+constexpr double curtainAndFade = 5.0; // the curtain's 3 s wait, then the scene's fade
+constexpr double pageTurnHome = 6.0;   // the curtain, then the 1.2 s page turn
+
+void note(const std::string& text) {
+    std::printf("          %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+// Play on a home scene that has just come in: the intro, the button, the curtain.
+bool pressPlay(Player& player) {
+    player.advance(homeIntro);
+    if (!player.tap("btn_play")) return false;
+    player.advance(0.3);
+    player.picture("curtain");
+    return true;
+}
+
+// As a child starts over: the back key (or, on a step that keeps the key, the home button) and
+// "yes". False, having asked nothing, where the screen offers neither (the home scene's back key
+// asks to leave the game instead).
+bool askStartOver(Player& player) {
+    if (h::layerClass() == "HomeLayer") return false;
+    h::back();
+    player.advance(0.5);
+    eng::Node* home = h::find("btn_home");
+    if (!h::find("btn_yes") && home && home->isVisible()) {
+        player.tap("btn_home");
+        player.advance(0.5);
+    }
+    return h::find("btn_yes") && player.tap("btn_yes");
+}
+
+// A new home scene: by starting over where the screen lets the child, else as the script's own
+// step, through the same continuation the start-over runs.
+bool toNewHome(Player& player) {
+    if (!askStartOver(player)) {
+        note("script: a new home scene from " + h::layerClass() + ", as starting over would give");
+        GlobalControls::goHome();
+    }
+    return player.waitFor("HomeLayer", pageTurnHome);
+}
+
+bool backToMap(Player& player) {
+    return toNewHome(player) && pressPlay(player) && player.waitFor("MapLayer", curtainAndFade);
+}
+
+// One touch spot: its burst, then its station or, for a station not built yet, the map again.
+bool playSpot(Player& player, const MapStation& station) {
+    if (!player.tap(station.spot)) return false;
+    player.advance(0.4);
+    player.picture(std::string("map-") + station.spot);
+    if (!DynObject::isRegistered(station.stationClass)) {
+        player.advance(2.2);
+        auto* spot = dynamic_cast<eng::ui::Widget*>(h::find(station.spot));
+        if (h::layerClass() != "MapLayer" || !spot || !spot->isEnabled()) {
+            player.fail(std::string("the map did not take ") + station.spot + " back");
+            return false;
+        }
+        note(std::string(station.spot) + ": " + station.stationClass + " is not built yet");
+        return true;
+    }
+    if (!player.waitFor(station.stationClass, 3.5)) return false;
+    player.picture(station.stationClass);
+    return backToMap(player);
+}
+
+}  // namespace
+
+bool playLoading(Player& player) {
+    if (!player.waitFor("LoadingLayer", 0.5)) return false;
+    player.advance(2.5);
+    player.picture("loading-girl-and-donuts");
+    player.advance(3.0);
+    player.picture("loading-all-foods");
+    if (!player.waitFor("HomeLayer", 4.5)) return false;
+    player.advance(3.5);
+    player.picture("home-intro");
+    player.advance(3.5);
+    player.picture("home");
+    return true;
+}
+
+bool playHome(Player& player) {
+    if (!player.tap("btn_play")) return false;
+    player.advance(0.3);
+    player.picture("curtain");
+    if (!DynObject::isRegistered("meadowCarrotLayer")) {
+        player.advance(curtainAndFade);
+        if (h::layerClass() != "HomeLayer") {
+            player.fail("play left the home scene for " + h::layerClass() + " without a farm");
+            return false;
+        }
+        note("play: meadowCarrotLayer is not built yet");
+        return true;
+    }
+    if (!player.waitFor("meadowCarrotLayer", curtainAndFade)) return false;
+    player.picture("farm");
+    return true;
+}
+
+bool playMap(Player& player) {
+    meadowFoodData::setIsDone(true);
+    note("script: the story flag is set (the drink step that sets it is not built yet)");
+    // A home made before the flag keeps opening the farm, so the child starts over for a new one.
+    if (!backToMap(player)) return false;
+    player.advance(1.0);
+    player.picture("map");
+    for (const MapStation& station : MapStations::all())
+        if (!playSpot(player, station)) return false;
+    player.advance(2.0);
+    player.picture("map-again");
+    return true;
+}
+
+}  // namespace host
