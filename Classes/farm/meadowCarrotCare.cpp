@@ -50,7 +50,7 @@ void meadowCarrotLayer::operating(meadowToothTool* tool, int target) {
         movingPart->runAction(eng::RepeatForever::create(eng::Sequence::create(
             eng::Spawn::create(eng::MoveTo::create(0.2f, rest + eng::Vec2(15, 20)), eng::RotateTo::create(0.2f, -18)),
             eng::EaseExponentialOut::create(
-                eng::Spawn::create(eng::MoveTo::create(0.4f, rest), eng::RotateTo::create(0.4f, 0)))))); 
+                eng::Spawn::create(eng::MoveTo::create(0.4f, rest), eng::RotateTo::create(0.4f, 0))))));
         if (eng::Sprite* hole = eng::Sprite::create("meadow/PNG/carrot/soil_hole.png")) {
             hole->setPosition(farm::pointIn(state, farm::middleOf(state), plot));
             hole->setScale(0);

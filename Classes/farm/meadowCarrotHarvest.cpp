@@ -22,10 +22,6 @@ constexpr const char* kFriesStep = "frenchFriesStep1Layer";
 constexpr const char* kMap = "MapLayer";
 const eng::Color3B kHarvestedPlot{180, 180, 180};
 
-void showPicture(eng::Node* node, const std::string& picture) {
-    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) sprite->setTexture(picture);
-}
-
 // A station layer made by its registered name, in a new scene, through a white fade.
 void openByName(const char* className, eng::Scene* scene) {
     auto* layer = dynamic_cast<eng::Layer*>(DynObject::createDynObject(className));
@@ -79,7 +75,7 @@ void meadowCarrotLayer::ripen(eng::Node* plot, eng::Node* crop) {
 void meadowCarrotLayer::ripe(eng::Node* plot, eng::Node* crop) {
     if (eng::Node* barBg = plot->findChild("progressBarBg")) barBg->setVisible(false);
     for (eng::Node* child : crop->getChildren()) child->setVisible(false);
-    showPicture(crop, growthFrames(_isPotato).back());
+    farm::showPicture(crop, growthFrames(_isPotato).back());
     crop->setOpacity(255);
     crop->setRotation(static_cast<float>(std::rand() % 360));
     if (_leaving) return;  // the farm is on its way out: no more pulling
@@ -205,8 +201,8 @@ void meadowCarrotLayer::packetLanded(int index) {
         packetPicture->runAction(eng::Sequence::create(eng::ScaleTo::create(0.25f, 1.1f), eng::ScaleTo::create(0.25f, 1.0f)));
     farm::playSound("sound/choose.mp3");
     if (index != 6) return;
-    showPicture(node("award"), "meadow/PNG/carrot_1/Tomato_seeds0.png");
-    showPicture(node("award_0"), "meadow/PNG/carrot_1/Tomato_seeds0.png");
+    farm::showPicture(node("award"), "meadow/PNG/carrot_1/Tomato_seeds0.png");
+    farm::showPicture(node("award_0"), "meadow/PNG/carrot_1/Tomato_seeds0.png");
     finishBurst();
     ActionHelper::delayFunc(3.5f, this, [this] { gotonext(); });
 }

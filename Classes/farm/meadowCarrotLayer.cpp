@@ -34,10 +34,6 @@ eng::ActionInterval* mooEvery7s() {
         eng::CallFunc::create([] { farm::playSound("sound/meadow/nainiu.mp3"); }), eng::DelayTime::create(7.0f)));
 }
 
-void showPicture(eng::Node* node, const std::string& picture) {
-    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) sprite->setTexture(picture);
-}
-
 bool isToolButton(const std::string& name) {
     for (const char* button : kToolButtons)
         if (name == button) return true;
@@ -45,15 +41,7 @@ bool isToolButton(const std::string& name) {
 }
 }  // namespace
 
-meadowCarrotLayer* meadowCarrotLayer::create() {
-    auto* layer = new (std::nothrow) meadowCarrotLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+meadowCarrotLayer* meadowCarrotLayer::create() { return dynamic_cast<meadowCarrotLayer*>(createObject()); }
 
 eng::Node* meadowCarrotLayer::node(const std::string& name) {
     return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
@@ -134,13 +122,13 @@ bool meadowCarrotLayer::init() {
     }
 
     if (_isPotato) {
-        showPicture(node("seedbag"), "meadow/PNG/carrot_1/Potato_seeds2.png");
-        showPicture(node("pouring"), "meadow/PNG/carrot_1/Potato_seeds3.png");
+        farm::showPicture(node("seedbag"), "meadow/PNG/carrot_1/Potato_seeds2.png");
+        farm::showPicture(node("pouring"), "meadow/PNG/carrot_1/Potato_seeds3.png");
         if (eng::Node* other = node("btn_seedbag1")) other->setVisible(false);
     } else {
         if (eng::Node* other = node("btn_seedbag")) other->setVisible(false);
-        showPicture(node("seedbag"), "meadow/PNG/carrot_1/Tomato_seeds0.png");
-        showPicture(node("pouring"), "meadow/PNG/carrot_1/Tomato_seeds1.png");
+        farm::showPicture(node("seedbag"), "meadow/PNG/carrot_1/Tomato_seeds0.png");
+        farm::showPicture(node("pouring"), "meadow/PNG/carrot_1/Tomato_seeds1.png");
     }
     for (int i = 0; i < plotCount; ++i)
         for (const char* slot : {"potato1_%d", "tomato1_%d"})
@@ -174,13 +162,13 @@ void meadowCarrotLayer::startBird() {
     if (!bird) return;
     bird->stopAllActions();
     auto frame = [bird](const char* picture) {
-        return eng::CallFunc::create([bird, picture] { showPicture(bird, picture); });
+        return eng::CallFunc::create([bird, picture] { farm::showPicture(bird, picture); });
     };
     bird->runAction(eng::RepeatForever::create(eng::Sequence::create(
         frame("meadow/PNG/farm/bird0.png"), eng::DelayTime::create(0.33f), frame("meadow/PNG/farm/bird1.png"),
         eng::DelayTime::create(0.33f), frame("meadow/PNG/farm/bird2.png"), eng::DelayTime::create(0.33f),
         eng::CallFunc::create([bird] {
-            showPicture(bird, "meadow/PNG/farm/bird0.png");
+            farm::showPicture(bird, "meadow/PNG/farm/bird0.png");
             farm::playSound("sound/meadow/niao.mp3");
         }),
         eng::DelayTime::create(0.3f), eng::DelayTime::create(3.0f),

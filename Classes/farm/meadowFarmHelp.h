@@ -5,11 +5,17 @@
 #include <string>
 
 #include "common/SoundPlayer.h"
+#include "render/Sprite.h"
 #include "scene/Node.h"
 
 namespace farm {
 
 inline void playSound(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
+
+// A sprite shows the whole of that picture; any other node is left as it is.
+inline void showPicture(eng::Node* node, const std::string& picture) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) sprite->setTexture(picture);
+}
 
 inline std::string numbered(const char* format, int index) {
     char name[64];
