@@ -41,7 +41,9 @@ public:
     // Queues the show operation on the running scene for the next frame.
     template <class T>
     static void showLoading(bool crossPromo, eng::Node* parent = nullptr, int zOrder = 0) {
-        queueShow([crossPromo, parent, zOrder] { showNow<T>(crossPromo, parent, zOrder); });
+        queueShow([crossPromo, holder = eng::RefPtr<eng::Node>(parent), zOrder] {
+            showNow<T>(crossPromo, holder.get(), zOrder);
+        });
     }
 
     ~AdLoadingLayerBase() override;
@@ -49,10 +51,10 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    virtual void onAdsLoaded(ADS_TYPE kind) override;
-    virtual void onAdsLoadFailed(std::string message, ADS_TYPE kind) override;
-    virtual void onAdsExpanded(ADS_TYPE kind) override;
-    virtual void onAdsCollapsed(ADS_TYPE kind) override;
+    void onAdsLoaded(ADS_TYPE kind) override;
+    void onAdsLoadFailed(std::string message, ADS_TYPE kind) override;
+    void onAdsExpanded(ADS_TYPE kind) override;
+    void onAdsCollapsed(ADS_TYPE kind) override;
     virtual void _timeCheckSchedule(float elapsed);
     virtual void _adLoadInTime();
     virtual void _adLoadTimeOut();

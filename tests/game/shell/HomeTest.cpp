@@ -1,5 +1,4 @@
 // The home scene: its intro, the play button behind the curtain, and the question to leave.
-#include <algorithm>
 #include <cmath>
 
 #include "ShellFixture.h"
@@ -20,9 +19,6 @@ protected:
     static bool shown(const char* name) {
         eng::Node* node = h::find(name);
         return node && node->isVisible();
-    }
-    static int count(const std::vector<std::string>& sounds, const std::string& sound) {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }
     // Waits out the intro and the curtain after play: no ad comes, so the curtain times out.
     void playThroughTheCurtain() {

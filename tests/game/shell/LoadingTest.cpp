@@ -1,5 +1,4 @@
 // The loading scene's intro, its page turn to home at 8.0 s and the global controls it installs.
-#include <algorithm>
 
 #include "ShellFixture.h"
 #include "StationStandIn.h"
@@ -18,9 +17,6 @@ protected:
     void start() {
         h::runLayer(LoadingLayer::create());
         ASSERT_EQ(h::layerClass(), "LoadingLayer");
-    }
-    static int count(const std::vector<std::string>& sounds, const std::string& sound) {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }
     static std::string questionShown() {
         auto* text = dynamic_cast<eng::ui::Text*>(h::find("pop_Text"));

@@ -1,5 +1,4 @@
 // The farm map: windmills, bubbles and the walking ox, and its touch spots opening the stations.
-#include <algorithm>
 #include <cmath>
 
 #include "ShellFixture.h"
@@ -15,9 +14,6 @@ protected:
         map = MapLayer::create();
         h::runLayer(map);
         return map;
-    }
-    static int count(const std::vector<std::string>& sounds, const std::string& sound) {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }
     static eng::ui::Widget* spot(const char* name) { return dynamic_cast<eng::ui::Widget*>(h::find(name)); }
     MapLayer* map = nullptr;

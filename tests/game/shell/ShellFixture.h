@@ -3,7 +3,10 @@
 // flags at their launch values, no global controls, no continuation, scripted ads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AppDelegate.h"
 #include "ScriptedAds.h"
@@ -48,6 +51,10 @@ protected:
         int count = dynamic_cast<T*>(node) ? 1 : 0;
         for (eng::Node* child : node->getChildren()) count += countOf<T>(child);
         return count;
+    }
+
+    static int count(const std::vector<std::string>& sounds, const std::string& sound) {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }
 
     std::unique_ptr<ScriptedAds> ads;
