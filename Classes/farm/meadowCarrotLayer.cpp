@@ -64,14 +64,6 @@ std::vector<std::string> meadowCarrotLayer::growthFrames(bool potato) {
     return frames;
 }
 
-std::string meadowCarrotLayer::toolOfState(const std::string& stateName) {
-    for (const char* tool : kTools) {
-        const std::string name = tool;
-        if (stateName.compare(0, name.size(), name) == 0) return name;
-    }
-    return "";
-}
-
 bool meadowCarrotLayer::init() {
     if (!BaseStepLayer::init()) return false;
     studioLayer = StudioLayer::create(sceneFile);

@@ -56,10 +56,6 @@ public:
 
     // The growth pictures of a crop; the last is the ripe crop.
     static std::vector<std::string> growthFrames(bool potato);
-    // The tool a plot state accepts, read from the state node's name ("" when it is growing).
-    static std::string toolOfState(const std::string& stateName);
-    // Once the next button is tapped the farm only leaves: nothing takes input any more.
-    bool isLeaving() const { return _leaving; }
 
 protected:
     meadowCarrotLayer() = default;
@@ -95,5 +91,5 @@ protected:
     bool _nextShown = false;
     bool _isPotato = true;
     int _harvestCount = 0;
-    bool _leaving = false;
+    bool _leaving = false;  // the next button was tapped: nothing takes input any more
 };

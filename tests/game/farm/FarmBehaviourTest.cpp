@@ -146,6 +146,25 @@ TEST_F(FarmBehaviourTest, ACropPulledJustBeforeItsGrowthTimerEndsStillReachesThe
     EXPECT_EQ(plot(0)->getColor(), eng::Color3B(180, 180, 180));
 }
 
+TEST_F(FarmBehaviourTest, BothCropsShareTheFourSproutsAndRipenIntoTheirOwnPicture) {
+    const std::vector<std::string> potatoes = meadowCarrotLayer::growthFrames(true);
+    const std::vector<std::string> tomatoes = meadowCarrotLayer::growthFrames(false);
+    ASSERT_EQ(potatoes.size(), 6u);
+    ASSERT_EQ(tomatoes.size(), 5u);
+    EXPECT_TRUE(std::equal(tomatoes.begin(), tomatoes.begin() + 4, potatoes.begin()));
+    EXPECT_EQ(potatoes.back(), "meadow/PNG/carrot_1/potato.png");
+    EXPECT_EQ(tomatoes.back(), "meadow/PNG/carrot_1/tomato_seed4_4.png");
+
+    open(false);
+    growOne(7);
+    h::advance(kRipe);
+    auto* ripe = dynamic_cast<eng::Sprite*>(crop(7));
+    ASSERT_NE(ripe, nullptr);
+    EXPECT_NE(eng::TextureCache::getInstance()->getTextureFilePath(ripe->getTexture()).find("/tomato_seed4_4.png"),
+              std::string::npos);
+    EXPECT_FALSE(plot(7)->getChildByName("progressBarBg")->isVisible());
+}
+
 TEST_F(FarmBehaviourTest, ACropIsPulledOnce) {
     open();
     growOne(5);
