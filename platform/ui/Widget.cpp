@@ -15,6 +15,8 @@ Widget* Widget::create() { return createWithInit<Widget>(); }
 
 bool Widget::init() {
     anchor_ = Vec2::ANCHOR_MIDDLE;
+    // Widgets hand their opacity and colour down, so a panel fades with its buttons.
+    cascadeOpacity_ = cascadeColor_ = true;
     setBright(true);
     return true;
 }
