@@ -12,7 +12,7 @@ namespace eng::ui {
 class CheckBox : public Widget {
 public:
     enum class EventType { SELECTED, UNSELECTED };
-    using ccCheckBoxCallback = std::function<void(Ref*, EventType)>;
+    using CheckBoxCallback = std::function<void(Ref*, EventType)>;
 
     static CheckBox* create();
     static CheckBox* create(const std::string& backGround, const std::string& cross,
@@ -40,7 +40,7 @@ public:
     // Quiet: no listener hears a change made here.
     void setSelected(bool selected) { selected_ = selected; }
     bool isSelected() const { return selected_; }
-    void addEventListener(ccCheckBoxCallback callback) { selectCallback_ = std::move(callback); }
+    void addEventListener(CheckBoxCallback callback) { selectCallback_ = std::move(callback); }
 
     void setZoomScale(float scale) { zoomScale_ = scale; }
     float getZoomScale() const { return zoomScale_; }
@@ -56,7 +56,7 @@ protected:
     WidgetPicture backGround_, backGroundSelected_, cross_, backGroundDisabled_, crossDisabled_;
     bool selected_ = false;
     float zoomScale_ = 0.1f;
-    ccCheckBoxCallback selectCallback_;
+    CheckBoxCallback selectCallback_;
 };
 
 }  // namespace eng::ui

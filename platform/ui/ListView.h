@@ -14,7 +14,7 @@ class ListView : public ScrollView {
 public:
     enum class EventType { ON_SELECTED_ITEM_START, ON_SELECTED_ITEM_END };
     enum class Gravity { LEFT, RIGHT, CENTER_HORIZONTAL, TOP, BOTTOM, CENTER_VERTICAL };
-    using ccListViewCallback = std::function<void(Ref*, EventType)>;
+    using ListViewCallback = std::function<void(Ref*, EventType)>;
 
     static ListView* create();
     bool init() override;
@@ -51,7 +51,7 @@ public:
 
     // The item of the last touch that began on one; -1 before any.
     ssize_t getCurSelectedIndex() const { return curSelectedIndex_; }
-    void addEventListener(ccListViewCallback callback) { listCallback_ = std::move(callback); }
+    void addEventListener(ListViewCallback callback) { listCallback_ = std::move(callback); }
     using ScrollView::addEventListener;
 
     bool onTouchBegan(Touch* touch, Event* event) override;
@@ -71,7 +71,7 @@ protected:
     Gravity gravity_ = Gravity::CENTER_HORIZONTAL;
     ssize_t curSelectedIndex_ = -1;
     ssize_t pressedItem_ = -1;  // the item under the list's own touch
-    ccListViewCallback listCallback_;
+    ListViewCallback listCallback_;
 };
 
 }  // namespace eng::ui

@@ -15,7 +15,7 @@ class ScrollView : public Layout {
 public:
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
     enum class EventType { SCROLLING, AUTOSCROLL_ENDED };
-    using ccScrollViewCallback = std::function<void(Ref*, EventType)>;
+    using ScrollViewCallback = std::function<void(Ref*, EventType)>;
 
     // How far a finger travels, in points, before a touch becomes a scroll.
     static constexpr float SCROLL_THRESHOLD = 7;
@@ -62,7 +62,7 @@ public:
     const Color3B& getScrollBarColor() const { return scrollBarColor_; }
     void setScrollBarAutoHideEnabled(bool enabled) { scrollBarAutoHide_ = enabled; }
     bool isScrollBarAutoHideEnabled() const { return scrollBarAutoHide_; }
-    void addEventListener(ccScrollViewCallback callback) { scrollCallback_ = std::move(callback); }
+    void addEventListener(ScrollViewCallback callback) { scrollCallback_ = std::move(callback); }
     // Whether the current touch has become a scroll.
     bool isScrolling() const { return scrolledByTouch_; }
 
@@ -110,7 +110,7 @@ protected:
     uint8_t scrollBarOpacity_ = 102;
     Color3B scrollBarColor_{52, 65, 87};
     bool scrollBarAutoHide_ = true;
-    ccScrollViewCallback scrollCallback_;
+    ScrollViewCallback scrollCallback_;
 
     bool scrolledByTouch_ = false;   // the current touch moved past the threshold
     bool interceptingTouch_ = false;  // the current touch belongs to a child widget

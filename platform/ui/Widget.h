@@ -23,8 +23,8 @@ public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     enum class TextureResType { LOCAL = 0, PLIST = 1 };  // a file, or a frame of the sprite-frame cache
     enum class BrightStyle { NONE, NORMAL, HIGHLIGHT };
-    using ccWidgetTouchCallback = std::function<void(Ref*, TouchEventType)>;
-    using ccWidgetClickCallback = std::function<void(Ref*)>;
+    using WidgetTouchCallback = std::function<void(Ref*, TouchEventType)>;
+    using WidgetClickCallback = std::function<void(Ref*)>;
 
     static Widget* create();
     bool init() override;
@@ -50,8 +50,8 @@ public:
     void setHighlighted(bool highlighted);
 
     // --- callbacks: each replaces the one before; an empty function clears it
-    void addTouchEventListener(ccWidgetTouchCallback callback) { touchEventCallback_ = std::move(callback); }
-    void addClickEventListener(ccWidgetClickCallback callback) { clickEventCallback_ = std::move(callback); }
+    void addTouchEventListener(WidgetTouchCallback callback) { touchEventCallback_ = std::move(callback); }
+    void addClickEventListener(WidgetClickCallback callback) { clickEventCallback_ = std::move(callback); }
 
     // --- hit testing, in world coordinates
     virtual bool hitTest(const Vec2& world) const;
@@ -115,8 +115,8 @@ protected:
     Rect capInsets_;
     BrightStyle brightStyle_ = BrightStyle::NONE;
     Vec2 touchBeganPosition_, touchMovePosition_, touchEndPosition_;
-    ccWidgetTouchCallback touchEventCallback_;
-    ccWidgetClickCallback clickEventCallback_;
+    WidgetTouchCallback touchEventCallback_;
+    WidgetClickCallback clickEventCallback_;
     EventListenerTouchOneByOne* touchListener_ = nullptr;  // retained while touch is enabled
 };
 
