@@ -4,8 +4,11 @@
 
 #include "ComponentTestSupport.h"
 #include "common/helper/BezierCreator.h"
+#include "common/helper/HighLightUtil.h"
+#include "common/helper/HigthLIghtAction.h"
 #include "common/helper/MoveOvalBy.h"
 #include "common/helper/PositionChange.h"
+#include "render/GLProgram.h"
 
 using namespace components_test;
 namespace harness = eng::harness;
@@ -99,6 +102,54 @@ TEST_F(PathHelpersTest, APositionChangeReportsEveryStepOfItsInnerMove) {
     EXPECT_EQ(steps.front().first, eng::Vec2(20, 30));
     EXPECT_TRUE(steps.back().second.fuzzyEquals({120, 30}, 1e-3f));
     EXPECT_EQ(PositionChange::create(nullptr), nullptr);
+}
+
+float highLightOf(eng::Node* node) {
+    eng::GLProgramState* state = node->getGLProgramState();
+    const eng::UniformValue* value = state ? state->getUniformValue(HighLightUtil::UNIFORM_NAME) : nullptr;
+    return value ? std::get<float>(*value) : -1;
+}
+
+TEST_F(PathHelpersTest, AHighlightGivesTheShaderOnceAndThenOnlyItsFactor) {
+    eng::Node* picture = addNode({10, 10}, {100, 100});
+    // A state of the plain program has no "highLight": it is replaced.
+    picture->setGLProgramState(eng::GLProgramState::getOrCreateWithGLProgramName(
+        eng::GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP));
+    HighLightUtil::setHiLight(picture, 1.0f);
+    eng::GLProgram* program = eng::GLProgramCache::getInstance()->getGLProgram(HighLightUtil::PROGRAM_NAME);
+    ASSERT_NE(program, nullptr);
+    eng::GLProgramState* state = picture->getGLProgramState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->getGLProgram(), program);
+    EXPECT_EQ(program->getFragmentSource(), HigthLightShader_frag);
+    EXPECT_EQ(program->getVertexSource(), eng::GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT);
+    EXPECT_FLOAT_EQ(highLightOf(picture), 1.0f);
+
+    HighLightUtil::setHiLight(picture, 0.5f);
+    EXPECT_EQ(picture->getGLProgramState(), state);
+    EXPECT_EQ(eng::GLProgramCache::getInstance()->getGLProgram(HighLightUtil::PROGRAM_NAME), program);
+    EXPECT_FLOAT_EQ(highLightOf(picture), 0.5f);
+}
+
+TEST_F(PathHelpersTest, AHighlightActionRunsItsFactorFromOneValueToTheOther) {
+    eng::Node* picture = addNode({10, 10}, {100, 100});
+    auto* brighten = HigthLIghtAction::create(1.0f, 1.0f, 2.0f);
+    HigthLIghtAction* back = brighten->reverse();
+    EXPECT_FLOAT_EQ(back->getFrom(), 2.0f);
+    EXPECT_FLOAT_EQ(back->getTo(), 1.0f);
+    HigthLIghtAction* copy = brighten->clone();
+    EXPECT_FLOAT_EQ(copy->getFrom(), 1.0f);
+    EXPECT_FLOAT_EQ(copy->getTo(), 2.0f);
+    EXPECT_FLOAT_EQ(copy->getDuration(), 1.0f);
+
+    picture->runAction(eng::Sequence::create(brighten, back));
+    harness::frames(1);  // the first frame only starts its clock
+    harness::frames(30);
+    EXPECT_NEAR(highLightOf(picture), 1.5f, 0.02f);
+    harness::frames(30);
+    EXPECT_NEAR(highLightOf(picture), 2.0f, 0.02f);
+    harness::frames(60);
+    EXPECT_NEAR(highLightOf(picture), 1.0f, 0.02f);
 }
 
 }  // namespace
