@@ -4,6 +4,7 @@
 
 #include "common/KeyBackEvent.h"
 #include "common/SoundPlayer.h"
+#include "common/helper/ActionHelper.h"
 #include "core/Log.h"
 #include "director/Director.h"
 #include "director/GLView.h"
@@ -12,8 +13,6 @@
 #include "storage/FileUtils.h"
 #include "time/CompositeActions.h"
 #include "time/EaseActions.h"
-#include "time/InstantActions.h"
-#include "time/MoveActions.h"
 #include "time/RepeatActions.h"
 #include "time/TransformActions.h"
 
@@ -27,21 +26,6 @@ eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize();
 void forEachNode(eng::Node* node, const std::function<void(eng::Node*)>& visit) {
     visit(node);
     for (eng::Node* child : node->getChildren()) forEachNode(child, visit);
-}
-
-enum class Side { Left, Right };
-
-// Just outside the visible area on that side, level with the target; in the parent's space.
-eng::Vec2 startOutside(eng::Node* node, const eng::Vec2& target, Side side) {
-    eng::Node* parent = node->getParent();
-    const eng::Vec2 world = parent ? parent->convertToWorldSpace(target) : target;
-    const eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
-    const eng::Size size = node->getContentSize();
-    const eng::Vec2 anchor = node->getAnchorPoint();
-    const eng::Vec2 start = side == Side::Left
-                                ? eng::Vec2{origin.x - size.width * (1 - anchor.x), world.y}
-                                : eng::Vec2{origin.x + visibleSize().width + size.width * anchor.x, world.y};
-    return parent ? parent->convertToNodeSpace(start) : start;
 }
 
 }  // namespace
@@ -175,14 +159,11 @@ void BaseStepLayer::slideInCornerButtons() {
         const eng::Vec2 target = button->getPosition();
         eng::Node* parent = button->getParent();
         const eng::Vec2 world = parent ? parent->convertToWorldSpace(target) : target;
-        const Side side = world.x > visibleSize().width / 2 ? Side::Right : Side::Left;
-        auto slideIn = [button, target, side] {
-            button->setPosition(startOutside(button, target, side));
-            button->runAction(eng::Sequence::create(
-                eng::EaseBackInOut::create(eng::MoveTo::create(cornerSlideDuration, target))));
+        const int side = world.x > visibleSize().width / 2 ? ActionHelper::kShowFromRight : ActionHelper::kShowFromLeft;
+        ActionHelper::delayFunc(delay, button, [button, target, side] {
+            ActionHelper::showBackInOut(button, target, side, nullptr, cornerSlideDuration);
             button->setVisible(true);
-        };
-        button->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create(slideIn)));
+        });
         delay += cornerSlideStagger;
     }
 }

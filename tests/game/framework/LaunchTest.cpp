@@ -9,9 +9,12 @@
 #include "common/AblumLayer.h"
 #include "common/RVVisibleRect.h"
 #include "common/SoundPlayer.h"
+#include "common/ZR_adLoadingLayer.h"
+#include "common/ads/AdsManagerJni.h"
 #include "eng.h"
 #include "harness/Harness.h"
 #include "main.h"
+#include "shell/LoadingLayer.h"
 
 namespace h = eng::harness;
 
@@ -94,8 +97,8 @@ TEST_F(LaunchTest, SetsUpTheEngineServicesAndTheFirstScene) {
     EXPECT_FALSE(h::transition().has_value());  // no transition
     ASSERT_EQ(h::sceneChanges().size(), 1u);
     EXPECT_EQ(h::sceneChanges()[0].transition, "");
-    ASSERT_EQ(scene->getChildrenCount(), 1u);  // the first layer alone
-    EXPECT_NE(dynamic_cast<eng::Layer*>(scene->getChildren()[0]), nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);  // the loading layer alone
+    EXPECT_NE(dynamic_cast<LoadingLayer*>(scene->getChildren()[0]), nullptr);
 }
 
 TEST_F(LaunchTest, MakesTheViewWhenThereIsNone) {
@@ -145,6 +148,32 @@ TEST_F(LaunchTest, BackgroundPausesAndForegroundResumes) {
     // The bridge cannot tell of a full-screen ad, so the curtain is asked for.
     EXPECT_TRUE(h::logged("AdsManagerJni::isFullScreenShowing() failed!"));
     EXPECT_EQ(curtains, 1);
+}
+
+TEST_F(LaunchTest, ForegroundPutsTheCurtainOnTheRunningSceneUnlessAFullScreenAdIsUp) {
+    eng::Application* app = launch();
+    auto* audio = eng::AudioEngine::getInstance();
+    auto curtainOnScene = [] {
+        for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren())
+            if (dynamic_cast<ZR_adLoadingLayer*>(child)) return child->getLocalZOrder();
+        return -1;
+    };
+    for (bool fullScreenAd : {true, false}) {
+        SCOPED_TRACE(fullScreenAd ? "full-screen ad up" : "no full-screen ad");
+        AdsManagerJni::scriptedAnswer = [fullScreenAd](const char* method, int) -> std::optional<bool> {
+            if (std::string(method) == "isFullScreenShowing") return fullScreenAd;
+            return false;
+        };
+        SingleInstance<SoundPlayer>::getInstance()->stopBackGroundMusic();
+        SingleInstance<SoundPlayer>::getInstance()->playBackGroundMusic("sound/bg.mp3");
+        app->applicationDidEnterBackground();
+        app->applicationWillEnterForeground();
+        EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);  // resumed either way
+        EXPECT_EQ(curtainOnScene(), -1);  // not before the next frame
+        h::frames(1);
+        EXPECT_EQ(curtainOnScene(), fullScreenAd ? -1 : 9999);
+    }
+    AdsManagerJni::scriptedAnswer = nullptr;
 }
 
 }  // namespace
