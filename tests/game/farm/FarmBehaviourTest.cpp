@@ -227,6 +227,46 @@ TEST_F(FarmBehaviourTest, AfterTheNextButtonTheFarmLeavesOnce) {
     EXPECT_EQ(curtains, 1);
 }
 
+TEST_F(FarmBehaviourTest, AToolAtWorkWhenTheNextButtonIsTappedTakesNoDragsAfterItsStep) {
+    open(false);
+    const std::vector<int> sown = {0, 1, 2, 3, 4, 7, 8};
+    choose("btn_shovel");
+    for (int i : sown) {
+        dropOn("shovel", i);
+        h::advance(kDig);
+    }
+    choose("btn_seedbag1");
+    for (int i : sown) {
+        dropOn("seedbag", i);
+        h::advance(kSow);
+    }
+    choose("btn_wateringcan");
+    for (int i = 0; i < 5; ++i) {
+        dropOn("wateringcan", i);
+        h::advance(kWater);
+    }
+    h::advance(kRipe);
+    for (int i = 0; i < 5; ++i) {
+        pull(i);
+        h::advance(2.5);
+    }
+    h::advance(kPullToBasket);
+    ASSERT_TRUE(shown("btn_next"));
+
+    dropOn("wateringcan", 7);
+    h::advance(1.2);
+    ASSERT_TRUE(h::tap("btn_next"));  // while the can still waters plot 7
+    h::advance(0.4);
+    EXPECT_EQ(stateName(7), "");
+    EXPECT_FLOAT_EQ(h::find("wateringcan")->getRotation(), 0);
+
+    const size_t mark = h::soundMark();
+    dropOn("wateringcan", 8);
+    h::advance(0.5);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/add water.mp3"), 0u);
+    EXPECT_EQ(stateName(8), "wateringcan8");
+}
+
 TEST_F(FarmBehaviourTest, TheCowMoosAtMostOnceASecond) {
     open();
     const size_t mark = h::soundMark();
