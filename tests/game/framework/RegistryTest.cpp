@@ -4,6 +4,7 @@
 #include "common/DynObject.h"
 #include "common/MainScene.h"
 #include "eng.h"
+#include "harness/Harness.h"
 
 namespace {
 
@@ -72,6 +73,29 @@ TEST(Registry, BareDynObjectIsOwnedByTheCaller) {
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->getClassInfo()->getClassName(), "DynObject");
     delete bare;
+}
+
+// The game's own screens: those with a record come by name, those only in the scene list do not.
+TEST(Registry, ScreensByName) {
+    eng::harness::setUp({960, 640});
+    eng::FileUtils::getInstance()->setSearchPaths({"stageart/"});
+    struct Case {
+        const char* name;
+        bool byName;
+    };
+    const Case cases[] = {{"MapLayer", true}, {"meadowCarrotLayer", true}, {"LoadingLayer", false}, {"HomeLayer", false}};
+    for (const auto& c : cases) {
+        auto* screen = dynamic_cast<eng::Layer*>(DynObject::createDynObject(c.name));
+        EXPECT_EQ(screen != nullptr, c.byName) << c.name;
+        if (screen) {
+            EXPECT_TRUE(eng::AutoreleasePool::contains(screen)) << c.name;
+        }
+    }
+    for (const char* listed : {"meadowCarrotLayer", "LoadingLayer", "HomeLayer"})
+        EXPECT_EQ(MainScene::getSceneCreates().count(listed), 1u) << listed;
+    eng::AutoreleasePool::drain();
+    eng::harness::tearDown();
+    eng::FileUtils::getInstance()->setSearchPaths({});
 }
 
 TEST(SceneList, FirstFactoryWinsAndEmptyOnesAreIgnored) {
