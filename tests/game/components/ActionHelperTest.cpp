@@ -3,6 +3,8 @@
 #include "ComponentTestSupport.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
+#include "render/Sprite.h"
+#include "render/SpriteFrame.h"
 
 using namespace components_test;
 namespace harness = eng::harness;
@@ -231,6 +233,30 @@ TEST_F(ActionHelperTest, TheSwingingEntranceEndsUprightWhereItWas) {
     EXPECT_EQ(node->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
     EXPECT_EQ(node->getPosition(), eng::Vec2(480, 320));
     EXPECT_NEAR(node->getRotation(), 0, 1e-3);
+}
+
+TEST_F(ActionHelperTest, ACrossFadeTakesTheNewPictureUnlessItIsAlreadyShown) {
+    eng::Sprite* plate = eng::Sprite::create(writePicture("plate.png", 40, 30));
+    layer->addChild(plate);
+    eng::Sprite* badge = eng::Sprite::create(writePicture("badge.png", 10, 10));
+    plate->addChild(badge);
+    eng::Sprite* same = eng::Sprite::createWithSpriteFrame(plate->getSpriteFrame());
+    ActionHelper::changeFade(plate, same);
+    EXPECT_EQ(plate->getOpacity(), 255);
+    EXPECT_EQ(plate->getChildren().size(), 1u);  // only its badge: nothing was changed
+    ActionHelper::changeFade(nullptr, same);
+    ActionHelper::changeFade(plate, nullptr);
+
+    eng::Sprite* full = eng::Sprite::create(writePicture("plate_full.png", 50, 30));
+    eng::RefPtr<eng::SpriteFrame> fullFrame(full->getSpriteFrame());  // the new look goes when the fade ends
+    ActionHelper::changeFade(plate, full);
+    EXPECT_EQ(plate->getOpacity(), 0);
+    ASSERT_EQ(plate->getChildren().size(), 2u);  // the old look fading out, the new one fading in
+    EXPECT_EQ(full->getParent(), plate);
+    harness::advance(0.6);
+    EXPECT_TRUE(plate->isFrameDisplayed(fullFrame.get()));
+    EXPECT_TRUE(plate->getChildren().empty());
+    EXPECT_EQ(plate->getOpacity(), 255);
 }
 
 }  // namespace

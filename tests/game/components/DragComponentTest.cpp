@@ -2,6 +2,7 @@
 // dropping on targets or springing back, moving only inside targets, reporting the target under it.
 #include "ComponentTestSupport.h"
 #include "common/component/TouchMoveComponent.h"
+#include "common/component/ZRCircle.h"
 #include "common/component/ZRRect.h"
 
 using namespace components_test;
@@ -124,6 +125,36 @@ TEST_F(DragComponentTest, InsideTargetsOnlyItMovesOnlyOverATarget) {
     EXPECT_EQ(record.count(ComponentTouchMove), 1u);
     EXPECT_EQ(record.last(ComponentTouchMove)->data.value<eng::Vec2>(), eng::Vec2(100, 20));
     EXPECT_TRUE(record.last(ComponentTouchEnd)->data.empty());
+}
+
+TEST_F(DragComponentTest, InsideTargetsOnlyACheckPolygonMustFitWhole) {
+    drag->setMoveType(1);
+    drag->setTarget(ZRRect::create({0, 0, 200, 200}));
+    // A 20-point square in the tool's own space, placed relative to where the finger holds it.
+    drag->setCheckPolygon(ZRPolygon::create({{20, 20}, {40, 20}, {40, 40}, {20, 40}}));
+    harness::press({100, 100});
+    harness::move({150, 150});  // the square lands on 140..160: inside
+    EXPECT_EQ(tool->getPosition(), eng::Vec2(150, 150));
+    harness::move({230, 150});  // it would reach 240 on the right: partly out, so no move
+    EXPECT_EQ(tool->getPosition(), eng::Vec2(150, 150));
+    harness::release();
+    EXPECT_EQ(record.count(ComponentTouchMove), 1u);
+    EXPECT_EQ(record.count(ComponentTouchMoveALL), 2u);
+
+    // A target without points never holds a square; an empty check polygon fits any first target.
+    const struct {
+        std::vector<eng::Vec2> polygon;
+        bool moves;
+    } cases[] = {{{{20, 20}, {40, 20}, {40, 40}}, false}, {{}, true}};
+    for (const auto& c : cases) {
+        tool->setPosition({100, 100});
+        drag->setTarget(ZRCircle::create({100, 100}, 500));
+        drag->setCheckPolygon(ZRPolygon::create(c.polygon));
+        harness::press({100, 100});
+        harness::move({120, 110});
+        harness::release();
+        EXPECT_EQ(tool->getPosition() == eng::Vec2(120, 110), c.moves) << c.polygon.size();
+    }
 }
 
 TEST_F(DragComponentTest, ReportingTargetsNamesTheOneUnderItAndMinusOneForNone) {
