@@ -5,6 +5,8 @@
 #include "common/FileUtility.h"
 #include "common/systemfunction/GXSystemFunction.h"
 #include "render/Image.h"
+#include "render/RenderTexture.h"
+#include "render/Renderer.h"
 #include "storage/FileUtils.h"
 
 std::unordered_map<std::string, int>* FilePathUtil::numCache = nullptr;
@@ -55,9 +57,13 @@ bool FilePathUtil::copyFile(const std::string& from, const std::string& to) {
 
 std::string FilePathUtil::newSharePath() { return FileUtility::newStorageFilePath("shareCache/share", ".png"); }
 
-void FilePathUtil::saveToFavorite(eng::Image* image, std::function<void(bool)> callback, const std::string& dir) {
+void FilePathUtil::saveToFavorite(eng::RenderTexture* texture, std::function<void(bool)> callback,
+                                  const std::string& dir) {
+    eng::Renderer::getInstance()->render();
     const std::string path = FileUtility::newStorageFilePath(dir, ".png");
-    const bool saved = !path.empty() && image && image->saveToFile(path, false);
+    eng::Image* image = !path.empty() && texture ? texture->newImage() : nullptr;
+    const bool saved = image && image->saveToFile(path, false);
+    if (image) image->release();
     if (!path.empty()) GXSystemFunction().refreshDCIM(path);
     if (callback) callback(saved);
 }

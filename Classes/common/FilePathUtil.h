@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace eng {
-class Image;
+class RenderTexture;
 }
 
 class FilePathUtil {
@@ -21,9 +21,9 @@ public:
     static bool copyFile(const std::string& from, const std::string& to);
     // "<storage root>/shareCache/share/<milliseconds>.png", creating the folders; "" without a root.
     static std::string newSharePath();
-    // Saves the picture with its alpha as "<storage root>/<dir>/<milliseconds>.png", asks the
-    // gallery to rescan it and reports the result to `callback` when set.
-    static void saveToFavorite(eng::Image* image, std::function<void(bool)> callback, const std::string& dir);
+    // Saves the texture's picture with its alpha as "<storage root>/<dir>/<milliseconds>.png", asks
+    // the gallery to rescan it and reports the result to `callback` when set.
+    static void saveToFavorite(eng::RenderTexture* texture, std::function<void(bool)> callback, const std::string& dir);
 
 private:
     static std::unordered_map<std::string, int>* numCache;

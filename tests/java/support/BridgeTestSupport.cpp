@@ -29,6 +29,7 @@
 #include "core/MainThreadQueue.h"
 #include "core/OpenUrl.h"
 #include "render/Image.h"
+#include "render/RenderTexture.h"
 #include "storage/FileUtils.h"
 
 namespace {
@@ -134,6 +135,14 @@ const std::map<std::string, Operation>& operations() {
         {"files.storagePath", [](long) { return FileUtility::getStoragePath(); }},
         {"files.getImgFileCount", [](long) { return std::to_string(FileUtility::getImgFileCount("b/icons/")); }},
         {"files.newSharePath", [](long) { return FilePathUtil::newSharePath(); }},
+        {"files.saveToFavorite",
+         [](long) {
+             eng::RefPtr<eng::RenderTexture> texture(eng::RenderTexture::create(2, 2));
+             texture->clear(0.5f, 0, 0, 0.5f);
+             std::string answer = "none";
+             FilePathUtil::saveToFavorite(texture.get(), [&](bool saved) { answer = text(saved); }, "Favorites");
+             return answer;
+         }},
         {"files.getFilesPathByDir",
          [](long) {
              std::vector<std::string> paths{"kept"};

@@ -270,6 +270,17 @@ public final class BridgeTests {
             equal("refreshDCIM(" + GXSystemFunction.sdCardPath + "/Snack Alley/500.jpg)", lastCall(), "last call");
         });
 
+        runner.test("saveToFavorite writes the texture with its alpha to <root>/<dir>/<milliseconds>.png", () -> {
+            GXSystemFunction.sdCardPath = scratch.getPath();
+            Native.call("clock.resetMs", 4321);
+            equal("true", Native.call("files.saveToFavorite"), "saved");
+            File picture = new File(scratch, "Favorites/4321.png");
+            byte[] bytes = Files.readAllBytes(picture.toPath());
+            check(bytes.length > 25 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G', "a PNG file");
+            equal(6, (int) bytes[25], "colour type: RGBA");
+            equal("refreshDCIM(" + picture.getPath() + ")", lastCall(), "last call");
+        });
+
         runner.test("without a storage root nothing is saved or made", () -> {
             GXSystemFunction.sdCardPath = null;
             try {
