@@ -62,6 +62,7 @@ TEST(GameData, CountersAndDoneGames) {
     meadowFoodData::setCarrotIndex(3);
     meadowFoodData::playBgMusic();
     EXPECT_EQ(meadowFoodData::getCarrotIndex(), 4);
+    meadowFoodData::doneGameVector.clear();
     meadowFoodData::pushDoneGame(2);
     meadowFoodData::pushDoneGame(5);
     EXPECT_EQ(meadowFoodData::getVectorDoneGame(), (std::vector<int>{2, 5}));

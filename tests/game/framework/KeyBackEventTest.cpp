@@ -22,6 +22,7 @@ protected:
         scene->addChild(front, 1);
         director->runWithScene(scene);
         director->mainLoop();
+        KeyBackEvent::onBackFalag = false;  // the last press of an earlier test is not this one's
     }
     void TearDown() override { eng::Director::getInstance()->reset(); }
 

@@ -103,6 +103,7 @@ TEST_F(SoundPlayerTest, DelayedEffectsShareOnePendingCall) {
     player->playEffect("sound/c.mp3", 0.0f);  // the next call plays the oldest queued file
     frames(2);
     EXPECT_EQ(audio()->effectsPlayedSince(start), (std::vector<std::string>{"sound/a.mp3", "sound/b.mp3"}));
+    player->playSchedule(0);  // "c" waits for a call that will not come: empty the queue for later tests
     eng::Director::getInstance()->reset();
 }
 
