@@ -26,7 +26,8 @@ DYN_IMPLEMENT_CLASS(MapLayer);
 
 namespace {
 
-constexpr int fingerZOrder = 1000;
+// Named apart from the step layer's own finger z-order, which a member function would see first.
+constexpr int mapFingerZOrder = 1000;
 constexpr float whiteFade = 0.8f;
 const char* const mooSound = "sound/meadow/nainiu.mp3";
 const char* const stepSound = "sound/zoulu.mp3";
@@ -52,7 +53,7 @@ bool MapLayer::init() {
     addChild(studioLayer, 1);
     if (eng::Node* mapFinger = studioLayer->findChild("finger")) {
         finger = mapFinger;
-        finger->setLocalZOrder(fingerZOrder);
+        finger->setLocalZOrder(mapFingerZOrder);
     }
     turnWindmills();
     niuNode = studioLayer->getNodeByName("niuNode");

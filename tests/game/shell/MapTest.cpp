@@ -19,6 +19,14 @@ protected:
     MapLayer* map = nullptr;
 };
 
+TEST_F(MapTest, TheScenesFingerIsThePromptFingerInFront) {
+    start();
+    eng::Node* finger = h::find("finger");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(map->finger, finger);
+    EXPECT_EQ(finger->getLocalZOrder(), 1000);
+}
+
 TEST_F(MapTest, WindmillsTurnAtAConstantSpeedWithinFortyDegreesASecond) {
     start();
     h::advance(0.5);  // past the first pass, which starts with a step of no time
