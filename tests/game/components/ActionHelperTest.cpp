@@ -199,6 +199,55 @@ TEST_F(ActionHelperTest, AFingerHintShowsMovesHidesAndComesBack) {
     EXPECT_LT(finger->getPositionX(), 150);
 }
 
+TEST_F(ActionHelperTest, TheArchedHintFadesInstead) {
+    eng::Node* finger = panel();
+    ActionHelper::runBezierMoveHideAction(finger, {100, 100}, {300, 200}, 1.3f);
+    harness::frames(1);
+    EXPECT_TRUE(finger->isVisible());
+    EXPECT_EQ(finger->getOpacity(), 255);
+    harness::advance(0.65);
+    EXPECT_GT(finger->getPositionY(), 200);  // the arch rises above both ends
+    harness::advance(0.7);
+    EXPECT_TRUE(finger->getPosition().fuzzyEquals({300, 200}, 1e-3f));
+    EXPECT_EQ(finger->getOpacity(), 0);
+    EXPECT_TRUE(finger->isVisible());
+    harness::advance(2.7);
+    EXPECT_EQ(finger->getOpacity(), 255);
+    EXPECT_LT(finger->getPositionX(), 150);
+}
+
+TEST_F(ActionHelperTest, TheTurningAndTwoLegHintsLoopTheirCycles) {
+    eng::Node* parent = addNode({200, 200}, {200, 200});
+    parent->setAnchorPoint({0, 0});
+    eng::Node* finger = panel(parent);
+    // The first point is read as a world point, the two others as they are.
+    ActionHelper::runMoveTwoHideAction(finger, {300, 300}, {50, 0}, {50, 50}, 0.5f);
+    harness::frames(1);
+    EXPECT_TRUE(finger->isVisible());
+    EXPECT_TRUE(finger->getPosition().fuzzyEquals({100, 100}, 1e-3f));
+    harness::advance(0.5);
+    EXPECT_TRUE(finger->getPosition().fuzzyEquals({50, 0}, 1e-3f));
+    harness::advance(0.55);
+    EXPECT_TRUE(finger->getPosition().fuzzyEquals({50, 50}, 1e-3f));
+    EXPECT_FALSE(finger->isVisible());
+
+    eng::Node* dial = panel();
+    dial->setRotation(45);
+    ActionHelper::runRoteHideAction(dial, 30, 0.4f);
+    harness::frames(1);
+    EXPECT_FLOAT_EQ(dial->getRotation(), 0);
+    EXPECT_TRUE(dial->isVisible());
+    harness::advance(0.4);
+    EXPECT_NEAR(dial->getRotation(), 30, 1e-3);
+    harness::advance(0.1);
+    EXPECT_NEAR(dial->getRotation(), 0, 1e-3);
+    harness::advance(0.45);
+    EXPECT_NEAR(dial->getRotation(), 30, 1e-3);
+    EXPECT_FALSE(dial->isVisible());
+    harness::advance(2.7);
+    EXPECT_TRUE(dial->isVisible());
+}
+
 TEST_F(ActionHelperTest, ATitleBobsUntilTheFirstTouchSendsItOut) {
     eng::Node* title = panel();
     title->setName("title");

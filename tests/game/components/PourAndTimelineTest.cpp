@@ -185,6 +185,17 @@ TEST_F(DragFallTest, ThePourEndsWhenTheScreenSaysSo) {
     EXPECT_EQ(record.count(FallThingfallEnd), 2u);
 }
 
+TEST_F(DragFallTest, AnEmitterAlreadyRunningAtThePourIsNotRestarted) {
+    particle->resetSystem();
+    harness::advance(0.5);
+    float runningFor = particle->getElapsed();
+    ASSERT_GT(runningFor, 0.4f);
+    dragRightTo(450);
+    ASSERT_EQ(record.count(FallThingstartFall), 1u);
+    EXPECT_TRUE(particle->isActive());
+    EXPECT_GE(particle->getElapsed(), runningFor);  // a restart would have begun again from 0
+}
+
 TEST_F(DragFallTest, DroppedOutsideItSpringsBackAndItsPictureFadesBackIn) {
     dragRightTo(300);
     EXPECT_EQ(bottle->getOpacity(), 0);
