@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/MainScene.h"
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
@@ -23,6 +24,7 @@
 #include "time/TransformActions.h"
 
 DYN_IMPLEMENT_CLASS(MapLayer);
+const RegistHelp listedInSceneList("MapLayer", [] { return static_cast<eng::Layer*>(MapLayer::create()); });
 
 namespace {
 

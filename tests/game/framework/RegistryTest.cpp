@@ -91,7 +91,7 @@ TEST(Registry, ScreensByName) {
             EXPECT_TRUE(eng::AutoreleasePool::contains(screen)) << c.name;
         }
     }
-    for (const char* listed : {"meadowCarrotLayer", "LoadingLayer", "HomeLayer"})
+    for (const char* listed : {"MapLayer", "meadowCarrotLayer", "LoadingLayer", "HomeLayer"})
         EXPECT_EQ(MainScene::getSceneCreates().count(listed), 1u) << listed;
     eng::AutoreleasePool::drain();
     eng::harness::tearDown();
