@@ -16,5 +16,6 @@ bool playLoading(Player& player);
 bool playHome(Player& player);
 bool playFarm(Player& player);
 bool playMap(Player& player);
+bool playBackgroundAndBack(Player& player);  // on whatever screen is up
 
 }  // namespace host

@@ -1,4 +1,4 @@
-// The launch: the library starts and shows its first scene.
+// The launch, and the activity's own trip to the background and back.
 #include "Boot.h"
 #include "PlayThrough.h"
 #include "Player.h"
@@ -14,6 +14,27 @@ bool playLaunch(Player& player) {
         return false;
     }
     player.picture("launch");
+    return true;
+}
+
+bool playBackgroundAndBack(Player& player) {
+    const std::string screen = eng::harness::layerClass();
+    sendToBackground();
+    const double before = eng::harness::now();
+    player.advance(2.0);
+    if (eng::harness::now() != before) {
+        player.fail("the game went on in the background");
+        return false;
+    }
+    bringToForeground();
+    player.advance(0.5);
+    player.picture("back-from-background");
+    player.advance(4.0);  // the curtain gives up waiting for an ad after 3 s
+    player.picture("after-the-curtain");
+    if (eng::harness::layerClass() != screen) {
+        player.fail("coming back from the background left " + screen);
+        return false;
+    }
     return true;
 }
 
