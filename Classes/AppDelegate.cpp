@@ -2,17 +2,12 @@
 
 #include <cstdlib>
 
-#include "audio/AudioEngine.h"
+#include "eng.h"
 #include "common/AblumLayer.h"
 #include "common/RVVisibleRect.h"
 #include "common/ads/AdsManager.h"
 #include "common/systemfunction/GXSystemFunction.h"
-#include "core/Clock.h"
-#include "director/Director.h"
-#include "director/GLView.h"
-#include "scene/Scene.h"
 #include "shell/LoadingLayer.h"
-#include "storage/FileUtils.h"
 
 const std::vector<std::string> AppDelegate::searchPaths = {"stageart/", "stageart/hamburger", "android/"};
 const char* const AppDelegate::shareMailTitle = "Snack Alley";

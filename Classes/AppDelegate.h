@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "director/Application.h"
+#include "eng.h"
 
 class AppDelegate : public eng::Application {
 public:

@@ -5,7 +5,7 @@
 #include "main.h"
 
 #include "AppDelegate.h"
-#include "core/Log.h"
+#include "eng.h"
 
 namespace {
 std::unique_ptr<AppDelegate> appDelegate;  // the process-wide owner

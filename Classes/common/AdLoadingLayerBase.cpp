@@ -5,16 +5,7 @@
 #include "common/ZR_adLoadingLayer.h"
 #include "common/ads/AdsManager.h"
 #include "common/ads/InterstitialAds.h"
-#include "core/Clock.h"
-#include "core/Log.h"
-#include "director/Director.h"
-#include "director/Transition.h"
-#include "input/EventDispatcher.h"
-#include "input/EventListenerTouch.h"
-#include "time/ActionManager.h"
-#include "time/CompositeActions.h"
-#include "time/InstantActions.h"
-#include "time/Scheduler.h"
+#include "eng.h"
 
 std::function<void()> AdLoadingLayerBase::loadingDoneCallback;
 eng::RefPtr<eng::Action> AdLoadingLayerBase::s_adShowAction;

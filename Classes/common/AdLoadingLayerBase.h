@@ -6,9 +6,7 @@
 #include <string>
 
 #include "common/ads/AdsManagerDelegate.h"
-#include "core/Ref.h"
-#include "scene/Scene.h"
-#include "time/Action.h"
+#include "eng.h"
 
 namespace eng {
 class EventListenerTouchOneByOne;

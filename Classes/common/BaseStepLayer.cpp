@@ -5,16 +5,7 @@
 #include "common/KeyBackEvent.h"
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
-#include "core/Log.h"
-#include "director/Director.h"
-#include "director/GLView.h"
-#include "render/Sprite.h"
-#include "render/TextureCache.h"
-#include "storage/FileUtils.h"
-#include "time/CompositeActions.h"
-#include "time/EaseActions.h"
-#include "time/RepeatActions.h"
-#include "time/TransformActions.h"
+#include "eng.h"
 
 std::unordered_map<std::string, BaseStepLayer::ClickHandler>* BaseStepLayer::clickBtns = nullptr;
 std::function<bool()> BaseStepLayer::keyBack;

@@ -9,8 +9,7 @@
 #include "common/DynObject.h"
 #include "common/StudioLayer.h"
 #include "common/systemfunction/GXSystemFunction.h"
-#include "scene/Scene.h"
-#include "ui/Widget.h"
+#include "eng.h"
 
 class BaseStepLayer : public eng::Layer, public DynObject {
 public:

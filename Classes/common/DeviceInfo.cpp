@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "android/JniCall.h"
-#include "android/JniEnv.h"
+#include "eng.h"
 #include "common/JNiLunchActivityClass.h"
 
 MachineInfo DeviceInfo::_machineInfo;

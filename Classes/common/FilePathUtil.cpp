@@ -4,10 +4,7 @@
 
 #include "common/FileUtility.h"
 #include "common/systemfunction/GXSystemFunction.h"
-#include "render/Image.h"
-#include "render/RenderTexture.h"
-#include "render/Renderer.h"
-#include "storage/FileUtils.h"
+#include "eng.h"
 
 std::unordered_map<std::string, int>* FilePathUtil::numCache = nullptr;
 

@@ -8,8 +8,7 @@
 #include <cstdio>
 
 #include "common/systemfunction/GXSystemFunction.h"
-#include "core/Clock.h"
-#include "core/Log.h"
+#include "eng.h"
 
 namespace {
 bool hasType(const char* path, mode_t type) {

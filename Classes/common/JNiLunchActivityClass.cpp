@@ -1,8 +1,6 @@
 #include "common/JNiLunchActivityClass.h"
 
-#include "android/JniCall.h"
-#include "android/JniEnv.h"
-#include "core/Log.h"
+#include "eng.h"
 
 const char* JNiLunchActivityClass::ACTIVITY_CLASSName = "com/common/android/LaunchActivity";
 jclass JNiLunchActivityClass::_launchActivityClass = nullptr;

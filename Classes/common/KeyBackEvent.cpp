@@ -1,9 +1,6 @@
 #include "common/KeyBackEvent.h"
 
-#include "director/Director.h"
-#include "input/EventDispatcher.h"
-#include "input/EventListenerCustom.h"
-#include "input/EventListenerKeyboard.h"
+#include "eng.h"
 
 bool KeyBackEvent::onBackFalag = false;
 

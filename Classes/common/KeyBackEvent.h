@@ -3,8 +3,7 @@
 // nodes and asked front-most first; the first that answers true takes the key.
 #include <functional>
 
-#include "core/Ref.h"
-#include "input/EventKeyboard.h"
+#include "eng.h"
 
 namespace eng {
 class Event;

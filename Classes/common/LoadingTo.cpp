@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "ui/LoadingBar.h"
+#include "eng.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Interval actions that move a loading bar's percent linearly: `LoadingTo` from whatever the bar
 // shows when it starts, `LoadingFromTo` between two given percents. The target must be a loading bar.
-#include "time/Action.h"
+#include "eng.h"
 
 class LoadingTo : public eng::ActionInterval {
 public:

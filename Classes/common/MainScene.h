@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "scene/Scene.h"
+#include "eng.h"
 
 class MainScene : public eng::Layer {
 public:

@@ -1,9 +1,7 @@
 #include "common/MyDialog.h"
 
 #include "common/KeyBackEvent.h"
-#include "render/Label.h"
-#include "ui/Text.h"
-#include "ui/TextBMFont.h"
+#include "eng.h"
 
 std::string MyDialog::oneBtnPath = "popLayer/pop_ok.csb";
 std::string MyDialog::twoBtnPath = "popLayer/pop_yesno.csb";

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Log.h"
-#include "director/Director.h"
-#include "director/GLView.h"
-#include "scene/Node.h"
+#include "eng.h"
 
 eng::Size RVVisibleRect::designSize;
 eng::Size RVVisibleRect::realDesignSize;

@@ -3,7 +3,7 @@
 // widened on the longer side so the frame is filled without borders, and centred.
 #include <vector>
 
-#include "core/Math.h"
+#include "eng.h"
 
 namespace eng {
 class Node;

@@ -1,9 +1,6 @@
 #include "common/SoundPlayer.h"
 
-#include "audio/AudioEngine.h"
-#include "director/Director.h"
-#include "storage/UserDefault.h"
-#include "time/Scheduler.h"
+#include "eng.h"
 
 namespace {
 constexpr const char* kScheduleKey = "SoundPlayer::playSchedule";

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/SingleInstance.h"
-#include "core/Ref.h"
+#include "eng.h"
 
 class SoundPlayer : public SingleInstance<SoundPlayer>, public eng::Ref {
 public:

@@ -1,16 +1,6 @@
 #include "common/StudioLayer.h"
 
-#include "audio/AudioEngine.h"
-#include "core/Log.h"
-#include "director/Director.h"
-#include "studio/AudioComponent.h"
-#include "studio/LayoutRule.h"
-#include "studio/SceneReader.h"
-#include "studio/Timeline.h"
-#include "time/CompositeActions.h"
-#include "time/TransformActions.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
+#include "eng.h"
 
 DYN_IMPLEMENT_CLASS(StudioLayer);
 

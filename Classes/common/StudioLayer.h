@@ -6,10 +6,7 @@
 #include <string>
 
 #include "common/DynObject.h"
-#include "core/Ref.h"
-#include "scene/Scene.h"
-#include "studio/Timeline.h"
-#include "ui/Widget.h"
+#include "eng.h"
 
 namespace eng {
 class Sprite;

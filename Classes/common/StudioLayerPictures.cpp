@@ -1,12 +1,6 @@
 // Swapping the picture of a named node of a studio layer.
 #include "common/StudioLayer.h"
-#include "render/Sprite.h"
-#include "render/SpriteFrame.h"
-#include "render/SpriteFrameCache.h"
-#include "render/Texture2D.h"
-#include "storage/FileUtils.h"
-#include "ui/Button.h"
-#include "ui/ImageView.h"
+#include "eng.h"
 
 namespace {
 

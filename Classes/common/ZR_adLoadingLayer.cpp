@@ -5,10 +5,7 @@
 #include "common/KeyBackEvent.h"
 #include "common/StudioLayer.h"
 #include "common/helper/ActionHelper.h"
-#include "director/Director.h"
-#include "time/CompositeActions.h"
-#include "time/MoveActions.h"
-#include "time/RepeatActions.h"
+#include "eng.h"
 
 namespace {
 

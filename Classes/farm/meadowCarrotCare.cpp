@@ -4,7 +4,7 @@
 #include "farm/meadowCarrotLayer.h"
 #include "farm/meadowFarmHelp.h"
 #include "farm/meadowToothTool.h"
-#include "render/Sprite.h"
+#include "eng.h"
 
 namespace {
 // Where each tool stands over a plot while it works, in the plot's own space.

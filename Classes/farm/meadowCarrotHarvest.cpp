@@ -6,16 +6,11 @@
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
-#include "core/Log.h"
-#include "director/Director.h"
-#include "director/Transition.h"
+#include "eng.h"
 #include "farm/meadowCarrotLayer.h"
 #include "farm/meadowFarmHelp.h"
-#include "particles/ParticleSystem.h"
-#include "render/Sprite.h"
 #include "shell/TipManager.h"
 #include "shell/meadowFoodData.h"
-#include "ui/LoadingBar.h"
 
 namespace {
 constexpr const char* kFriesStep = "frenchFriesStep1Layer";

@@ -5,15 +5,11 @@
 #include "common/component/ZRRect.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
-#include "core/Log.h"
+#include "eng.h"
 #include "farm/meadowFarmHelp.h"
 #include "farm/meadowIphoneXAdapter.h"
 #include "farm/meadowToothTool.h"
-#include "particles/ParticleSystem.h"
-#include "render/Sprite.h"
 #include "shell/meadowFoodData.h"
-#include "ui/CheckBox.h"
-#include "ui/ScrollView.h"
 
 DYN_IMPLEMENT_CLASS(meadowCarrotLayer);
 

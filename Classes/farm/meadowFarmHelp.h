@@ -5,8 +5,7 @@
 #include <string>
 
 #include "common/SoundPlayer.h"
-#include "render/Sprite.h"
-#include "scene/Node.h"
+#include "eng.h"
 
 namespace farm {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "director/Director.h"
+#include "eng.h"
 
 namespace {
 constexpr std::array<const char*, 6> kNotchModels = {"iPhone10,3", "iPhone10,6", "iPhone11,2",

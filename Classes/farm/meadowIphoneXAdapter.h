@@ -3,7 +3,7 @@
 // only phones this game never runs on, so on its devices every position passes unchanged.
 #include <string>
 
-#include "core/Math.h"
+#include "eng.h"
 
 class meadowIphoneXAdapter {
 public:

@@ -3,13 +3,8 @@
 #include "common/AdLoadingLayerBase.h"
 #include "common/SoundPlayer.h"
 #include "common/ads/AdsManager.h"
-#include "core/Log.h"
-#include "director/Director.h"
-#include "director/Transition.h"
-#include "input/EventDispatcher.h"
+#include "eng.h"
 #include "shell/QuestionDialog.h"
-#include "time/CompositeActions.h"
-#include "time/InstantActions.h"
 
 const std::string BaseHomeLayer::exitQuestion = "Are you sure you want to exit this game?";
 

@@ -5,8 +5,7 @@
 #include "common/BaseStepLayer.h"
 #include "common/RVVisibleRect.h"
 #include "common/systemfunction/GXSystemFunction.h"
-#include "director/Director.h"
-#include "director/Transition.h"
+#include "eng.h"
 #include "shell/HomeLayer.h"
 #include "shell/QuestionDialog.h"
 

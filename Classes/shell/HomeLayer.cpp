@@ -6,13 +6,7 @@
 #include "common/ads/AdsManager.h"
 #include "common/helper/ActionHelper.h"
 #include "shell/meadowFoodData.h"
-#include "time/ColorActions.h"
-#include "time/CompositeActions.h"
-#include "time/EaseActions.h"
-#include "time/InstantActions.h"
-#include "time/MoveActions.h"
-#include "time/RepeatActions.h"
-#include "time/TransformActions.h"
+#include "eng.h"
 
 namespace {
 

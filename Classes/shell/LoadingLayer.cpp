@@ -5,17 +5,9 @@
 #include "common/MainScene.h"
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
-#include "director/Director.h"
-#include "director/Transition.h"
+#include "eng.h"
 #include "shell/GlobalControls.h"
 #include "shell/HomeLayer.h"
-#include "time/ColorActions.h"
-#include "time/CompositeActions.h"
-#include "time/EaseActions.h"
-#include "time/InstantActions.h"
-#include "time/MoveActions.h"
-#include "time/RepeatActions.h"
-#include "time/TransformActions.h"
 
 namespace {
 

@@ -8,20 +8,9 @@
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
-#include "core/Log.h"
-#include "director/Director.h"
-#include "director/Transition.h"
-#include "particles/ParticleSystem.h"
+#include "eng.h"
 #include "shell/MapStations.h"
 #include "shell/meadowFoodData.h"
-#include "skeleton/ArmatureDisplay.h"
-#include "skeleton/SkeletonFactory.h"
-#include "time/CompositeActions.h"
-#include "time/InstantActions.h"
-#include "time/MoveActions.h"
-#include "time/PathActions.h"
-#include "time/RepeatActions.h"
-#include "time/TransformActions.h"
 
 DYN_IMPLEMENT_CLASS(MapLayer);
 const RegistHelp listedInSceneList("MapLayer", [] { return static_cast<eng::Layer*>(MapLayer::create()); });

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "render/Image.h"
+#include "eng.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include "shell/QuestionDialog.h"
 
 #include "common/MyDialog.h"
-#include "director/Director.h"
-#include "director/Transition.h"
+#include "eng.h"
 
 namespace {
 // Held so a question whose scene went without an answer still reads as closed, never dangles.

@@ -5,13 +5,7 @@
 
 #include "common/SoundPlayer.h"
 #include "common/helper/NodalHelper.h"
-#include "director/Director.h"
-#include "render/Sprite.h"
-#include "time/ColorActions.h"
-#include "time/CompositeActions.h"
-#include "time/InstantActions.h"
-#include "time/MoveActions.h"
-#include "time/TransformActions.h"
+#include "eng.h"
 
 namespace {
 

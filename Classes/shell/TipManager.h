@@ -2,7 +2,7 @@
 // Praise for the child: a random praise sound (or, one time in six, none), and two pop-ups no
 // screen of this game asks for: a burst of stars or hearts and a jumping praise word.
 #include "common/SingleInstance.h"
-#include "core/Math.h"
+#include "eng.h"
 
 class TipManager : public SingleInstance<TipManager> {
 public:

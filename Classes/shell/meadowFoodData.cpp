@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scene/Node.h"
+#include "eng.h"
 
 bool meadowFoodData::isDone = false;
 bool meadowFoodData::isPotato = true;

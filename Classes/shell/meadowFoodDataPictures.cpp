@@ -3,15 +3,9 @@
 #include <sstream>
 
 #include "common/FilePathUtil.h"
-#include "core/Log.h"
-#include "render/Image.h"
-#include "render/Sprite.h"
-#include "render/SpriteFrameCache.h"
-#include "render/Texture2D.h"
+#include "eng.h"
 #include "shell/PXImageColorSpace.h"
 #include "shell/meadowFoodData.h"
-#include "storage/FileUtils.h"
-#include "storage/PlistReader.h"
 
 namespace {
 

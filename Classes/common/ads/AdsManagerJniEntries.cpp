@@ -2,7 +2,7 @@
 #include <jni.h>
 
 #include "common/ads/AdsManagerJni.h"
-#include "core/MainThreadQueue.h"
+#include "eng.h"
 
 namespace {
 void postEvent(void (AdsManagerJni::*event)(int), jint type) {

@@ -3,8 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "android/JniEnv.h"
-#include "core/Log.h"
+#include "eng.h"
 
 JNIHelper* JNIHelper::getInstance() {
     static JNIHelper* instance = new JNIHelper();

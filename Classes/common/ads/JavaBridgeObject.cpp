@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/MainThreadQueue.h"
+#include "eng.h"
 
 std::optional<eng::jni::ObjectBinding> JavaBridgeObject::bind(JNIEnv* env, jobject object,
                                                               std::span<const Method> methods, const Lines& lines) {

@@ -5,8 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "android/JniBinding.h"
-#include "android/JniCall.h"
+#include "eng.h"
 #include "common/ads/JNIHelper.h"
 
 class JavaBridgeObject {

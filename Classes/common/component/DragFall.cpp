@@ -6,7 +6,7 @@
 #include "common/component/MoveHideShade.h"
 #include "common/component/TouchAccleRoteComponent.h"
 #include "common/component/ZRRect.h"
-#include "particles/ParticleSystem.h"
+#include "eng.h"
 
 DYN_IMPLEMENT_CLASS(DragFall);
 

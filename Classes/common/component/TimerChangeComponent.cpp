@@ -1,6 +1,6 @@
 #include "common/component/TimerChangeComponent.h"
 
-#include "render/Sprite.h"
+#include "eng.h"
 
 DYN_IMPLEMENT_CLASS(TimerChangeComponent);
 

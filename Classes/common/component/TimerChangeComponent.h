@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/component/ZRComponent.h"
-#include "render/Sprite.h"
+#include "eng.h"
 
 class TimerChangeComponent : public ZRComponent {
     DYN_DECLARE_CLASS(TimerChangeComponent)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/Sprite.h"
+#include "eng.h"
 
 DYN_IMPLEMENT_CLASS(TouchScaleRoteComponent);
 

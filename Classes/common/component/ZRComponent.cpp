@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "audio/AudioEngine.h"
+#include "eng.h"
 #include "common/component/ComponentAnchorNode.h"
-#include "studio/AudioComponent.h"
 
 DYN_IMPLEMENT_CLASS(ZRComponent);
 

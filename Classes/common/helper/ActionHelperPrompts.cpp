@@ -1,7 +1,6 @@
 // The compositions handed back for the caller to run, and the picture swaps.
 #include "common/helper/ActionHelper.h"
-#include "render/Sprite.h"
-#include "render/TextureCache.h"
+#include "eng.h"
 
 eng::ActionInterval* ActionHelper::createShakeAction(float s, float t) {
     return eng::Sequence::create(eng::MoveBy::create(t, {-s, -s}), eng::MoveBy::create(2 * t, {2 * s, 2 * s}),

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "eng.h"
-#include "studio/Keyframe.h"
-#include "studio/Timeline.h"
 
 class FrameStatus : public eng::Ref {
 public:

@@ -1,6 +1,6 @@
 #include "common/helper/HighLightUtil.h"
 
-#include "render/GLProgram.h"
+#include "eng.h"
 
 const char* const HigthLightShader_frag = R"(varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;

@@ -1,13 +1,6 @@
 // Sprites made from picture files and frames, clipped copies and a read of one pixel.
 #include "common/helper/NodalHelper.h"
-#include "render/ClippingNode.h"
-#include "render/GLConstants.h"
-#include "render/Image.h"
-#include "render/RenderTexture.h"
-#include "render/Renderer.h"
-#include "render/Sprite.h"
-#include "render/SpriteFrameCache.h"
-#include "render/Texture2D.h"
+#include "eng.h"
 
 eng::Sprite* NodalHelper::AddSprite(const std::string& file, eng::Node* parent, int zOrder, int tag) {
     eng::Sprite* sprite = eng::Sprite::create(file);

@@ -4,8 +4,7 @@
 
 #include "common/FileUtility.h"
 #include "common/systemfunction/android/SystemFunctionManager.h"
-#include "core/OpenUrl.h"
-#include "render/Image.h"
+#include "eng.h"
 
 namespace {
 SystemFunctionManager* bridge() { return SystemFunctionManager::getInstance(); }

@@ -1,8 +1,6 @@
 #include "common/RuntimePermission/EventMotionCotrol.h"
 
-#include "android/JniCall.h"
-#include "android/JniEnv.h"
-#include "core/Log.h"
+#include "eng.h"
 
 void EventMotionCotrol::setMultTouch(bool on) {
     JNIEnv* env = eng::jni::envForCurrentThread();

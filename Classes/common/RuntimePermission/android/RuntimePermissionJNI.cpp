@@ -1,7 +1,7 @@
 #include "common/RuntimePermission/android/RuntimePermissionJNI.h"
 
 #include "common/RuntimePermission/RuntimePermissionManager.h"
-#include "core/MainThreadQueue.h"
+#include "eng.h"
 
 namespace {
 constexpr JavaBridgeObject::Method kMethods[] = {

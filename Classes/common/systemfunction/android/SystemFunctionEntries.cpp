@@ -2,7 +2,7 @@
 #include <jni.h>
 
 #include "common/systemfunction/android/SystemFunctionManager.h"
-#include "core/MainThreadQueue.h"
+#include "eng.h"
 
 extern "C" {
 
