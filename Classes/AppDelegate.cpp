@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "eng.h"
 #include "common/AblumLayer.h"
 #include "common/RVVisibleRect.h"
 #include "common/ads/AdsManager.h"
 #include "common/systemfunction/GXSystemFunction.h"
+#include "eng.h"
 #include "shell/LoadingLayer.h"
 
 const std::vector<std::string> AppDelegate::searchPaths = {"stageart/", "stageart/hamburger", "android/"};

@@ -16,8 +16,9 @@ constexpr float kFrame = 1.0f / 60;
 constexpr float kCycle = 3.0f;  // the sequence's length: move 1 s, scale 0.5 s, move back 1 s, scale back 0.5 s
 
 Action* easedSequence() {
-    return RepeatForever::create(EaseSineInOut::create(Sequence::create(
-        MoveBy::create(1, {10, 0}), ScaleTo::create(0.5f, 1.2f), MoveBy::create(1, {-10, 0}), ScaleTo::create(0.5f, 1), nullptr)));
+    return RepeatForever::create(
+        EaseSineInOut::create(Sequence::create(MoveBy::create(1, {10, 0}), ScaleTo::create(0.5f, 1.2f),
+                                               MoveBy::create(1, {-10, 0}), ScaleTo::create(0.5f, 1), nullptr)));
 }
 
 struct PlainMover {
@@ -29,10 +30,14 @@ void plainFrame(std::vector<PlainMover>& movers, float dt) {
         m.elapsed += dt;
         if (m.elapsed >= kCycle) m.elapsed -= kCycle;
         const float now = easing::sineInOut(m.elapsed / kCycle) * kCycle;
-        if (now < 1) m.x = 10 * now;
-        else if (now < 1.5f) m.scale = 1 + 0.2f * (now - 1) / 0.5f;
-        else if (now < 2.5f) m.x = 10 - 10 * (now - 1.5f);
-        else m.scale = 1.2f - 0.2f * (now - 2.5f) / 0.5f;
+        if (now < 1)
+            m.x = 10 * now;
+        else if (now < 1.5f)
+            m.scale = 1 + 0.2f * (now - 1) / 0.5f;
+        else if (now < 2.5f)
+            m.x = 10 - 10 * (now - 1.5f);
+        else
+            m.scale = 1.2f - 0.2f * (now - 2.5f) / 0.5f;
     }
 }
 

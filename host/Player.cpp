@@ -21,8 +21,8 @@ void Player::reportSceneChanges() {
         if (change.transition.empty())
             std::printf("%8.2fs  %-34s (no transition)\n", change.time, change.layerClass.c_str());
         else
-            std::printf("%8.2fs  %-34s %s %.1fs\n", change.time, change.layerClass.c_str(),
-                        change.transition.c_str(), change.duration);
+            std::printf("%8.2fs  %-34s %s %.1fs\n", change.time, change.layerClass.c_str(), change.transition.c_str(),
+                        change.duration);
     }
     std::fflush(stdout);
 }
@@ -54,8 +54,10 @@ void Player::picture(const std::string& label) {
     char file[256];
     std::snprintf(file, sizeof file, "%02zu-%s.png", pictures_.size() + 1, label.c_str());
     std::string path = outDir_ + "/" + file;
-    if (eng::harness::screenshot(path)) pictures_.push_back(path);
-    else fail("no picture of step '" + label + "'");
+    if (eng::harness::screenshot(path))
+        pictures_.push_back(path);
+    else
+        fail("no picture of step '" + label + "'");
 }
 
 void Player::fail(const std::string& why) {
@@ -83,7 +85,10 @@ bool Player::writeContactSheet() const {
             for (int x = 0; x < w; ++x) {
                 eng::Color4B c = picture->getPixel(static_cast<int>(x / scale), static_cast<int>(y / scale));
                 unsigned char* out = &sheet[(static_cast<size_t>(top + y) * width + left + x) * 4];
-                out[0] = c.r; out[1] = c.g; out[2] = c.b; out[3] = 255;
+                out[0] = c.r;
+                out[1] = c.g;
+                out[2] = c.b;
+                out[3] = 255;
             }
     }
     eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(sheet.data(), width, height));

@@ -16,7 +16,7 @@ public:
     bool waitFor(const std::string& layerClass, double within);
     bool tap(const std::string& name);
     void picture(const std::string& label);  // the screen now, as the next numbered step
-    bool writeContactSheet() const;           // every step's picture on one sheet
+    bool writeContactSheet() const;          // every step's picture on one sheet
     void fail(const std::string& why);
     bool failed() const { return failed_; }
 

@@ -9,8 +9,10 @@ int main(int argc, char** argv) {
     std::string outDir = "out/play";
     bool play = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--play")) play = true;
-        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outDir = argv[++i];
+        if (!std::strcmp(argv[i], "--play"))
+            play = true;
+        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            outDir = argv[++i];
         else {
             std::fprintf(stderr, "usage: host --play [--out DIR]\n");
             return 2;

@@ -179,8 +179,10 @@ void AdLoadingLayerBase::_timeCheckSchedule(float) {
 }
 
 void AdLoadingLayerBase::showOrWait() {
-    if (adShowing) donePending = true;
-    else _taskDone();
+    if (adShowing)
+        donePending = true;
+    else
+        _taskDone();
 }
 
 void AdLoadingLayerBase::_adLoadInTime() { showOrWait(); }

@@ -170,8 +170,8 @@ void BaseStepLayer::animateNextButton() {
     next->stopAllActions();
     next->setRotation(0);
     next->setScale(scale);
-    next->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(2.0f),
-        eng::EaseExponentialOut::create(eng::Sequence::create(eng::ScaleTo::create(0.65f, scale + 0.1f),
-                                                              eng::ScaleTo::create(0.5f, scale))))));
+    next->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(2.0f),
+                              eng::EaseExponentialOut::create(eng::Sequence::create(
+                                  eng::ScaleTo::create(0.65f, scale + 0.1f), eng::ScaleTo::create(0.5f, scale))))));
 }

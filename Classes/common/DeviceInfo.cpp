@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "eng.h"
 #include "common/JNiLunchActivityClass.h"
+#include "eng.h"
 
 MachineInfo DeviceInfo::_machineInfo;
 
@@ -32,8 +32,7 @@ float screenDiagonal() {
     jobject activity = JNiLunchActivityClass::getContext();
     JNIEnv* env = eng::jni::envForCurrentThread();
     if (!activity || !env) return 0;
-    LocalRef<jobject> resources =
-        callGetter(env, activity, "getResources", "()Landroid/content/res/Resources;");
+    LocalRef<jobject> resources = callGetter(env, activity, "getResources", "()Landroid/content/res/Resources;");
     LocalRef<jobject> metrics =
         callGetter(env, resources.get(), "getDisplayMetrics", "()Landroid/util/DisplayMetrics;");
     if (!metrics) return 0;

@@ -57,11 +57,11 @@ DynObject* createDynInstance() {
 }
 
 // In the class body: the record, its getter and the registry factory.
-#define DYN_DECLARE_CLASS(Type)                                                \
-    friend DynObject* createDynInstance<Type>();                               \
-                                                                               \
-public:                                                                        \
-    static DynClassInfo _classInfo;                                            \
+#define DYN_DECLARE_CLASS(Type)                                               \
+    friend DynObject* createDynInstance<Type>();                              \
+                                                                              \
+public:                                                                       \
+    static DynClassInfo _classInfo;                                           \
     DynClassInfo* getClassInfo() const override { return &Type::_classInfo; } \
     static DynObject* createObject() { return createDynInstance<Type>(); }
 

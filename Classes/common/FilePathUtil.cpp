@@ -39,7 +39,8 @@ void FilePathUtil::getFilesPathByDir(const std::string& dir, std::vector<std::st
     if (!FileUtility::isDir(folder.c_str())) return;
     for (const std::string& name : eng::FileUtils::getInstance()->listFiles(folder)) {
         const std::string path = FileUtility::getFilePath(folder, name);
-        if (FileUtility::isFile(path.c_str()) && (endsWith(name, ".png") || endsWith(name, ".jpg"))) out.push_back(path);
+        if (FileUtility::isFile(path.c_str()) && (endsWith(name, ".png") || endsWith(name, ".jpg")))
+            out.push_back(path);
     }
 }
 

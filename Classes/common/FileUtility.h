@@ -14,7 +14,7 @@ public:
     static bool isFileExist(const std::string& path);  // readable; false for ""
     static bool createFile(const std::string& path);   // created or emptied; false for ""
     static std::string getFilePath(const std::string& dir, const std::string& name);  // joined by one "/"
-    static bool isDir(const char* path);   // the path itself, links not followed
+    static bool isDir(const char* path);  // the path itself, links not followed
     static bool isFile(const char* path);
     // Empties a folder tree, keeping the folder itself; a regular file is deleted.
     static bool removeDir(const std::string& path);

@@ -8,8 +8,8 @@ class JNiLunchActivityClass {
 public:
     static const char* ACTIVITY_CLASSName;  // "com/common/android/LaunchActivity"
 
-    static jobject getContext();  // null while the activity is not known
-    static jclass getClass();     // null before getContext() found the class
+    static jobject getContext();                     // null while the activity is not known
+    static jclass getClass();                        // null before getContext() found the class
     static int callIntFun(const std::string& name);  // the activity's "()I" method; 0 when unknown
     static void destroy() {}
 

@@ -9,7 +9,7 @@ namespace eng {
 class Event;
 class EventListenerKeyboard;
 class Node;
-}
+}  // namespace eng
 
 class KeyBackEvent : public eng::Ref {
 public:

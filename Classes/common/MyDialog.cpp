@@ -76,8 +76,10 @@ void MyDialog::clickBtn(eng::ui::Widget* widget) {
     if (!widget) return;
     const std::string& name = widget->getName();
     int value = -1;
-    if (name == okName || name == yesName) value = 0;
-    else if (name == noName || name == closeName) value = 1;
+    if (name == okName || name == yesName)
+        value = 0;
+    else if (name == noName || name == closeName)
+        value = 1;
     if (value == -1) return;
     setIsChange(true);
     answerWith(value);

@@ -22,8 +22,8 @@ void RVVisibleRect::setupVisibleRect(float designWidth, float designHeight) {
     }
     const eng::Size frame = view->getFrameSize();
     if (designWidth <= 0 || designHeight <= 0 || frame.width <= 0 || frame.height <= 0) {
-        eng::log("RVVisibleRect: refused design size %gx%g on frame %gx%g", designWidth, designHeight,
-                 frame.width, frame.height);
+        eng::log("RVVisibleRect: refused design size %gx%g on frame %gx%g", designWidth, designHeight, frame.width,
+                 frame.height);
         return;
     }
     designSize = {designWidth, designHeight};
@@ -39,12 +39,18 @@ void RVVisibleRect::setPosition(eng::Node* node, float x, float y, int xFlags, i
     const eng::Size vs = visibleSize();
     const eng::Size cs = node->getContentSize();
     const eng::Vec2 ap = node->getAnchorPoint();
-    if (xFlags & kBorderDesign) x += designOffset.x;
-    else if (xFlags & kBorderLeft) x += ap.x * cs.width;
-    else if (xFlags & kBorderRight) x = (vs.width - x) - (1 - ap.x) * cs.width;
-    if (yFlags & kBorderDesign) y += designOffset.y;
-    else if (yFlags & kBorderBottom) y += ap.y * cs.height;
-    else if (yFlags & kBorderTop) y = (vs.height - y) - (1 - ap.y) * cs.height;
+    if (xFlags & kBorderDesign)
+        x += designOffset.x;
+    else if (xFlags & kBorderLeft)
+        x += ap.x * cs.width;
+    else if (xFlags & kBorderRight)
+        x = (vs.width - x) - (1 - ap.x) * cs.width;
+    if (yFlags & kBorderDesign)
+        y += designOffset.y;
+    else if (yFlags & kBorderBottom)
+        y += ap.y * cs.height;
+    else if (yFlags & kBorderTop)
+        y = (vs.height - y) - (1 - ap.y) * cs.height;
     node->setPosition(x, y);
 }
 
@@ -54,10 +60,14 @@ void RVVisibleRect::setPosition(eng::Node* node, const eng::Vec2& point, int xFl
 
 eng::Vec2 RVVisibleRect::getPosition(float x, float y, int xFlags, int yFlags) {
     const eng::Size vs = visibleSize();
-    if (xFlags & kBorderDesign) x += designOffset.x;
-    else if (xFlags & kBorderRight) x = vs.width - x;
-    if (yFlags & kBorderDesign) y += designOffset.y;
-    else if (yFlags & kBorderTop) y = vs.height - y;
+    if (xFlags & kBorderDesign)
+        x += designOffset.x;
+    else if (xFlags & kBorderRight)
+        x = vs.width - x;
+    if (yFlags & kBorderDesign)
+        y += designOffset.y;
+    else if (yFlags & kBorderTop)
+        y = vs.height - y;
     return {x, y};
 }
 
@@ -67,10 +77,14 @@ void RVVisibleRect::getPosition(std::vector<eng::Vec2>& points, int xFlags, int 
 
 eng::Vec2 RVVisibleRect::getPositionAdapted(const eng::Vec2& point, int xFlags, int yFlags) {
     eng::Vec2 adapted = point + designOffset;
-    if (xFlags & kBorderLeft) adapted.x -= designOffset.x;
-    else if (xFlags & kBorderRight) adapted.x += designOffset.x;
-    if (yFlags & kBorderTop) adapted.y += designOffset.y;
-    else if (yFlags & kBorderBottom) adapted.y -= designOffset.y;
+    if (xFlags & kBorderLeft)
+        adapted.x -= designOffset.x;
+    else if (xFlags & kBorderRight)
+        adapted.x += designOffset.x;
+    if (yFlags & kBorderTop)
+        adapted.y += designOffset.y;
+    else if (yFlags & kBorderBottom)
+        adapted.y -= designOffset.y;
     return adapted;
 }
 

@@ -24,7 +24,7 @@ public:
 
     void playEffect(const std::string& file);
     int playEffectLoop(const std::string& file);  // the effect's id, -1 when nothing played
-    void stopEffectLoop(int effectId);             // any effect; -1 is no effect
+    void stopEffectLoop(int effectId);            // any effect; -1 is no effect
     void stopAllEffect();
     void pauseMusic(int effectId);  // pauses that effect
     void resumMusic(int effectId);  // resumes that effect
@@ -34,7 +34,7 @@ public:
     void playSchedule(float elapsed);
 
     void setSoundV(float volume) { soundVolume = volume; }  // from the next effect on
-    void setMusicV(float volume);                            // at once
+    void setMusicV(float volume);                           // at once
     float getSoundV() const { return soundVolume; }
     float getMusicV() const { return musicVolume; }
     void initVolume();   // from the user defaults, 1.0 and 0.8 when never stored

@@ -116,11 +116,11 @@ int StudioLayer::playNodeSound(const std::string& name) {
 
 void StudioLayer::clickAction(eng::Node* node) {
     if (clickActionMode != kClickActionScale || !node) return;
-    auto* squash = eng::Sequence::create(
-        eng::ScaleTo::create(0.0f, 1.0f), eng::ScaleTo::create(0.156f, 1.0f, 0.8f),
-        eng::ScaleTo::create(0.132f, 0.8f, 1.0f), eng::ScaleTo::create(0.12f, 1.0f, 0.86f),
-        eng::ScaleTo::create(0.108f, 0.88f, 1.0f), eng::ScaleTo::create(0.096f, 1.0f, 0.89f),
-        eng::ScaleTo::create(0.084f, 1.0f, 1.0f));
+    auto* squash =
+        eng::Sequence::create(eng::ScaleTo::create(0.0f, 1.0f), eng::ScaleTo::create(0.156f, 1.0f, 0.8f),
+                              eng::ScaleTo::create(0.132f, 0.8f, 1.0f), eng::ScaleTo::create(0.12f, 1.0f, 0.86f),
+                              eng::ScaleTo::create(0.108f, 0.88f, 1.0f), eng::ScaleTo::create(0.096f, 1.0f, 0.89f),
+                              eng::ScaleTo::create(0.084f, 1.0f, 1.0f));
     node->stopActionByTag(pressActionTag);
     squash->setTag(pressActionTag);
     node->runAction(squash);
@@ -141,8 +141,10 @@ void StudioLayer::touchBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType typ
     eng::RefPtr<eng::Ref> keepSender(sender);
     clickBtn(widget);
     if (button) {
-        if (auto* audio = audioOf(button->findChild("Audio"))) audio->playEffect();
-        else eng::AudioEngine::getInstance()->playEffect(generalBtnSound, false, 1.0f, 0.0f, 1.0f);
+        if (auto* audio = audioOf(button->findChild("Audio")))
+            audio->playEffect();
+        else
+            eng::AudioEngine::getInstance()->playEffect(generalBtnSound, false, 1.0f, 0.0f, 1.0f);
     }
     if (clickCallback) {
         auto callback = clickCallback;
@@ -153,9 +155,8 @@ void StudioLayer::touchBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType typ
 void StudioLayer::registLisnter(eng::Node* root) {
     if (!root) return;
     forEachWidget(root, [this](eng::ui::Widget* widget) {
-        widget->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-            touchBtn(sender, type);
-        });
+        widget->addTouchEventListener(
+            [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchBtn(sender, type); });
     });
 }
 

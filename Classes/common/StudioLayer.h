@@ -37,7 +37,7 @@ public:
     virtual void setClickAction(CLICK_BUTTON_ACTION mode) { clickActionMode = mode; }
     // The listener of every widget of the tree.
     virtual void touchBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
-    virtual void initWithFile(const std::string& file);         // sized to the visible area
+    virtual void initWithFile(const std::string& file);          // sized to the visible area
     virtual void initWithFileNoLayout(const std::string& file);  // at the file's own size
     // Called first for every released widget (null when it is not a widget).
     virtual void clickBtn(eng::ui::Widget* widget) {}
@@ -45,7 +45,9 @@ public:
     // Pre-order from the layer itself; the first match, or null.
     eng::Node* getNodeByName(const std::string& name);
     template <class T>
-    T getNodeByName(const std::string& name) { return dynamic_cast<T>(getNodeByName(name)); }
+    T getNodeByName(const std::string& name) {
+        return dynamic_cast<T>(getNodeByName(name));
+    }
     eng::Vec2 getPosinWord(const std::string& name);  // (0, 0) when no node has the name
     eng::studio::Timeline* getAction() const { return timeline.get(); }
     eng::Node* getRootNode() const { return rootNode.get(); }

@@ -28,15 +28,21 @@ void StudioLayer::changeNode(const std::string& name, eng::Sprite* sprite) {
 void StudioLayer::changeNode(const std::string& name, eng::SpriteFrame* frame) {
     if (!frame) return;
     eng::Node* node = getNodeByName(name);
-    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) sprite->setSpriteFrame(frame);
-    else if (auto* image = dynamic_cast<eng::ui::ImageView*>(node)) image->loadTexture(frame);
-    else if (auto* button = dynamic_cast<eng::ui::Button*>(node)) loadButtonPictures(button, frame->getTexture());
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node))
+        sprite->setSpriteFrame(frame);
+    else if (auto* image = dynamic_cast<eng::ui::ImageView*>(node))
+        image->loadTexture(frame);
+    else if (auto* button = dynamic_cast<eng::ui::Button*>(node))
+        loadButtonPictures(button, frame->getTexture());
 }
 
 void StudioLayer::changeNode(const std::string& name, eng::Texture2D* texture) {
     if (!texture) return;
     eng::Node* node = getNodeByName(name);
-    if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) sprite->setTexture(texture);
-    else if (auto* image = dynamic_cast<eng::ui::ImageView*>(node)) image->loadTexture(texture);
-    else if (auto* button = dynamic_cast<eng::ui::Button*>(node)) loadButtonPictures(button, texture);
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node))
+        sprite->setTexture(texture);
+    else if (auto* image = dynamic_cast<eng::ui::ImageView*>(node))
+        image->loadTexture(texture);
+    else if (auto* button = dynamic_cast<eng::ui::Button*>(node))
+        loadButtonPictures(button, texture);
 }

@@ -1,10 +1,10 @@
 // The three care steps of the farm: a tool dropped on a plot digs, sows or waters it, and the
 // bookkeeping after each step.
 #include "common/helper/ActionHelper.h"
+#include "eng.h"
 #include "farm/meadowCarrotLayer.h"
 #include "farm/meadowFarmHelp.h"
 #include "farm/meadowToothTool.h"
-#include "eng.h"
 
 namespace {
 // Where each tool stands over a plot while it works, in the plot's own space.
@@ -169,7 +169,8 @@ void meadowCarrotLayer::sendOffWhenDone(const std::string& toolName, int count) 
     if (!drag || !drag->isEnabled()) return;
     drag->setEnabled(false);
     tool->setRotation(0);
-    ActionHelper::hide(tool, ActionHelper::kShowFromRight, [tool] { tool->setVisible(false); }, false, 0.8f);
+    ActionHelper::hide(
+        tool, ActionHelper::kShowFromRight, [tool] { tool->setVisible(false); }, false, 0.8f);
 }
 
 void meadowCarrotLayer::judgeEnd(meadowToothTool* tool) {

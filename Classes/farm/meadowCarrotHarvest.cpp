@@ -49,8 +49,9 @@ void meadowCarrotLayer::progressFood(eng::Node* plot) {
         crop->setRotation(0);
         timer->start();
     }
-    ActionHelper::delayFunc(growFrameSeconds, crop,
-                            [crop] { crop->runAction(eng::MoveBy::create(growFrameSeconds, {0, 25})); });
+    ActionHelper::delayFunc(growFrameSeconds, crop, [crop] {
+        crop->runAction(eng::MoveBy::create(growFrameSeconds, {0, 25}));
+    });
     ActionHelper::delayFunc(growSeconds, crop, [this, plot, crop] { ripen(plot, crop); });
 }
 
@@ -76,9 +77,8 @@ void meadowCarrotLayer::ripe(eng::Node* plot, eng::Node* crop) {
     if (_leaving) return;  // the farm is on its way out: no more pulling
     if (auto* grip = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
         crop->addComponent(grip);
-        grip->addListners(ComponentTouchMove, [this, plot, crop](ZRComponent* component, OperateListner*) {
-            pull(plot, crop, component);
-        });
+        grip->addListners(ComponentTouchMove,
+                          [this, plot, crop](ZRComponent* component, OperateListner*) { pull(plot, crop, component); });
     }
     stopPrompt();
     if (finger) {
@@ -132,8 +132,8 @@ void meadowCarrotLayer::arrival(eng::Node* slot) {
     if (_harvestCount != plotCount) return;
     if (eng::Node* basket = node("basket")) {
         const eng::Vec2 middle = NodalHelper::getNodePosLocation(basket, convertToWorldSpace(farm::middleOf(this)));
-        basket->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, middle),
-                                                eng::CallFunc::create([this] { finishBurst(); })));
+        basket->runAction(
+            eng::Sequence::create(eng::MoveTo::create(1.0f, middle), eng::CallFunc::create([this] { finishBurst(); })));
     }
     ActionHelper::delayFunc(2.0f, this, [this] { backFood(nullptr); });
 }
@@ -172,28 +172,31 @@ void meadowCarrotLayer::showtomato() {
     }
     award->setVisible(true);
     farm::playSound("sound/general/ingredients_fly_in.mp3");
-    ActionHelper::showEaseElastic(award, award->getPosition(), ActionHelper::kShowFromTop, [this, award] {
-        if (eng::Node* glow = node("light_reward")) {
-            glow->setVisible(true);
-            glow->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.5f, 30.0f)));
-        }
-        for (int i = 0; i <= 6; ++i) {
-            eng::Node* packet = node(farm::numbered("tomato0_%d", i));
-            if (!packet) continue;
-            packet->setVisible(true);
-            packet->setOpacity(0);
-            packet->runAction(eng::Sequence::create(
-                eng::DelayTime::create(i * 0.4f), eng::FadeIn::create(0.25f),
-                eng::JumpTo::create(0.5f, farm::middleOf(award), 100, 1),
-                eng::CallFunc::create([this, i] { packetLanded(i); })));
-        }
-    }, 0.9f);
+    ActionHelper::showEaseElastic(
+        award, award->getPosition(), ActionHelper::kShowFromTop,
+        [this, award] {
+            if (eng::Node* glow = node("light_reward")) {
+                glow->setVisible(true);
+                glow->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.5f, 30.0f)));
+            }
+            for (int i = 0; i <= 6; ++i) {
+                eng::Node* packet = node(farm::numbered("tomato0_%d", i));
+                if (!packet) continue;
+                packet->setVisible(true);
+                packet->setOpacity(0);
+                packet->runAction(eng::Sequence::create(eng::DelayTime::create(i * 0.4f), eng::FadeIn::create(0.25f),
+                                                        eng::JumpTo::create(0.5f, farm::middleOf(award), 100, 1),
+                                                        eng::CallFunc::create([this, i] { packetLanded(i); })));
+            }
+        },
+        0.9f);
 }
 
 void meadowCarrotLayer::packetLanded(int index) {
     if (eng::Node* packet = node(farm::numbered("tomato0_%d", index))) packet->setVisible(false);
     if (eng::Node* packetPicture = node("award_0"))
-        packetPicture->runAction(eng::Sequence::create(eng::ScaleTo::create(0.25f, 1.1f), eng::ScaleTo::create(0.25f, 1.0f)));
+        packetPicture->runAction(
+            eng::Sequence::create(eng::ScaleTo::create(0.25f, 1.1f), eng::ScaleTo::create(0.25f, 1.0f)));
     farm::playSound("sound/choose.mp3");
     if (index != 6) return;
     farm::showPicture(node("award"), "meadow/PNG/carrot_1/Tomato_seeds0.png");

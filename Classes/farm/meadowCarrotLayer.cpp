@@ -20,9 +20,8 @@ const char* const kTools[] = {"shovel", "wateringcan", "seedbag"};
 const char* const kToolButtons[] = {"btn_shovel", "btn_seedbag", "btn_seedbag1", "btn_wateringcan"};
 
 eng::ActionInterval* swing(float from, float to) {
-    return eng::RepeatForever::create(eng::Sequence::create(eng::RotateTo::create(3.0f, from),
-                                                            eng::RotateTo::create(4.0f, to),
-                                                            eng::DelayTime::create(1.0f)));
+    return eng::RepeatForever::create(eng::Sequence::create(
+        eng::RotateTo::create(3.0f, from), eng::RotateTo::create(4.0f, to), eng::DelayTime::create(1.0f)));
 }
 
 eng::ActionInterval* mooEvery7s() {
@@ -98,9 +97,8 @@ bool meadowCarrotLayer::init() {
     if (eng::Node* cow = node("cow")) {
         if (auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
             cow->addComponent(tap);
-            tap->addListners(ComponentTouchBegan, [this](ZRComponent* component, OperateListner*) {
-                cowTapped(component);
-            });
+            tap->addListners(ComponentTouchBegan,
+                             [this](ZRComponent* component, OperateListner*) { cowTapped(component); });
         }
         cow->runAction(mooEvery7s());
     }
@@ -159,8 +157,9 @@ void meadowCarrotLayer::startBird() {
             farm::showPicture(bird, "meadow/PNG/farm/bird0.png");
             farm::playSound("sound/meadow/niao.mp3");
         }),
-        eng::DelayTime::create(0.3f), eng::DelayTime::create(3.0f),
-        eng::CallFunc::create([bird] { bird->runAction(eng::JumpBy::create(1.0f, {0, 0}, 30, 2)); }),
+        eng::DelayTime::create(0.3f), eng::DelayTime::create(3.0f), eng::CallFunc::create([bird] {
+            bird->runAction(eng::JumpBy::create(1.0f, {0, 0}, 30, 2));
+        }),
         eng::DelayTime::create(3.0f))));
 }
 
@@ -196,8 +195,10 @@ void meadowCarrotLayer::touchEnd(eng::ui::Widget* widget) {
             if (eng::Node* tool = node(name))
                 if (auto* drag = dynamic_cast<meadowToothTool*>(tool->getComponent("meadowToothTool")))
                     drag->setEnabled(false);
-        if (!_isPotato || meadowFoodData::getIsDone()) gotonext();
-        else showtomato();
+        if (!_isPotato || meadowFoodData::getIsDone())
+            gotonext();
+        else
+            showtomato();
         return;
     }
     auto* box = dynamic_cast<eng::ui::CheckBox*>(widget);
@@ -215,10 +216,13 @@ void meadowCarrotLayer::chooseTool(eng::ui::CheckBox* box, unsigned long) {
     if (toolName == "seedbag1") toolName = "seedbag";
     eng::Node* tool = node(toolName);
     if (!tool || tool->isVisible()) return;
-    ActionHelper::showBackOut(tool, tool->getPosition(), ActionHelper::kShowFromRight, [this, toolName, tool] {
-        setTools(toolName);
-        hintFirstPlotFor(toolName, tool);
-    }, 0.9f);
+    ActionHelper::showBackOut(
+        tool, tool->getPosition(), ActionHelper::kShowFromRight,
+        [this, toolName, tool] {
+            setTools(toolName);
+            hintFirstPlotFor(toolName, tool);
+        },
+        0.9f);
     tool->setVisible(true);
     farm::playSound("sound/general/ingredients_fly_in.mp3");
 }

@@ -25,8 +25,10 @@ bool meadowIphoneXAdapter::isIphoneX() {
 
 eng::Vec2 meadowIphoneXAdapter::notchMargin(const eng::Vec2& position, bool towardRight, const eng::Size& visible) {
     eng::Vec2 moved = position;
-    if (visible.width < visible.height) moved.y -= margin;
-    else moved.x += towardRight ? margin : -margin;
+    if (visible.width < visible.height)
+        moved.y -= margin;
+    else
+        moved.x += towardRight ? margin : -margin;
     return moved;
 }
 

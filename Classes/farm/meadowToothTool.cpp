@@ -21,8 +21,11 @@ void meadowToothTool::onAdd() {
     TouchMoveComponent::onAdd();
     NodalHelper::visitAllNode(getOwner(), [this](eng::Node* node) {
         if (node->getName().find(operateNodeName) == std::string::npos) return;
-        operateParts_.push_back({eng::RefPtr<eng::Node>(node), node->getAnchorPoint(), node->getPosition(),
-                                 {node->getScaleX(), node->getScaleY()}, {node->getRotation(), node->getRotation()}});
+        operateParts_.push_back({eng::RefPtr<eng::Node>(node),
+                                 node->getAnchorPoint(),
+                                 node->getPosition(),
+                                 {node->getScaleX(), node->getScaleY()},
+                                 {node->getRotation(), node->getRotation()}});
     });
 }
 

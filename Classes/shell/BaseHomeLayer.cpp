@@ -17,9 +17,12 @@ BaseHomeLayer::BaseHomeLayer() { cornerBtns.clear(); }
 void BaseHomeLayer::touchEnd(eng::ui::Widget* widget) {
     if (!widget) return;
     const std::string& name = widget->getName();
-    if (name == "btn_play") playClick();
-    else if (name == "btn_more") systemFunction.showMoreGame();
-    else if (name == "btn_privacy") systemFunction.openUrl(privacyUrl);
+    if (name == "btn_play")
+        playClick();
+    else if (name == "btn_more")
+        systemFunction.showMoreGame();
+    else if (name == "btn_privacy")
+        systemFunction.openUrl(privacyUrl);
 }
 
 void BaseHomeLayer::playClick() {

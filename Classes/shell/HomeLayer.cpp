@@ -5,17 +5,17 @@
 #include "common/SoundPlayer.h"
 #include "common/ads/AdsManager.h"
 #include "common/helper/ActionHelper.h"
-#include "shell/meadowFoodData.h"
 #include "eng.h"
+#include "shell/meadowFoodData.h"
 
 namespace {
 
 const RegistHelp listed("HomeLayer", [] { return static_cast<eng::Layer*>(HomeLayer::create()); });
 
-const char* const hiddenAtCreation[] = {"btn_play", "ox0",      "ox1",      "table",    "logo",     "water",
-                                        "Sprite_9", "Sprite_7", "Sprite_6", "Sprite_4", "Sprite_5", "Sprite_8",
-                                        "Sprite_11", "ox2",     "Sprite_12", "Sprite_13"};
-const char* const flyingOrder[] = {"Sprite_9", "Sprite_7", "Sprite_6", "Sprite_4", "Sprite_5",
+const char* const hiddenAtCreation[] = {"btn_play",  "ox0",      "ox1",       "table",    "logo",     "water",
+                                        "Sprite_9",  "Sprite_7", "Sprite_6",  "Sprite_4", "Sprite_5", "Sprite_8",
+                                        "Sprite_11", "ox2",      "Sprite_12", "Sprite_13"};
+const char* const flyingOrder[] = {"Sprite_9", "Sprite_7",  "Sprite_6",  "Sprite_4", "Sprite_5",
                                    "Sprite_8", "Sprite_11", "Sprite_12", "Sprite_13"};
 const char* const oxen[] = {"ox0", "ox1", "ox2"};
 const char* const flyInSound = "sound/general/ingredients_fly_in.mp3";
@@ -86,7 +86,8 @@ void HomeLayer::flyInPictures() {
             }
             picture->setVisible(true);
             const int side = k % 2 == 0 ? ActionHelper::kShowFromLeft : ActionHelper::kShowFromRight;
-            ActionHelper::Callback arrived = k == count - 1 ? ActionHelper::Callback([this] { fadeInOxen(); }) : nullptr;
+            ActionHelper::Callback arrived =
+                k == count - 1 ? ActionHelper::Callback([this] { fadeInOxen(); }) : nullptr;
             ActionHelper::showBezier(picture, picture->getPosition(), side, arrived);
         });
     }
@@ -107,9 +108,9 @@ void HomeLayer::showLight() {
     if (!light) return;
     light->setVisible(true);
     light->setScale(0);
-    light->runAction(eng::Sequence::create(eng::ScaleTo::create(0.8f, 1.0f),
-                                           eng::CallFunc::create([light] {
-                                               light->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 50)));
+    light->runAction(eng::Sequence::create(eng::ScaleTo::create(0.8f, 1.0f), eng::CallFunc::create([light] {
+                                               light->runAction(
+                                                   eng::RepeatForever::create(eng::RotateBy::create(1.0f, 50)));
                                            })));
 }
 
@@ -139,8 +140,9 @@ void HomeLayer::showPlayButton() {
             logo->runAction(forever(eng::MoveBy::create(0.9f, {0, 10}), eng::MoveBy::create(0.9f, {0, -10})));
         play->runAction(forever(eng::ScaleTo::create(1.1f, 1.1f), eng::ScaleTo::create(1.1f, 0.9f)));
     };
-    play->runAction(eng::Spawn::create(eng::Sequence::create(eng::ScaleTo::create(0.7f, 1.0f), eng::CallFunc::create(idle)),
-                                       eng::RotateBy::create(0.7f, 600)));
+    play->runAction(
+        eng::Spawn::create(eng::Sequence::create(eng::ScaleTo::create(0.7f, 1.0f), eng::CallFunc::create(idle)),
+                           eng::RotateBy::create(0.7f, 600)));
 }
 
 void HomeLayer::playClick() {

@@ -70,10 +70,10 @@ void LoadingLayer::girlEntrance() {
     const eng::Vec2 place = girl->getPosition();
     girl->setPosition(place + eng::Vec2(200, 60));
     girl->setScale(0.4f);
-    girl->runAction(eng::Spawn::create(
-        eng::Sequence::create(eng::ScaleTo::create(0.8f, 1.0f), ActionHelper::getScaleBtnAction(),
-                              eng::CallFunc::create([this] { showFood(""); })),
-        eng::JumpTo::create(0.8f, place, 200, 1)));
+    girl->runAction(
+        eng::Spawn::create(eng::Sequence::create(eng::ScaleTo::create(0.8f, 1.0f), ActionHelper::getScaleBtnAction(),
+                                                 eng::CallFunc::create([this] { showFood(""); })),
+                           eng::JumpTo::create(0.8f, place, 200, 1)));
 }
 
 void LoadingLayer::showFood(const std::string&) {
@@ -97,7 +97,8 @@ void LoadingLayer::showGroup(const std::string& group) {
         std::vector<eng::FiniteTimeAction*> steps{eng::DelayTime::create(j * foodStagger),
                                                   eng::ScaleTo::create(0.35f + 0.15f * j, 1.0f)};
         if (j == 2)
-            steps.push_back(eng::CallFunc::create([] { SingleInstance<SoundPlayer>::getInstance()->playEffect(thirdFoodSound); }));
+            steps.push_back(
+                eng::CallFunc::create([] { SingleInstance<SoundPlayer>::getInstance()->playEffect(thirdFoodSound); }));
         steps.push_back(jellySquash());
         if (j == 2) steps.push_back(eng::CallFunc::create([food] { food->runAction(bobForever()); }));
         food->runAction(eng::Sequence::create(steps));

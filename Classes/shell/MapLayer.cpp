@@ -80,10 +80,10 @@ void MapLayer::bobBubbles() {
         eng::Node* group = studioLayer->getNodeByName(name);
         eng::Node* bubble = group ? group->getChildByName("bubble_2") : nullptr;
         if (!bubble) continue;
-        eng::ActionInterval* there = i % 2 ? static_cast<eng::ActionInterval*>(eng::ScaleTo::create(1, 1.1f))
-                                           : eng::MoveBy::create(1, {0, 15});
-        eng::ActionInterval* back = i % 2 ? static_cast<eng::ActionInterval*>(eng::ScaleTo::create(1, 1.0f))
-                                          : eng::MoveBy::create(1, {0, -15});
+        eng::ActionInterval* there =
+            i % 2 ? static_cast<eng::ActionInterval*>(eng::ScaleTo::create(1, 1.1f)) : eng::MoveBy::create(1, {0, 15});
+        eng::ActionInterval* back =
+            i % 2 ? static_cast<eng::ActionInterval*>(eng::ScaleTo::create(1, 1.0f)) : eng::MoveBy::create(1, {0, -15});
         bubble->runAction(eng::RepeatForever::create(eng::Sequence::create(there, back)));
     }
 }
@@ -98,10 +98,10 @@ void MapLayer::showUI() {
     walkCycle();
     niuNode->runAction(eng::RepeatForever::create(eng::Sequence::create(play(mooSound), eng::DelayTime::create(7))));
     // One pass of footsteps lasts 7.29 s; the next pass opens with its own step at once.
-    niuNode->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        play(stepSound), eng::DelayTime::create(0.33f), eng::DelayTime::create(0.33f), play(stepSound),
-        eng::DelayTime::create(0.33f), play(stepSound), play(birdSound), eng::DelayTime::create(3.3f),
-        eng::DelayTime::create(3.0f), play(stepSound))));
+    niuNode->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(play(stepSound), eng::DelayTime::create(0.33f), eng::DelayTime::create(0.33f),
+                              play(stepSound), eng::DelayTime::create(0.33f), play(stepSound), play(birdSound),
+                              eng::DelayTime::create(3.3f), eng::DelayTime::create(3.0f), play(stepSound))));
 }
 
 void MapLayer::walkCycle() {

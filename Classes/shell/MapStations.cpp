@@ -2,14 +2,10 @@
 
 namespace {
 const MapStation stations[] = {
-    {"till_touch", "meadowCarrotLayer", -1},
-    {"patato_touch", "meadowCarrotLayer", 1},
-    {"tomato_touch", "meadowCarrotLayer", 0},
-    {"chips_touch", "frenchFriesStep1Layer", -1},
-    {"friench_touch", "frenchFriesStep1Layer", -1},
-    {"ox_touch", "NiuMakeLayer", -1},
-    {"hamburger_touch", "TouchMeatLayer", -1},
-    {"drink_touch", "DrinkLayer", -1},
+    {"till_touch", "meadowCarrotLayer", -1},        {"patato_touch", "meadowCarrotLayer", 1},
+    {"tomato_touch", "meadowCarrotLayer", 0},       {"chips_touch", "frenchFriesStep1Layer", -1},
+    {"friench_touch", "frenchFriesStep1Layer", -1}, {"ox_touch", "NiuMakeLayer", -1},
+    {"hamburger_touch", "TouchMeatLayer", -1},      {"drink_touch", "DrinkLayer", -1},
 };
 }  // namespace
 

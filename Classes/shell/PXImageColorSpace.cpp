@@ -15,28 +15,41 @@ struct Rgb {
 
 Rgb shiftHue(int r, int g, int b, int maxc, int minc, int delta, int l, int s, int hue) {
     int h;
-    if (r == maxc) h = (g - b) * 60 / delta;
-    else if (g == maxc) h = (b - r) * 60 / delta + 120;
-    else h = (r - g) * 60 / delta + 240;
+    if (r == maxc)
+        h = (g - b) * 60 / delta;
+    else if (g == maxc)
+        h = (b - r) * 60 / delta + 120;
+    else
+        h = (r - g) * 60 / delta + 240;
     h += hue;
-    if (h < 0) h += 360;
-    else if (h > 360) h -= 360;
+    if (h < 0)
+        h += 360;
+    else if (h > 360)
+        h -= 360;
     const int sector = h / 60;
     int f = h % 60;
     if (sector % 2 == 1) f = 60 - f;
     int v = (f * 255 + 30) / 60;
     v = v - (v - 128) * (255 - s) / 255;
     const int d = l - 128;
-    if (d < 0) v = v + v * d / 128;
-    else if (d > 0) v = v + (d * (255 - v) + 64) / 128;
+    if (d < 0)
+        v = v + v * d / 128;
+    else if (d > 0)
+        v = v + (d * (255 - v) + 64) / 128;
     v = clampChannel(v);
     switch (sector) {
-        case 1: return {v, maxc, minc};
-        case 2: return {minc, maxc, v};
-        case 3: return {minc, v, maxc};
-        case 4: return {v, minc, maxc};
-        case 5: return {maxc, minc, v};
-        default: return {maxc, v, minc};  // sectors 0 and 6
+        case 1:
+            return {v, maxc, minc};
+        case 2:
+            return {minc, maxc, v};
+        case 3:
+            return {minc, v, maxc};
+        case 4:
+            return {v, minc, maxc};
+        case 5:
+            return {maxc, minc, v};
+        default:
+            return {maxc, v, minc};  // sectors 0 and 6
     }
 }
 
@@ -74,9 +87,7 @@ eng::Image* PXImageColorSpace::imageWithHSB(eng::Image* image, int hue, int satu
         const int a = pixels[i + 3];
         if (a == 0) continue;
         const float alpha = a / 255.0f;
-        auto unpremultiply = [&](unsigned char x) {
-            return static_cast<int>(static_cast<unsigned>(x / alpha) & 0xFF);
-        };
+        auto unpremultiply = [&](unsigned char x) { return static_cast<int>(static_cast<unsigned>(x / alpha) & 0xFF); };
         const int r = unpremultiply(pixels[i]), g = unpremultiply(pixels[i + 1]), b = unpremultiply(pixels[i + 2]);
         Rgb out{r, g, b};
         if (r != 0 || g != 0 || b != 0) {

@@ -70,7 +70,8 @@ void TipManager::startAction(int type, eng::Vec2 position) {
                                               eng::RotateBy::create(0.5f, static_cast<float>(std::rand() % 360)));
             const float driftX = out.x * 0.1f * static_cast<float>(std::rand() % 10);
             const float driftY = out.y * 0.1f * static_cast<float>(std::rand() % 10);
-            auto* drift = eng::Spawn::create(eng::MoveBy::create(0.5f, {driftX, driftY}), eng::ScaleTo::create(0.5f, 0.6f));
+            auto* drift =
+                eng::Spawn::create(eng::MoveBy::create(0.5f, {driftX, driftY}), eng::ScaleTo::create(0.5f, 0.6f));
             flight = eng::Sequence::create(spread, drift, eng::FadeOut::create(0.5f));
         } else {
             const float distance = static_cast<float>(std::rand() % 150 + 600);
@@ -94,7 +95,8 @@ void TipManager::jumpTips(int, eng::Vec2 position) {
     if (!sprite) return;
     sprite->setScale(0);
     SingleInstance<SoundPlayer>::getInstance()->playEffect(word.sound);
-    auto* grow = eng::Sequence::create(eng::ScaleTo::create(0.5f, word.scale + 0.1f), eng::ScaleTo::create(0.15f, word.scale));
+    auto* grow =
+        eng::Sequence::create(eng::ScaleTo::create(0.5f, word.scale + 0.1f), eng::ScaleTo::create(0.15f, word.scale));
     auto* jump = eng::Spawn::create(eng::JumpBy::create(0.5f, {x, y}, 100, 1), eng::RotateBy::create(0.6f, 360));
     sprite->runAction(eng::Sequence::create(eng::Spawn::create(grow, jump), eng::DelayTime::create(1.5f),
                                             eng::FadeOut::create(0.5f), eng::RemoveSelf::create()));

@@ -21,13 +21,20 @@ std::string format(const char* pattern, Args... args) {
 // Picture number and mirroring of a "colorful" tooth decoration by tooth type.
 std::pair<int, bool> colorfulPicture(int type) {
     switch (type) {
-        case 3: return {3, true};
-        case 4: return {2, true};
-        case 5: return {1, true};
-        case 9: return {9, true};
-        case 10: return {8, true};
-        case 11: return {7, true};
-        default: return {type + 1, false};
+        case 3:
+            return {3, true};
+        case 4:
+            return {2, true};
+        case 5:
+            return {1, true};
+        case 9:
+            return {9, true};
+        case 10:
+            return {8, true};
+        case 11:
+            return {7, true};
+        default:
+            return {type + 1, false};
     }
 }
 
@@ -67,8 +74,8 @@ eng::Sprite* tintedTooth(int type, int index) {
 eng::Sprite* meadowFoodData::getDecrationSprite(int type, std::string category, int index) {
     if (category == "colorful") {
         const auto [number, mirrored] = colorfulPicture(type);
-        eng::Sprite* sprite =
-            eng::Sprite::createWithSpriteFrameName(format("meadow/PNG/tooth_dec/colorful/tooth%d_%d.png", number, index));
+        eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(
+            format("meadow/PNG/tooth_dec/colorful/tooth%d_%d.png", number, index));
         if (sprite) sprite->setFlippedX(mirrored);
         return sprite;
     }

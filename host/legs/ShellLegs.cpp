@@ -18,9 +18,9 @@ namespace host {
 
 namespace {
 
-constexpr double homeIntro = 7.0;      // the play button has spun in and settled
-constexpr double curtainAndFade = 5.0; // the curtain's 3 s wait, then the scene's fade
-constexpr double pageTurnHome = 6.0;   // the curtain, then the 1.2 s page turn
+constexpr double homeIntro = 7.0;       // the play button has spun in and settled
+constexpr double curtainAndFade = 5.0;  // the curtain's 3 s wait, then the scene's fade
+constexpr double pageTurnHome = 6.0;    // the curtain, then the 1.2 s page turn
 
 void note(const std::string& text) {
     std::printf("          %s\n", text.c_str());

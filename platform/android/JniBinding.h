@@ -15,8 +15,8 @@ struct MethodSpec {
 };
 
 struct ObjectBinding {
-    jclass clazz = nullptr;    // global
-    jobject object = nullptr;  // global
+    jclass clazz = nullptr;          // global
+    jobject object = nullptr;        // global
     std::vector<jmethodID> methods;  // in the order of the specs it was resolved from
 };
 

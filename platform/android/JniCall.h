@@ -20,8 +20,7 @@ class LocalRef {
 public:
     LocalRef() = default;
     LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
-    LocalRef(LocalRef&& other) noexcept
-        : env_(other.env_), ref_(std::exchange(other.ref_, nullptr)) {}
+    LocalRef(LocalRef&& other) noexcept : env_(other.env_), ref_(std::exchange(other.ref_, nullptr)) {}
     LocalRef& operator=(LocalRef&& other) noexcept {
         std::swap(env_, other.env_);
         std::swap(ref_, other.ref_);
@@ -81,7 +80,8 @@ CallResult<R> invoke(JNIEnv* env, jobject target, jmethodID method, J... args) {
                                   : env->CallBooleanMethod(target, method, args...);
             answer = raw == JNI_TRUE;
         } else if constexpr (std::is_same_v<R, int>) {
-            answer = Static ? env->CallStaticIntMethod(clazz, method, args...) : env->CallIntMethod(target, method, args...);
+            answer =
+                Static ? env->CallStaticIntMethod(clazz, method, args...) : env->CallIntMethod(target, method, args...);
         } else if constexpr (std::is_same_v<R, float>) {
             answer = Static ? env->CallStaticFloatMethod(clazz, method, args...)
                             : env->CallFloatMethod(target, method, args...);

@@ -15,13 +15,13 @@ enum class SoundOp { Play, Stop, Pause, Resume, StopAll, PauseAll, ResumeAll, Vo
 enum class SoundState { None, Playing, Paused };
 
 struct SoundRecord {
-    double time;       // eng::PlatformClock::now() at the call
+    double time;  // eng::PlatformClock::now() at the call
     SoundKind kind;
     SoundOp op;
     std::string path;  // as the caller gave it; the sound's path for stop/pause/resume of a known id
     bool loop;
-    unsigned id;       // the effect or one-shot id; 0 for music, for "all" calls and for nothing played
-    float volume;      // the volume it plays at (effects: effects volume times gain) or the volume set
+    unsigned id;   // the effect or one-shot id; 0 for music, for "all" calls and for nothing played
+    float volume;  // the volume it plays at (effects: effects volume times gain) or the volume set
 };
 
 class AudioEngine {
@@ -36,7 +36,7 @@ public:
     bool isBackgroundMusicPlaying() const { return musicState_ == SoundState::Playing; }
     SoundState getBackgroundMusicState() const { return musicState_; }
     const std::string& getBackgroundMusicPath() const { return musicPath_; }  // the track last started
-    void setBackgroundMusicVolume(float volume);  // clamped to [0, 1]
+    void setBackgroundMusicVolume(float volume);                              // clamped to [0, 1]
     float getBackgroundMusicVolume() const { return musicVolume_; }
 
     // Effects: ids are unique for the process, from 1; 0 means nothing played (an empty path).

@@ -7,7 +7,7 @@ namespace eng::PlatformClock {
 namespace {
 std::atomic<double> g_now{0.0};
 std::atomic<int64_t> g_calendarBase{1767225600};  // 2026-01-01 00:00:00 UTC
-}
+}  // namespace
 double now() { return g_now.load(); }
 int64_t nowMilliseconds() { return static_cast<int64_t>(std::llround(g_now.load() * 1000.0)); }
 void advance(double seconds) { g_now.store(g_now.load() + seconds); }

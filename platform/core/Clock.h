@@ -5,9 +5,9 @@
 
 namespace eng {
 namespace PlatformClock {
-double now();                 // seconds since the clock started
-int64_t nowMilliseconds();    // the same, in whole milliseconds
-void advance(double seconds); // the director calls this once a frame
+double now();                  // seconds since the clock started
+int64_t nowMilliseconds();     // the same, in whole milliseconds
+void advance(double seconds);  // the director calls this once a frame
 void reset(double seconds = 0.0);
 
 // Calendar time for what the game stamps with "now" (its random seed, photo file names): a fixed

@@ -15,9 +15,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
@@ -25,7 +37,10 @@ struct Vec2 {
     float length() const { return std::sqrt(x * x + y * y); }
     constexpr float lengthSquared() const { return x * x + y * y; }
     float distance(Vec2 o) const { return (*this - o).length(); }
-    Vec2 normalized() const { float l = length(); return l > 0 ? *this / l : Vec2{}; }
+    Vec2 normalized() const {
+        float l = length();
+        return l > 0 ? *this / l : Vec2{};
+    }
     float angle() const { return std::atan2(y, x); }  // radians, counter-clockwise from +x
     bool fuzzyEquals(Vec2 o, float variance) const {
         return std::fabs(x - o.x) <= variance && std::fabs(y - o.y) <= variance;
@@ -89,9 +104,12 @@ struct AffineTransform {
     Rect apply(const Rect& r) const;  // bounding box of the transformed rectangle
     // this, then parent: the transform of a child inside a parent
     constexpr AffineTransform concat(const AffineTransform& parent) const {
-        return {a * parent.a + b * parent.c, a * parent.b + b * parent.d,
-                c * parent.a + d * parent.c, c * parent.b + d * parent.d,
-                tx * parent.a + ty * parent.c + parent.tx, tx * parent.b + ty * parent.d + parent.ty};
+        return {a * parent.a + b * parent.c,
+                a * parent.b + b * parent.d,
+                c * parent.a + d * parent.c,
+                c * parent.b + d * parent.d,
+                tx * parent.a + ty * parent.c + parent.tx,
+                tx * parent.b + ty * parent.d + parent.ty};
     }
     AffineTransform inverted() const;
     static const AffineTransform IDENTITY;

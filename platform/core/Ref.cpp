@@ -45,9 +45,7 @@ void drain() {
 
 size_t size() { return objects().size(); }
 
-bool contains(const Ref* object) {
-    return std::find(objects().begin(), objects().end(), object) != objects().end();
-}
+bool contains(const Ref* object) { return std::find(objects().begin(), objects().end(), object) != objects().end(); }
 }  // namespace AutoreleasePool
 
 }  // namespace eng

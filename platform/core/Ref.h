@@ -39,11 +39,18 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : object_(object) { if (object_) object_->retain(); }
+    RefPtr(T* object) : object_(object) {
+        if (object_) object_->retain();
+    }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-    ~RefPtr() { if (object_) object_->release(); }
-    RefPtr& operator=(RefPtr other) noexcept { std::swap(object_, other.object_); return *this; }
+    ~RefPtr() {
+        if (object_) object_->release();
+    }
+    RefPtr& operator=(RefPtr other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
 
     T* get() const { return object_; }
     T* operator->() const { return object_; }
@@ -70,13 +77,13 @@ T* createWithInit(Args&&... args) {
 }  // namespace eng
 
 // A class's own no-argument create(): works with protected constructors.
-#define ENG_CREATE_FUNC(Type)                              \
-    static Type* create() {                                \
-        Type* object = new (std::nothrow) Type();          \
-        if (object && object->init()) {                    \
-            object->autorelease();                         \
-            return object;                                 \
-        }                                                  \
-        delete object;                                     \
-        return nullptr;                                    \
+#define ENG_CREATE_FUNC(Type)                     \
+    static Type* create() {                       \
+        Type* object = new (std::nothrow) Type(); \
+        if (object && object->init()) {           \
+            object->autorelease();                \
+            return object;                        \
+        }                                         \
+        delete object;                            \
+        return nullptr;                           \
     }

@@ -28,7 +28,7 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     void popToRootScene();
-    void end();  // leaves every scene; the loop stops
+    void end();                                          // leaves every scene; the loop stops
     Scene* getRunningScene() const { return running_; }  // a transition while one runs
     const std::vector<Scene*>& getSceneStack() const { return stack_; }
     bool isSendCleanupToScene() const { return sendCleanupToScene_; }
@@ -36,8 +36,8 @@ public:
     // --- the loop
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
-    void mainLoop();           // one frame of the animation interval
-    void mainLoop(float dt);   // one frame of dt seconds; nothing while the loop is stopped
+    void mainLoop();          // one frame of the animation interval
+    void mainLoop(float dt);  // one frame of dt seconds; nothing while the loop is stopped
     void startAnimation() { animating_ = true; }
     void stopAnimation() { animating_ = false; }
     bool isAnimating() const { return animating_; }
@@ -49,7 +49,7 @@ public:
     // --- view
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return view_; }
-    Size getWinSize() const;      // the design resolution
+    Size getWinSize() const;  // the design resolution
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
 

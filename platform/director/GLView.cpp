@@ -53,8 +53,12 @@ void GLView::updateScale() {
     scaleX_ = frameSize_.width / designSize_.width;
     scaleY_ = frameSize_.height / designSize_.height;
     switch (policy_) {
-        case ResolutionPolicy::NO_BORDER: scaleX_ = scaleY_ = std::max(scaleX_, scaleY_); break;
-        case ResolutionPolicy::SHOW_ALL: scaleX_ = scaleY_ = std::min(scaleX_, scaleY_); break;
+        case ResolutionPolicy::NO_BORDER:
+            scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+            break;
+        case ResolutionPolicy::SHOW_ALL:
+            scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
+            break;
         case ResolutionPolicy::FIXED_HEIGHT:
             scaleX_ = scaleY_;
             designSize_.width = std::ceil(frameSize_.width / scaleX_);
@@ -63,13 +67,13 @@ void GLView::updateScale() {
             scaleY_ = scaleX_;
             designSize_.height = std::ceil(frameSize_.height / scaleY_);
             break;
-        case ResolutionPolicy::EXACT_FIT: break;
+        case ResolutionPolicy::EXACT_FIT:
+            break;
     }
 }
 
 Size GLView::getVisibleSize() const {
-    if (policy_ == ResolutionPolicy::NO_BORDER)
-        return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
+    if (policy_ == ResolutionPolicy::NO_BORDER) return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
     return designSize_;
 }
 

@@ -35,10 +35,12 @@ void TransitionScene::onEnter() {
     Director::getInstance()->getEventDispatcher()->setEnabled(false);
     if (!inScene_->isRunning()) inScene_->onEnter();
     if (outScene_) outScene_->onExitTransitionDidStart();
-    schedule([this](float dt) {
-        elapsed_ += dt;
-        if (elapsed_ >= duration_ - 1e-4f) finish();  // float frame sums fall just short
-    }, "transition");
+    schedule(
+        [this](float dt) {
+            elapsed_ += dt;
+            if (elapsed_ >= duration_ - 1e-4f) finish();  // float frame sums fall just short
+        },
+        "transition");
 }
 
 void TransitionScene::finish() {
@@ -75,8 +77,10 @@ void TransitionScene::cleanup() {
 
 void TransitionScene::visit(RenderContext& context, const AffineTransform& parentTransform) {
     // First half shows the outgoing scene, second half the incoming one.
-    if (outScene_ && getProgress() < 0.5f) outScene_->visit(context, parentTransform);
-    else inScene_->visit(context, parentTransform);
+    if (outScene_ && getProgress() < 0.5f)
+        outScene_->visit(context, parentTransform);
+    else
+        inScene_->visit(context, parentTransform);
     Scene::visit(context, parentTransform);
 }
 

@@ -36,8 +36,8 @@ void watchSceneChange() {
     Scene* arriving = fade ? fade->getInScene() : running;
     if (arriving == s.lastArrived) return;  // the end of the transition that brought it
     s.lastArrived = arriving;
-    s.changes.push_back({PlatformClock::now(), layerClassOf(arriving), fade ? fade->kind() : "",
-                         fade ? fade->getDuration() : 0.0f});
+    s.changes.push_back(
+        {PlatformClock::now(), layerClassOf(arriving), fade ? fade->kind() : "", fade ? fade->getDuration() : 0.0f});
 }
 
 }  // namespace detail
@@ -69,8 +69,10 @@ void tearDown() {
 void runScene(Scene* scene) {
     if (!scene) return;
     Director* director = Director::getInstance();
-    if (director->getRunningScene() || !director->getSceneStack().empty()) director->replaceScene(scene);
-    else director->runWithScene(scene);
+    if (director->getRunningScene() || !director->getSceneStack().empty())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
     frames(1);
 }
 

@@ -46,13 +46,13 @@ bool tap(const std::string& name);  // false, with a log line, when no node has 
 void tap(Vec2 point);               // press, one frame, release
 void press(Vec2 point);
 void move(Vec2 point);
-void release();                     // where the finger is
-bool drag(const std::string& name, Vec2 to);  // from the node's centre
+void release();                                  // where the finger is
+bool drag(const std::string& name, Vec2 to);     // from the node's centre
 void dragPath(const std::vector<Vec2>& points);  // moves of DRAG_STEP points or more, one a frame
 bool hold(const std::string& name, double seconds);
 void tilt(double x, double y = 0, double z = 0);  // one accelerometer reading
 void back();                                      // the Android back key, pressed and released
-constexpr float DRAG_STEP = 8;  // more than the 4 points under which moves count as still
+constexpr float DRAG_STEP = 8;                    // more than the 4 points under which moves count as still
 
 // --- eyes
 // The first node of that name, pre-order, in the running scene (in the incoming scene while a
@@ -68,7 +68,7 @@ std::vector<std::string> sceneStack();  // the layer class of every scene on the
 struct TransitionInfo {
     std::string kind;  // "Fade", "PageTurn"
     float duration = 0;
-    Color3B color;     // the colour a fade passes through
+    Color3B color;  // the colour a fade passes through
     float progress = 0;
 };
 std::optional<TransitionInfo> transition();  // the one in flight
@@ -81,11 +81,11 @@ struct SceneChange {
 };
 const std::vector<SceneChange>& sceneChanges();  // every change since setUp, in order
 
-size_t soundMark();  // a place in the sound record
+size_t soundMark();                                 // a place in the sound record
 std::vector<std::string> soundsSince(size_t mark);  // effects and one-shots, in order
 std::vector<std::string> musicSince(size_t mark);
 
-std::vector<std::string> logLines();  // the text of every captured line since setUp
+std::vector<std::string> logLines();   // the text of every captured line since setUp
 bool logged(const std::string& text);  // a captured line holds the text
 
 std::string writablePath();

@@ -23,10 +23,14 @@ bool isCallable(const EventListener* listener) {
 
 std::string listenerIDFor(const Event* event) {
     switch (event->getType()) {
-        case Event::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
-        case Event::Type::ACCELERATION: return EventListenerAcceleration::LISTENER_ID;
-        case Event::Type::CUSTOM: return static_cast<const EventCustom*>(event)->getEventName();
-        case Event::Type::TOUCH: break;
+        case Event::Type::KEYBOARD:
+            return EventListenerKeyboard::LISTENER_ID;
+        case Event::Type::ACCELERATION:
+            return EventListenerAcceleration::LISTENER_ID;
+        case Event::Type::CUSTOM:
+            return static_cast<const EventCustom*>(event)->getEventName();
+        case Event::Type::TOUCH:
+            break;
     }
     return {};
 }
@@ -321,9 +325,9 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
             if (!isCallable(listener)) continue;
             CallScope scope(listener, event);
             auto handler = code == Code::BEGAN   ? listener->onTouchesBegan
-                            : code == Code::MOVED ? listener->onTouchesMoved
-                            : code == Code::ENDED ? listener->onTouchesEnded
-                                                  : listener->onTouchesCancelled;
+                           : code == Code::MOVED ? listener->onTouchesMoved
+                           : code == Code::ENDED ? listener->onTouchesEnded
+                                                 : listener->onTouchesCancelled;
             if (handler) handler(unswallowed, event);
             if (event->isStopped()) break;
         }

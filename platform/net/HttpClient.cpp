@@ -57,8 +57,10 @@ void HttpClient::send(HttpRequest* request) {
     spec.post = request->getRequestType() == HttpRequest::Type::POST;
     spec.url = request->getUrl();
     for (const std::string& header : request->getHeaders()) {
-        if (isSafeHeader(header)) spec.headers.push_back(header);
-        else log("HttpClient: header with a line break dropped from %s", spec.url.c_str());
+        if (isSafeHeader(header))
+            spec.headers.push_back(header);
+        else
+            log("HttpClient: header with a line break dropped from %s", spec.url.c_str());
     }
     spec.body = request->getRequestData();
     spec.connectTimeoutMilliseconds = connectTimeoutSeconds_ * 1000L;

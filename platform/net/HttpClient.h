@@ -38,7 +38,7 @@ private:
     int connectTimeoutSeconds_ = 5;
     int readTimeoutSeconds_ = 60;
     uint64_t nextId_ = 1;
-    std::map<uint64_t, RefPtr<HttpRequest>> inFlight_;  // touched on the main thread only
+    std::map<uint64_t, RefPtr<HttpRequest>> inFlight_;       // touched on the main thread only
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // completions of a gone client are dropped
     std::unique_ptr<HttpWorker> worker_;
 };

@@ -13,8 +13,8 @@ public:
     explicit HttpResponse(HttpRequest* request) : request_(request) {}
 
     HttpRequest* getHttpRequest() const { return request_.get(); }
-    long getResponseCode() const { return responseCode_; }     // 0 when no reply came
-    bool isSucceed() const { return succeed_; }                 // the transfer finished (any status code)
+    long getResponseCode() const { return responseCode_; }        // 0 when no reply came
+    bool isSucceed() const { return succeed_; }                   // the transfer finished (any status code)
     const std::string& getErrorBuffer() const { return error_; }  // why it did not, else ""
     const std::vector<char>& getResponseData() const { return data_; }
     std::string getResponseDataString() const { return std::string(data_.begin(), data_.end()); }

@@ -81,9 +81,12 @@ HttpTransferResult resultOf(Transfer& transfer, CURLcode code) {
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.responseCode);
     result.succeeded = code == CURLE_OK;
     if (!result.succeeded) {
-        if (transfer.tooLarge) result.error = "reply larger than the limit";
-        else if (transfer.error[0]) result.error = transfer.error;
-        else result.error = curl_easy_strerror(code);
+        if (transfer.tooLarge)
+            result.error = "reply larger than the limit";
+        else if (transfer.error[0])
+            result.error = transfer.error;
+        else
+            result.error = curl_easy_strerror(code);
     }
     result.body = std::move(transfer.received);
     return result;

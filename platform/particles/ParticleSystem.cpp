@@ -91,7 +91,7 @@ void ParticleSystem::readDictionary(const ValueMap& d, const std::string& plistF
     blend_.src = static_cast<GLenum>(number(d, "blendFuncSource", GL_ONE));
     blend_.dst = static_cast<GLenum>(number(d, "blendFuncDestination", GL_ONE_MINUS_SRC_ALPHA));
     int positionType = static_cast<int>(number(d, "positionType", 0));
-    positionType_ = positionType == 1 ? PositionType::RELATIVE
+    positionType_ = positionType == 1   ? PositionType::RELATIVE
                     : positionType == 2 ? PositionType::GROUPED
                                         : PositionType::FREE;
     angle_ = number(d, "angle", 0);
@@ -153,8 +153,10 @@ void ParticleSystem::emitParticle() {
     Particle p;
     p.timeToLive = std::max(0.0f, life_ + lifeVar_ * random11());
     p.position = sourcePosition_ + Vec2{posVar_.x * random11(), posVar_.y * random11()};
-    if (positionType_ == PositionType::FREE) p.startPosition = convertToWorldSpace(Vec2::ZERO);
-    else if (positionType_ == PositionType::RELATIVE) p.startPosition = getNodeToParentTransform().apply(Vec2::ZERO);
+    if (positionType_ == PositionType::FREE)
+        p.startPosition = convertToWorldSpace(Vec2::ZERO);
+    else if (positionType_ == PositionType::RELATIVE)
+        p.startPosition = getNodeToParentTransform().apply(Vec2::ZERO);
     float direction = degreesToRadians(angle_ + angleVar_ * random11());
     float speed = speed_ + speedVar_ * random11();
     p.velocity = Vec2{std::cos(direction), std::sin(direction)} * speed;
@@ -212,9 +214,12 @@ void ParticleSystem::update(float dt) {
 Vec2 ParticleSystem::particleInNodeSpace(const Particle& particle) const {
     Vec2 point = particle.startPosition + particle.position;
     switch (positionType_) {
-        case PositionType::FREE: return getWorldToNodeTransform().apply(point);
-        case PositionType::RELATIVE: return getParentToNodeTransform().apply(point);
-        case PositionType::GROUPED: break;
+        case PositionType::FREE:
+            return getWorldToNodeTransform().apply(point);
+        case PositionType::RELATIVE:
+            return getParentToNodeTransform().apply(point);
+        case PositionType::GROUPED:
+            break;
     }
     return point;
 }
@@ -237,7 +242,8 @@ void ParticleSystem::draw(RenderContext& context, const AffineTransform& transfo
         AffineTransform toRoot = local.concat(transform);
         Rect square{-p.size / 2, -p.size / 2, p.size, p.size};
         if (texture_) {
-            Rect whole{0, 0, static_cast<float>(texture_->getPixelsWide()), static_cast<float>(texture_->getPixelsHigh())};
+            Rect whole{0, 0, static_cast<float>(texture_->getPixelsWide()),
+                       static_cast<float>(texture_->getPixelsHigh())};
             context.drawTexture(TextureQuad{texture_, whole, false, square, false, false}, toRoot, colour, blend_);
         } else {
             context.fillRect(square, toRoot, colour, blend_);
@@ -248,7 +254,8 @@ void ParticleSystem::draw(RenderContext& context, const AffineTransform& transfo
 ParticleSystemQuad* ParticleSystemQuad::create() { return createWithInit<ParticleSystemQuad>(); }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-    return autoreleasedIf<ParticleSystemQuad>([&](ParticleSystemQuad& system) { return system.initWithFile(plistFile); });
+    return autoreleasedIf<ParticleSystemQuad>(
+        [&](ParticleSystemQuad& system) { return system.initWithFile(plistFile); });
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {

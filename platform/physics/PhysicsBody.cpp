@@ -49,7 +49,8 @@ bool PhysicsBody::initWithShape(const PhysicsShape& shape) {
 
 PhysicsBody* PhysicsBody::create() { return createWithInit<PhysicsBody>(); }
 
-PhysicsBody* PhysicsBody::createEdgeChain(const Vec2* points, int count, const PhysicsMaterial& material, float border) {
+PhysicsBody* PhysicsBody::createEdgeChain(const Vec2* points, int count, const PhysicsMaterial& material,
+                                          float border) {
     PhysicsShape shape = shapeOf(PhysicsShape::Type::EdgeChain, points, count, material);
     shape.borderWidth = border;
     return createWithShape(shape, false);

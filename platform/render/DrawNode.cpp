@@ -111,7 +111,8 @@ void DrawNode::draw(RenderContext& context, const AffineTransform& transform) {
         }
     }
     const PixelTarget& target = context.getTarget();
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1), y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1),
+              y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
     const int x1 = std::min(target.width, static_cast<int>(std::ceil(maxX)) + 1);
     const int y1 = std::min(target.height, static_cast<int>(std::ceil(maxY)) + 1);
     if (x0 >= x1 || y0 >= y1) return;

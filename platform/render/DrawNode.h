@@ -16,7 +16,7 @@ public:
     void drawDot(const Vec2& position, float radius, const Color4F& color);
     void drawPoint(const Vec2& position, float pointSize, const Color4F& color);
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);  // round ends
-    void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);  // the line width
+    void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);                   // the line width
     // A border width of 0 draws no border; the border is centred on the edges.
     void drawPolygon(const Vec2* vertices, int count, const Color4F& fillColor, float borderWidth,
                      const Color4F& borderColor);

@@ -24,22 +24,22 @@ inline constexpr GLenum GL_DEPTH24_STENCIL8 = 0x88F0;
 
 // The same names inside the engine's namespace, for callers that qualify them.
 namespace eng {
+using ::GL_CLAMP_TO_EDGE;
+using ::GL_DEPTH24_STENCIL8;
+using ::GL_DST_ALPHA;
+using ::GL_DST_COLOR;
+using ::GL_LINEAR;
+using ::GL_NEAREST;
+using ::GL_ONE;
+using ::GL_ONE_MINUS_DST_ALPHA;
+using ::GL_ONE_MINUS_DST_COLOR;
+using ::GL_ONE_MINUS_SRC_ALPHA;
+using ::GL_ONE_MINUS_SRC_COLOR;
+using ::GL_REPEAT;
+using ::GL_SRC_ALPHA;
+using ::GL_SRC_COLOR;
+using ::GL_ZERO;
 using ::GLenum;
 using ::GLint;
 using ::GLuint;
-using ::GL_ZERO;
-using ::GL_ONE;
-using ::GL_SRC_COLOR;
-using ::GL_ONE_MINUS_SRC_COLOR;
-using ::GL_SRC_ALPHA;
-using ::GL_ONE_MINUS_SRC_ALPHA;
-using ::GL_DST_ALPHA;
-using ::GL_ONE_MINUS_DST_ALPHA;
-using ::GL_DST_COLOR;
-using ::GL_ONE_MINUS_DST_COLOR;
-using ::GL_NEAREST;
-using ::GL_LINEAR;
-using ::GL_REPEAT;
-using ::GL_CLAMP_TO_EDGE;
-using ::GL_DEPTH24_STENCIL8;
 }  // namespace eng

@@ -56,7 +56,6 @@ void collectUniforms(const std::string& source, std::map<std::string, std::strin
 
 }  // namespace
 
-
 GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char* fragmentSource) {
     return autoreleasedIf<GLProgram>([&](GLProgram& p) { return p.initWithByteArrays(vertexSource, fragmentSource); });
 }
@@ -84,7 +83,8 @@ bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::stri
         log("GLProgram: cannot find shader \"%s\" or \"%s\"", vertexFile.c_str(), fragmentFile.c_str());
         return false;
     }
-    return initWithByteArrays(files->getStringFromFile(vertexFile).c_str(), files->getStringFromFile(fragmentFile).c_str());
+    return initWithByteArrays(files->getStringFromFile(vertexFile).c_str(),
+                              files->getStringFromFile(fragmentFile).c_str());
 }
 
 GLint GLProgram::getUniformLocation(const std::string& name) const {

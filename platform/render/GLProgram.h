@@ -54,7 +54,7 @@ using UniformValue = std::variant<float, int, Vec2, Vec3, Vec4, Texture2D*>;
 class GLProgramState : public Ref {
 public:
     static GLProgramState* create(GLProgram* program);
-    static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);  // a new state each call
+    static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);           // a new state each call
     static GLProgramState* getOrCreateWithGLProgramName(const std::string& name);  // null when not cached
     bool init(GLProgram* program);
     ~GLProgramState() override;
@@ -81,7 +81,7 @@ private:
 
 class GLProgramCache {
 public:
-    static GLProgramCache* getInstance();  // made on first use with the standard programs
+    static GLProgramCache* getInstance();                           // made on first use with the standard programs
     void addGLProgram(GLProgram* program, const std::string& key);  // retained; replaces
     GLProgram* getGLProgram(const std::string& key) const;          // null when absent
     void removeGLProgram(const std::string& key);

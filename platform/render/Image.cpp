@@ -29,10 +29,10 @@ bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& b
 
 bool endsWithNoCase(const std::string& text, const std::string& ending) {
     if (text.size() < ending.size()) return false;
-    return std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                      });
+    return std::equal(
+        ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
 }
 
 // Encoding failures were logged already; only the write is reported here.
@@ -43,8 +43,7 @@ bool saveEncoded(const std::string& path, const std::vector<unsigned char>& byte
     return false;
 }
 
-bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::Format& format,
-            std::string& error) {
+bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::Format& format, std::string& error) {
     if (codec::isPng(data, size)) {
         format = Image::Format::PNG;
         return codec::decodePng(data, size, out, error);
@@ -56,7 +55,6 @@ bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::
     error = size == 0 ? "no data" : "neither PNG nor JPEG";
     return false;
 }
-
 
 }  // namespace
 

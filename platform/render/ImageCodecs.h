@@ -17,9 +17,9 @@ bool isJpeg(const unsigned char* data, size_t size);
 // On failure these return false and put the codec's reason into error.
 bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string& error);
 bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::string& error);
-bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha,
-               std::vector<unsigned char>& out, std::string& error);
-bool encodeJpeg(const unsigned char* rgba, int width, int height, int quality,
-                std::vector<unsigned char>& out, std::string& error);
+bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha, std::vector<unsigned char>& out,
+               std::string& error);
+bool encodeJpeg(const unsigned char* rgba, int width, int height, int quality, std::vector<unsigned char>& out,
+                std::string& error);
 
 }  // namespace eng::codec

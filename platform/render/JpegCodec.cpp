@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace eng::codec {
 namespace {
@@ -134,8 +134,8 @@ bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::strin
     return false;
 }
 
-bool encodeJpeg(const unsigned char* rgba, int width, int height, int quality,
-                std::vector<unsigned char>& out, std::string& error) {
+bool encodeJpeg(const unsigned char* rgba, int width, int height, int quality, std::vector<unsigned char>& out,
+                std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "empty picture";
         return false;
@@ -144,10 +144,15 @@ bool encodeJpeg(const unsigned char* rgba, int width, int height, int quality,
     unsigned char* buffer = nullptr;
     unsigned long length = 0;
     char message[JMSG_LENGTH_MAX] = {};
-    bool ok = encodeInto(rgba, width, height, quality < 1 ? 1 : quality > 100 ? 100 : quality, row.data(),
-                         &buffer, &length, message);
-    if (ok) out.assign(buffer, buffer + length);
-    else error = message;
+    bool ok = encodeInto(rgba, width, height,
+                         quality < 1     ? 1
+                         : quality > 100 ? 100
+                                         : quality,
+                         row.data(), &buffer, &length, message);
+    if (ok)
+        out.assign(buffer, buffer + length);
+    else
+        error = message;
     std::free(buffer);
     return ok;
 }

@@ -181,7 +181,9 @@ void Label::layout() {
                                                                : height - textHeight;
     for (size_t i = 0; i < lines_.size(); ++i) {
         const double slack = width - widths[i];
-        const double x = hAlignment_ == TextHAlignment::LEFT ? 0 : hAlignment_ == TextHAlignment::CENTER ? slack / 2 : slack;
+        const double x = hAlignment_ == TextHAlignment::LEFT     ? 0
+                         : hAlignment_ == TextHAlignment::CENTER ? slack / 2
+                                                                 : slack;
         cairo_move_to(cr, x, top + font.ascent + i * lineHeight_);
         cairo_show_text(cr, lines_[i].c_str());
     }

@@ -44,7 +44,8 @@ inline std::vector<unsigned char> fromArgb32(const unsigned char* data, int widt
         const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         unsigned char* out = &rgba[static_cast<size_t>(y) * width * 4];
         for (int x = 0; x < width; ++x, out += 4) {
-            out[0] = (row[x] >> 16) & 0xFF, out[1] = (row[x] >> 8) & 0xFF, out[2] = row[x] & 0xFF, out[3] = row[x] >> 24;
+            out[0] = (row[x] >> 16) & 0xFF, out[1] = (row[x] >> 8) & 0xFF, out[2] = row[x] & 0xFF,
+            out[3] = row[x] >> 24;
         }
     }
     return rgba;

@@ -9,9 +9,7 @@ namespace {
 constexpr png_uint_32 kMaxSide = 16384;  // a broken header must not ask for gigabytes
 }  // namespace
 
-bool isPng(const unsigned char* data, size_t size) {
-    return size >= 8 && png_sig_cmp(data, 0, 8) == 0;
-}
+bool isPng(const unsigned char* data, size_t size) { return size >= 8 && png_sig_cmp(data, 0, 8) == 0; }
 
 bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string& error) {
     png_image image;
@@ -38,8 +36,8 @@ bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string
     return true;
 }
 
-bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha,
-               std::vector<unsigned char>& out, std::string& error) {
+bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha, std::vector<unsigned char>& out,
+               std::string& error) {
     std::vector<unsigned char> rgb;
     const unsigned char* pixels = rgba;
     if (!withAlpha) {

@@ -19,12 +19,19 @@ std::vector<RenderContext*>& currentStack() {
 
 bool knownFactor(GLenum f) {
     switch (f) {
-    case GL_ZERO: case GL_ONE: case GL_SRC_COLOR: case GL_ONE_MINUS_SRC_COLOR: case GL_SRC_ALPHA:
-    case GL_ONE_MINUS_SRC_ALPHA: case GL_DST_ALPHA: case GL_ONE_MINUS_DST_ALPHA: case GL_DST_COLOR:
-    case GL_ONE_MINUS_DST_COLOR:
-        return true;
-    default:
-        return false;
+        case GL_ZERO:
+        case GL_ONE:
+        case GL_SRC_COLOR:
+        case GL_ONE_MINUS_SRC_COLOR:
+        case GL_SRC_ALPHA:
+        case GL_ONE_MINUS_SRC_ALPHA:
+        case GL_DST_ALPHA:
+        case GL_ONE_MINUS_DST_ALPHA:
+        case GL_DST_COLOR:
+        case GL_ONE_MINUS_DST_COLOR:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -35,16 +42,26 @@ BlendFunc sanitized(const BlendFunc& blend) {
 
 inline unsigned factor(GLenum f, unsigned s, unsigned sa, unsigned d, unsigned da) {
     switch (f) {
-    case GL_ZERO: return 0;
-    case GL_ONE: return 255;
-    case GL_SRC_ALPHA: return sa;
-    case GL_ONE_MINUS_SRC_ALPHA: return 255 - sa;
-    case GL_DST_ALPHA: return da;
-    case GL_ONE_MINUS_DST_ALPHA: return 255 - da;
-    case GL_SRC_COLOR: return s;
-    case GL_ONE_MINUS_SRC_COLOR: return 255 - s;
-    case GL_DST_COLOR: return d;
-    default: return 255 - d;  // GL_ONE_MINUS_DST_COLOR; others were sanitized away
+        case GL_ZERO:
+            return 0;
+        case GL_ONE:
+            return 255;
+        case GL_SRC_ALPHA:
+            return sa;
+        case GL_ONE_MINUS_SRC_ALPHA:
+            return 255 - sa;
+        case GL_DST_ALPHA:
+            return da;
+        case GL_ONE_MINUS_DST_ALPHA:
+            return 255 - da;
+        case GL_SRC_COLOR:
+            return s;
+        case GL_ONE_MINUS_SRC_COLOR:
+            return 255 - s;
+        case GL_DST_COLOR:
+            return d;
+        default:
+            return 255 - d;  // GL_ONE_MINUS_DST_COLOR; others were sanitized away
     }
 }
 
@@ -109,7 +126,8 @@ struct RenderContext::Sink {
         const unsigned da = dst[3];
         for (int i = 0; i < 4; ++i) {
             unsigned sc = src[i], dc = dst[i];
-            unsigned value = (sc * factor(blend.src, sc, a, dc, da) + dc * factor(blend.dst, sc, a, dc, da) + 127) / 255;
+            unsigned value =
+                (sc * factor(blend.src, sc, a, dc, da) + dc * factor(blend.dst, sc, a, dc, da) + 127) / 255;
             dst[i] = static_cast<unsigned char>(value > 255 ? 255 : value);
         }
     }
@@ -117,12 +135,19 @@ struct RenderContext::Sink {
 
 RenderContext::Sink RenderContext::sink(const BlendFunc& blendFunc) const {
     const BlendFunc blend = sanitized(blendFunc);
-    return {target_.rgba, target_.stencil, testMask_, stencilBit_, drawingStencil_, stencilSets_,
-            blend == BlendFunc::ALPHA_PREMULTIPLIED, minStencilAlpha_, blend};
+    return {target_.rgba,
+            target_.stencil,
+            testMask_,
+            stencilBit_,
+            drawingStencil_,
+            stencilSets_,
+            blend == BlendFunc::ALPHA_PREMULTIPLIED,
+            minStencilAlpha_,
+            blend};
 }
 
-bool RenderContext::deviceBounds(const Rect& rect, const AffineTransform& localToDevice, int& x0, int& y0,
-                                 int& x1, int& y1) const {
+bool RenderContext::deviceBounds(const Rect& rect, const AffineTransform& localToDevice, int& x0, int& y0, int& x1,
+                                 int& y1) const {
     Rect box = localToDevice.apply(rect);
     x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
     y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
@@ -134,8 +159,8 @@ bool RenderContext::deviceBounds(const Rect& rect, const AffineTransform& localT
 // Walks the pixels whose centres fall inside a rectangle of some local space and hands each one's
 // local coordinates, relative to the rectangle's origin, to visit(pixel, u, v).
 template <class Visit>
-static void forEachCoveredPixel(const PixelTarget& target, const Rect& rect, const AffineTransform& toDevice,
-                                int x0, int y0, int x1, int y1, Visit visit) {
+static void forEachCoveredPixel(const PixelTarget& target, const Rect& rect, const AffineTransform& toDevice, int x0,
+                                int y0, int x1, int y1, Visit visit) {
     Inverse inv = invert(toDevice);
     if (!inv.ok) return;
     const double w = rect.size.width, h = rect.size.height;
@@ -175,8 +200,10 @@ void RenderContext::drawTexture(const TextureQuad& quad, const AffineTransform& 
                                 const BlendFunc& blend) {
     const Texture2D* texture = quad.texture;
     if (!texture || quad.quad.size.width <= 0 || quad.quad.size.height <= 0) return;
-    const int rx = static_cast<int>(std::floor(quad.rect.origin.x)), ry = static_cast<int>(std::floor(quad.rect.origin.y));
-    const int tw = static_cast<int>(std::lround(quad.rect.size.width)), th = static_cast<int>(std::lround(quad.rect.size.height));
+    const int rx = static_cast<int>(std::floor(quad.rect.origin.x)),
+              ry = static_cast<int>(std::floor(quad.rect.origin.y));
+    const int tw = static_cast<int>(std::lround(quad.rect.size.width)),
+              th = static_cast<int>(std::lround(quad.rect.size.height));
     const int texW = texture->getPixelsWide(), texH = texture->getPixelsHigh();
     if (tw <= 0 || th <= 0 || texW <= 0 || texH <= 0) return;
     AffineTransform toDevice = nodeToRoot.concat(rootToDevice_);
@@ -185,8 +212,8 @@ void RenderContext::drawTexture(const TextureQuad& quad, const AffineTransform& 
 
     // Picture cell (iu from the left, iv from the bottom) to texel: tx = bx + xu*iu + xv*iv, ty likewise,
     // with the flips and the atlas's quarter turn folded in.
-    const int u0 = quad.flipX ? tw - 1 : 0, us = quad.flipX ? -1 : 1;        // column from the picture's left
-    const int t0 = quad.flipY ? 0 : th - 1, ts = quad.flipY ? 1 : -1;        // row from the picture's top
+    const int u0 = quad.flipX ? tw - 1 : 0, us = quad.flipX ? -1 : 1;  // column from the picture's left
+    const int t0 = quad.flipY ? 0 : th - 1, ts = quad.flipY ? 1 : -1;  // row from the picture's top
     int bx, xu, xv, by, yu, yv;
     if (quad.rotated) {  // column = rx + (th - 1 - fromTop), row = ry + column from the left
         bx = rx + th - 1 - t0, xu = 0, xv = -ts;
@@ -195,7 +222,8 @@ void RenderContext::drawTexture(const TextureQuad& quad, const AffineTransform& 
         bx = rx + u0, xu = us, xv = 0;
         by = ry + t0, yu = 0, yv = ts;
     }
-    const double sx = tw / static_cast<double>(quad.quad.size.width), sy = th / static_cast<double>(quad.quad.size.height);
+    const double sx = tw / static_cast<double>(quad.quad.size.width),
+                 sy = th / static_cast<double>(quad.quad.size.height);
     const unsigned char* texels = texture->getData();
     const bool plainTint = tint == Color4B::WHITE;
     const Sink out = sink(blend);
@@ -205,7 +233,8 @@ void RenderContext::drawTexture(const TextureQuad& quad, const AffineTransform& 
         const int tx = std::clamp(bx + xu * iu + xv * iv, 0, texW - 1);
         const int ty = std::clamp(by + yu * iu + yv * iv, 0, texH - 1);
         const unsigned char* t = texels + (static_cast<size_t>(ty) * texW + tx) * 4;
-        if (plainTint) out(pixel, t[0], t[1], t[2], t[3]);
+        if (plainTint)
+            out(pixel, t[0], t[1], t[2], t[3]);
         else
             out(pixel, pixel::mul255(t[0], tint.r), pixel::mul255(t[1], tint.g), pixel::mul255(t[2], tint.b),
                 pixel::mul255(t[3], tint.a));

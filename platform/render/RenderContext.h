@@ -62,11 +62,9 @@ public:
     void drawTexture(const TextureQuad& quad, const AffineTransform& nodeToRoot, const Color4B& tint,
                      const BlendFunc& blend);
     // One fragment colour over a rectangle of the node's space, blended as it is given.
-    void fillRect(const Rect& rect, const AffineTransform& nodeToRoot, const Color4B& fragment,
-                  const BlendFunc& blend);
+    void fillRect(const Rect& rect, const AffineTransform& nodeToRoot, const Color4B& fragment, const BlendFunc& blend);
     // A premultiplied patch already in device pixels (drawn shapes, text); pixels of alpha 0 are not covered.
-    void drawPixels(const unsigned char* rgba, int x, int y, int width, int height, int stride,
-                    const BlendFunc& blend);
+    void drawPixels(const unsigned char* rgba, int x, int y, int width, int height, int stride, const BlendFunc& blend);
     void clear(const Color4B& premultiplied);  // colours only; neither stencil nor clipping apply
 
     // --- clipping (see the rules above). pushClip is false when all eight levels are in use (the
@@ -81,14 +79,13 @@ public:
 private:
     struct Sink;
     Sink sink(const BlendFunc& blend) const;
-    bool deviceBounds(const Rect& rect, const AffineTransform& localToDevice, int& x0, int& y0, int& x1,
-                      int& y1) const;
+    bool deviceBounds(const Rect& rect, const AffineTransform& localToDevice, int& x0, int& y0, int& x1, int& y1) const;
 
     PixelTarget target_;
     AffineTransform rootToDevice_;
-    int level_ = 0;           // clipping levels in use
-    int overflow_ = 0;        // levels refused past the eighth, popped without touching the stencil
-    uint8_t testMask_ = 0;    // bits a colour fragment needs
+    int level_ = 0;         // clipping levels in use
+    int overflow_ = 0;      // levels refused past the eighth, popped without touching the stencil
+    uint8_t testMask_ = 0;  // bits a colour fragment needs
     bool drawingStencil_ = false;
     uint8_t stencilBit_ = 0;
     bool stencilSets_ = true;  // the stencil's fragments set the bit (clear it when inverted)

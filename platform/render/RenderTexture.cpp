@@ -23,8 +23,7 @@ RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelForm
     return create(width, height, format, 0);
 }
 
-RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format,
-                                     GLenum depthStencilFormat) {
+RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat) {
     return autoreleasedIf<RenderTexture>(
         [&](RenderTexture& t) { return t.initWithWidthAndHeight(width, height, format, depthStencilFormat); });
 }
@@ -85,7 +84,9 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     context_->clear({toByte(r), toByte(g), toByte(b), toByte(a)});
 }
 
-void RenderTexture::clearStencil(int value) { std::fill(stencil_.begin(), stencil_.end(), static_cast<unsigned char>(value)); }
+void RenderTexture::clearStencil(int value) {
+    std::fill(stencil_.begin(), stencil_.end(), static_cast<unsigned char>(value));
+}
 
 Image* RenderTexture::newImage(bool flipImage) const {
     const int width = texture_->getPixelsWide(), height = texture_->getPixelsHigh();
@@ -107,8 +108,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCal
     return saved;
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format, bool isRGBA,
-                               SaveCallback callback) {
+bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format, bool isRGBA, SaveCallback callback) {
     const std::string path = FileUtils::getInstance()->getWritablePath() + fileName;
     Image* image = newImage(true);
     bool saved = image && (format == Image::Format::JPEG ? image->saveJPEG(path) : image->savePNG(path, isRGBA));

@@ -14,7 +14,9 @@ Rect wholeTexture(const Texture2D* texture) { return {Vec2::ZERO, texture->getCo
 
 }  // namespace
 
-Sprite* Sprite::create() { return autoreleasedIf<Sprite>([](Sprite& s) { return s.init(); }); }
+Sprite* Sprite::create() {
+    return autoreleasedIf<Sprite>([](Sprite& s) { return s.init(); });
+}
 
 Sprite* Sprite::create(const std::string& filename) {
     return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithFile(filename); });
@@ -55,9 +57,7 @@ bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
     return texture && initWithTexture(texture, rect);
 }
 
-bool Sprite::initWithTexture(Texture2D* texture) {
-    return texture && initWithTexture(texture, wholeTexture(texture));
-}
+bool Sprite::initWithTexture(Texture2D* texture) { return texture && initWithTexture(texture, wholeTexture(texture)); }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!texture || !Sprite::init()) return false;
@@ -118,8 +118,10 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (frame) setSpriteFrame(frame);
-    else log("Sprite: no sprite frame \"%s\"", name.c_str());
+    if (frame)
+        setSpriteFrame(frame);
+    else
+        log("Sprite: no sprite frame \"%s\"", name.c_str());
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {

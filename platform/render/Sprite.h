@@ -32,10 +32,10 @@ public:
     ~Sprite() override;
 
     // --- picture
-    virtual void setTexture(Texture2D* texture);       // keeps the rectangle; a first texture shows whole
-    void setTexture(const std::string& filename);      // the whole picture of the file
+    virtual void setTexture(Texture2D* texture);   // keeps the rectangle; a first texture shows whole
+    void setTexture(const std::string& filename);  // the whole picture of the file
     Texture2D* getTexture() const { return texture_; }
-    virtual void setTextureRect(const Rect& rect);     // untrimmed: the content size becomes the rect's
+    virtual void setTextureRect(const Rect& rect);  // untrimmed: the content size becomes the rect's
     virtual void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return rect_; }
     bool isTextureRectRotated() const { return rectRotated_; }

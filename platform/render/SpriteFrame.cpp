@@ -40,8 +40,6 @@ void SpriteFrame::setTexture(Texture2D* texture) {
     texture_ = texture;
 }
 
-SpriteFrame* SpriteFrame::clone() const {
-    return createWithTexture(texture_, rect_, rotated_, offset_, originalSize_);
-}
+SpriteFrame* SpriteFrame::clone() const { return createWithTexture(texture_, rect_, rotated_, offset_, originalSize_); }
 
 }  // namespace eng

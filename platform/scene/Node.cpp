@@ -157,8 +157,10 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::setLocalZOrder(int localZOrder) {
-    if (parent_) parent_->reorderChild(this, localZOrder);
-    else localZOrder_ = localZOrder;
+    if (parent_)
+        parent_->reorderChild(this, localZOrder);
+    else
+        localZOrder_ = localZOrder;
 }
 
 Node* Node::getChildByName(const std::string& name) const {

@@ -40,7 +40,10 @@ public:
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
     virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; }
+    void setScale(float scaleX, float scaleY) {
+        scaleX_ = scaleX;
+        scaleY_ = scaleY;
+    }
     virtual void setScaleX(float scale) { scaleX_ = scale; }
     virtual void setScaleY(float scale) { scaleY_ = scale; }
     float getScale() const { return scaleX_; }  // the x scale, as the engine does when they differ
@@ -94,7 +97,10 @@ public:
     // Virtual, so a container that keeps its children in an inner node can answer for them.
     virtual Node* getChildByName(const std::string& name) const;
     virtual Node* getChildByTag(int tag) const;
-    template <class T> T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    template <class T>
+    T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
     Node* findChild(const std::string& name) const;  // depth first through every descendant
     virtual const std::vector<Node*>& getChildren() const { return children_; }
     virtual size_t getChildrenCount() const { return children_.size(); }
@@ -118,9 +124,11 @@ public:
     Vec2 convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
     Vec2 convertToNodeSpaceAR(const Vec2& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(const Vec2& local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
-    Rect getBoundingBox() const;           // in the parent's space
-    bool hitTest(const Vec2& world) const; // inside the content rectangle, tested in the node's own space
+    Vec2 convertToWorldSpaceAR(const Vec2& local) const {
+        return convertToWorldSpace(local + getAnchorPointInPoints());
+    }
+    Rect getBoundingBox() const;            // in the parent's space
+    bool hitTest(const Vec2& world) const;  // inside the content rectangle, tested in the node's own space
 
     // --- actions (paused while the node is not running)
     Action* runAction(Action* action);
@@ -130,7 +138,7 @@ public:
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
-    virtual void pause();   // this node's actions and schedules
+    virtual void pause();  // this node's actions and schedules
     virtual void resume();
 
     // --- schedules (keyed per node)

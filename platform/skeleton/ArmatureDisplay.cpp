@@ -11,8 +11,7 @@ namespace eng {
 
 ArmatureDisplay::ArmatureDisplay() : animation_(this) {}
 
-ArmatureDisplay* ArmatureDisplay::create(SkeletonData* data, const std::string& armatureName,
-                                         TextureAtlasData* atlas) {
+ArmatureDisplay* ArmatureDisplay::create(SkeletonData* data, const std::string& armatureName, TextureAtlasData* atlas) {
     return createWithInit<ArmatureDisplay>(data, armatureName, atlas);
 }
 

@@ -17,7 +17,8 @@ bool SkeletonAnimation::play(const std::string& name, int playTimes) { return fa
 
 bool SkeletonAnimation::fadeIn(const std::string& name, float fadeInTime, int playTimes) {
     std::string wanted = name;
-    if (wanted.empty()) wanted = !current_.name.empty() ? current_.name : animations_.empty() ? "" : animations_[0].name;
+    if (wanted.empty())
+        wanted = !current_.name.empty() ? current_.name : animations_.empty() ? "" : animations_[0].name;
     const SkeletonAnimationData* animation = find(wanted);
     if (!animation) {
         log("SkeletonAnimation: armature \"%s\" has no animation \"%s\"", owner_->getArmatureName().c_str(),

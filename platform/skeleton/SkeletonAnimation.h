@@ -26,9 +26,9 @@ public:
     bool isPlaying() const { return playing_; }
     bool isCompleted() const { return completed_; }
     const std::string& getLastAnimationName() const { return current_.name; }
-    int getPlayTimes() const { return playTimes_; }            // of the current play; 0 endless
-    int getCurrentPlayTimes() const { return cyclesDone_; }    // full cycles done so far
-    float getCurrentTime() const;                              // seconds into the current cycle
+    int getPlayTimes() const { return playTimes_; }          // of the current play; 0 endless
+    int getCurrentPlayTimes() const { return cyclesDone_; }  // full cycles done so far
+    float getCurrentTime() const;                            // seconds into the current cycle
     float getFadeInTime() const { return fadeInTime_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
     float getTimeScale() const { return timeScale_; }

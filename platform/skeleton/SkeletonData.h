@@ -22,8 +22,8 @@ struct SkeletonSlotData {
 struct SkeletonAnimationData {
     std::string name;
     float durationFrames = 0;
-    int playTimes = 1;  // 0: endless
-    float duration = 0; // seconds at the data's frame rate
+    int playTimes = 1;   // 0: endless
+    float duration = 0;  // seconds at the data's frame rate
 };
 
 struct ArmatureData {

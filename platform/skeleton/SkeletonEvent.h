@@ -8,9 +8,9 @@ namespace eng {
 class ArmatureDisplay;
 
 struct SkeletonEvent {
-    static constexpr const char* START = "start";                  // at the first clock tick of a play
-    static constexpr const char* LOOP_COMPLETE = "loopComplete";   // after every full cycle
-    static constexpr const char* COMPLETE = "complete";            // after the last cycle of a finite play
+    static constexpr const char* START = "start";                 // at the first clock tick of a play
+    static constexpr const char* LOOP_COMPLETE = "loopComplete";  // after every full cycle
+    static constexpr const char* COMPLETE = "complete";           // after the last cycle of a finite play
 
     std::string type;
     std::string animationName;

@@ -62,25 +62,22 @@ void SkeletonFactory::scheduleClock() {
 }
 
 SkeletonData* SkeletonFactory::loadSkeletonData(const std::string& file, const std::string& name, float scale) {
-    return loadNamed(skeletons_, file, name, "skeleton data", [scale](const std::string& text, const std::string&,
-                                                                       std::string* error) {
-        return SkeletonData::createFromJson(text, scale, error);
-    });
+    return loadNamed(skeletons_, file, name, "skeleton data",
+                     [scale](const std::string& text, const std::string&, std::string* error) {
+                         return SkeletonData::createFromJson(text, scale, error);
+                     });
 }
 
-TextureAtlasData* SkeletonFactory::loadTextureAtlasData(const std::string& file, const std::string& name,
-                                                        float scale) {
-    return loadNamed(atlases_, file, name, "a texture atlas", [scale](const std::string& text,
-                                                                      const std::string& fullPath, std::string* error) {
-        return TextureAtlasData::createFromJson(text, fullPath, scale, error);
-    });
+TextureAtlasData* SkeletonFactory::loadTextureAtlasData(const std::string& file, const std::string& name, float scale) {
+    return loadNamed(atlases_, file, name, "a texture atlas",
+                     [scale](const std::string& text, const std::string& fullPath, std::string* error) {
+                         return TextureAtlasData::createFromJson(text, fullPath, scale, error);
+                     });
 }
 
 SkeletonData* SkeletonFactory::getSkeletonData(const std::string& name) const { return find(skeletons_, name); }
 
-TextureAtlasData* SkeletonFactory::getTextureAtlasData(const std::string& name) const {
-    return find(atlases_, name);
-}
+TextureAtlasData* SkeletonFactory::getTextureAtlasData(const std::string& name) const { return find(atlases_, name); }
 
 bool SkeletonFactory::isLoaded(const std::string& name) const {
     return getSkeletonData(name) && getTextureAtlasData(name);
@@ -109,8 +106,8 @@ ArmatureDisplay* SkeletonFactory::buildArmatureDisplay(const std::string& armatu
         return nullptr;
     }
     TextureAtlasData* atlas = getTextureAtlasData(atlasName.empty() ? data->getName() : atlasName);
-    if (!atlas) log("SkeletonFactory: no texture atlas for armature \"%s\"; its slots show no pictures",
-                    armatureName.c_str());
+    if (!atlas)
+        log("SkeletonFactory: no texture atlas for armature \"%s\"; its slots show no pictures", armatureName.c_str());
     return ArmatureDisplay::create(data, armatureName, atlas);
 }
 

@@ -32,7 +32,8 @@ void SkeletonSlot::setDisplayIndex(int index) {
     const SubTextureData* piece = atlas_ ? atlas_->getSubTexture(picture) : nullptr;
     Texture2D* texture = piece ? atlas_->getTexture() : nullptr;
     if (!texture) {
-        log("SkeletonSlot: no picture \"%s\" for slot \"%s\" in the texture atlas", picture.c_str(), data_.name.c_str());
+        log("SkeletonSlot: no picture \"%s\" for slot \"%s\" in the texture atlas", picture.c_str(),
+            data_.name.c_str());
         display_->setTexture(nullptr);
         display_->setTextureRect(Rect::ZERO);
         return;

@@ -23,7 +23,7 @@ public:
     // -1 shows nothing; an index past the slot's pictures shows nothing too, with a log line.
     void setDisplayIndex(int index);
     const std::vector<std::string>& getDisplayNames() const { return data_.displays; }
-    const std::string& getDisplayName() const;  // the picture shown; "" when none
+    const std::string& getDisplayName() const;       // the picture shown; "" when none
     Sprite* getDisplay() const { return display_; }  // hidden while the slot shows nothing
 
 private:

@@ -28,9 +28,9 @@ TextureAtlasData* TextureAtlasData::createFromJson(const std::string& text, cons
         log("TextureAtlasData: picture path \"%s\" of %s refused", atlas->imagePath_.c_str(), atlasFullPath.c_str());
     for (const auto& json : pieces->GetArray()) {
         if (!json.IsObject()) continue;
-        atlas->subTextures_.push_back({stringField(json, "name"),
-                                       Rect(numberField(json, "x", 0), numberField(json, "y", 0),
-                                            numberField(json, "width", 0), numberField(json, "height", 0))});
+        atlas->subTextures_.push_back(
+            {stringField(json, "name"), Rect(numberField(json, "x", 0), numberField(json, "y", 0),
+                                             numberField(json, "width", 0), numberField(json, "height", 0))});
     }
     atlas->autorelease();
     return atlas;

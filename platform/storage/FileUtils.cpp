@@ -91,8 +91,7 @@ FileUtils* FileUtils::getInstance() {
 #define ENG_ART_DIR ""
 #endif
 
-FileUtils::FileUtils()
-    : resourceRoot_(withTrailingSlash(ENG_RESOURCE_DIR)), artRoot_(withTrailingSlash(ENG_ART_DIR)) {}
+FileUtils::FileUtils() : resourceRoot_(withTrailingSlash(ENG_RESOURCE_DIR)), artRoot_(withTrailingSlash(ENG_ART_DIR)) {}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
@@ -102,8 +101,10 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string entry = withTrailingSlash(path);
     if (std::find(searchPaths_.begin(), searchPaths_.end(), entry) != searchPaths_.end()) return;
-    if (front) searchPaths_.insert(searchPaths_.begin(), entry);
-    else searchPaths_.push_back(entry);
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), entry);
+    else
+        searchPaths_.push_back(entry);
 }
 
 void FileUtils::setResourceRoot(const std::string& root) { resourceRoot_ = withTrailingSlash(root); }

@@ -22,9 +22,9 @@ public:
     // The first existing file for a relative name along the search paths (then the root itself);
     // absolute names are taken as they are; "" when nothing is found.
     std::string fullPathForFilename(const std::string& filename) const;
-    bool isFileExist(const std::string& filename) const;       // relative names go through the search paths
+    bool isFileExist(const std::string& filename) const;  // relative names go through the search paths
     bool isDirectoryExist(const std::string& path) const;
-    bool createDirectory(const std::string& path) const;        // with parents; true when it exists afterwards
+    bool createDirectory(const std::string& path) const;               // with parents; true when it exists afterwards
     std::string getStringFromFile(const std::string& filename) const;  // "" when missing
     std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
@@ -47,7 +47,7 @@ private:
 
     std::vector<std::string> searchPaths_;
     std::string resourceRoot_;
-    std::string artRoot_;  // the build's generated placeholder pictures
+    std::string artRoot_;               // the build's generated placeholder pictures
     mutable std::mutex writableMutex_;  // guards the temporary folder made on first use
     mutable std::string writablePath_;
 };

@@ -38,10 +38,14 @@ ValueMap parseDefaults(const std::string& text, const std::string& path) {
     for (auto& member : document.GetObject()) {
         std::string key(member.name.GetString(), member.name.GetStringLength());
         const rapidjson::Value& value = member.value;
-        if (value.IsBool()) values[key] = Value(value.GetBool());
-        else if (value.IsInt64()) values[key] = Value(value.GetInt64());
-        else if (value.IsNumber()) values[key] = Value(value.GetDouble());
-        else if (value.IsString()) values[key] = Value(std::string(value.GetString(), value.GetStringLength()));
+        if (value.IsBool())
+            values[key] = Value(value.GetBool());
+        else if (value.IsInt64())
+            values[key] = Value(value.GetInt64());
+        else if (value.IsNumber())
+            values[key] = Value(value.GetDouble());
+        else if (value.IsString())
+            values[key] = Value(std::string(value.GetString(), value.GetStringLength()));
     }
     return values;
 }
@@ -123,9 +127,15 @@ void UserDefault::flush() {
         }
         writer.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
         switch (value.getType()) {
-            case Value::Type::Bool: writer.Bool(value.asBool()); break;
-            case Value::Type::Integer: writer.Int64(value.asInt64()); break;
-            case Value::Type::Real: writer.Double(value.asDouble()); break;
+            case Value::Type::Bool:
+                writer.Bool(value.asBool());
+                break;
+            case Value::Type::Integer:
+                writer.Int64(value.asInt64());
+                break;
+            case Value::Type::Real:
+                writer.Double(value.asDouble());
+                break;
             default: {
                 std::string text = value.asString();
                 writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));

@@ -41,25 +41,34 @@ Value::Value(ValueMap value) : data_(std::make_shared<const ValueMap>(std::move(
 
 bool Value::asBool() const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(data_);
-        case Type::Integer: return std::get<int64_t>(data_) != 0;
-        case Type::Real: return std::get<double>(data_) != 0.0;
+        case Type::Bool:
+            return std::get<bool>(data_);
+        case Type::Integer:
+            return std::get<int64_t>(data_) != 0;
+        case Type::Real:
+            return std::get<double>(data_) != 0.0;
         case Type::String: {
             const std::string& text = std::get<std::string>(data_);
             if (text == "true" || text == "yes" || text == "YES" || text == "TRUE") return true;
             return parseNumber(text) != 0.0;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 int64_t Value::asInt64() const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(data_) ? 1 : 0;
-        case Type::Integer: return std::get<int64_t>(data_);
-        case Type::Real: return toInt64(std::get<double>(data_));
-        case Type::String: return toInt64(parseNumber(std::get<std::string>(data_)));
-        default: return 0;
+        case Type::Bool:
+            return std::get<bool>(data_) ? 1 : 0;
+        case Type::Integer:
+            return std::get<int64_t>(data_);
+        case Type::Real:
+            return toInt64(std::get<double>(data_));
+        case Type::String:
+            return toInt64(parseNumber(std::get<std::string>(data_)));
+        default:
+            return 0;
     }
 }
 
@@ -72,11 +81,16 @@ int Value::asInt() const {
 
 double Value::asDouble() const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(data_) ? 1.0 : 0.0;
-        case Type::Integer: return static_cast<double>(std::get<int64_t>(data_));
-        case Type::Real: return std::get<double>(data_);
-        case Type::String: return parseNumber(std::get<std::string>(data_));
-        default: return 0.0;
+        case Type::Bool:
+            return std::get<bool>(data_) ? 1.0 : 0.0;
+        case Type::Integer:
+            return static_cast<double>(std::get<int64_t>(data_));
+        case Type::Real:
+            return std::get<double>(data_);
+        case Type::String:
+            return parseNumber(std::get<std::string>(data_));
+        default:
+            return 0.0;
     }
 }
 
@@ -84,11 +98,16 @@ float Value::asFloat() const { return static_cast<float>(asDouble()); }
 
 std::string Value::asString() const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(data_) ? "true" : "false";
-        case Type::Integer: return std::to_string(std::get<int64_t>(data_));
-        case Type::Real: return shortestText(std::get<double>(data_));
-        case Type::String: return std::get<std::string>(data_);
-        default: return "";
+        case Type::Bool:
+            return std::get<bool>(data_) ? "true" : "false";
+        case Type::Integer:
+            return std::to_string(std::get<int64_t>(data_));
+        case Type::Real:
+            return shortestText(std::get<double>(data_));
+        case Type::String:
+            return std::get<std::string>(data_);
+        default:
+            return "";
     }
 }
 
@@ -103,10 +122,14 @@ const ValueMap& Value::asValueMap() const {
 bool Value::operator==(const Value& other) const {
     if (getType() != other.getType()) return false;
     switch (getType()) {
-        case Type::None: return true;
-        case Type::Vector: return asValueVector() == other.asValueVector();
-        case Type::Map: return asValueMap() == other.asValueMap();
-        default: return data_ == other.data_;
+        case Type::None:
+            return true;
+        case Type::Vector:
+            return asValueVector() == other.asValueVector();
+        case Type::Map:
+            return asValueMap() == other.asValueMap();
+        default:
+            return data_ == other.data_;
     }
 }
 

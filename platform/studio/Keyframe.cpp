@@ -10,15 +10,24 @@ namespace eng::studio {
 
 const char* nameOf(TrackProperty property) {
     switch (property) {
-        case TrackProperty::Position: return "position";
-        case TrackProperty::Scale: return "scale";
-        case TrackProperty::Rotation: return "rotation";
-        case TrackProperty::Skew: return "skew";
-        case TrackProperty::Opacity: return "opacity";
-        case TrackProperty::Visible: return "visible";
-        case TrackProperty::File: return "file";
-        case TrackProperty::Color: return "color";
-        case TrackProperty::Event: return "event";
+        case TrackProperty::Position:
+            return "position";
+        case TrackProperty::Scale:
+            return "scale";
+        case TrackProperty::Rotation:
+            return "rotation";
+        case TrackProperty::Skew:
+            return "skew";
+        case TrackProperty::Opacity:
+            return "opacity";
+        case TrackProperty::Visible:
+            return "visible";
+        case TrackProperty::File:
+            return "file";
+        case TrackProperty::Color:
+            return "color";
+        case TrackProperty::Event:
+            return "event";
     }
     return "";
 }
@@ -54,8 +63,7 @@ void Keyframe::setNode(Node* node) {
 }
 
 bool Keyframe::isTweened() const {
-    return property_ != TrackProperty::Visible && property_ != TrackProperty::File &&
-           property_ != TrackProperty::Event;
+    return property_ != TrackProperty::Visible && property_ != TrackProperty::File && property_ != TrackProperty::Event;
 }
 
 namespace {
@@ -71,13 +79,17 @@ void Keyframe::apply(const Keyframe* next, float t) const {
     float eased = next && isTweened() ? applyEase(ease_, t) : 0;
     const Keyframe& to = next ? *next : *this;
     switch (property_) {
-        case TrackProperty::Position: node_->setPosition(lerp(pair_, to.pair_, eased)); break;
+        case TrackProperty::Position:
+            node_->setPosition(lerp(pair_, to.pair_, eased));
+            break;
         case TrackProperty::Scale: {
             Vec2 scale = lerp(pair_, to.pair_, eased);
             node_->setScale(scale.x, scale.y);
             break;
         }
-        case TrackProperty::Rotation: node_->setRotation(lerp(number_, to.number_, eased)); break;
+        case TrackProperty::Rotation:
+            node_->setRotation(lerp(number_, to.number_, eased));
+            break;
         case TrackProperty::Skew: {
             Vec2 skew = lerp(pair_, to.pair_, eased);
             node_->setSkewX(skew.x);
@@ -91,9 +103,14 @@ void Keyframe::apply(const Keyframe* next, float t) const {
             node_->setColor({lerpByte(color_.r, to.color_.r, eased), lerpByte(color_.g, to.color_.g, eased),
                              lerpByte(color_.b, to.color_.b, eased)});
             break;
-        case TrackProperty::Visible: node_->setVisible(flag_); break;
-        case TrackProperty::File: setNodePicture(node_, text_); break;
-        case TrackProperty::Event: break;
+        case TrackProperty::Visible:
+            node_->setVisible(flag_);
+            break;
+        case TrackProperty::File:
+            setNodePicture(node_, text_);
+            break;
+        case TrackProperty::Event:
+            break;
     }
 }
 

@@ -11,12 +11,10 @@ struct NamedEase {
     KeyframeEase ease;
 };
 constexpr NamedEase kEases[] = {
-    {"linear", KeyframeEase::Linear},       {"sineIn", KeyframeEase::SineIn},
-    {"sineOut", KeyframeEase::SineOut},     {"sineInOut", KeyframeEase::SineInOut},
-    {"quadIn", KeyframeEase::QuadIn},       {"quadOut", KeyframeEase::QuadOut},
-    {"quadInOut", KeyframeEase::QuadInOut}, {"cubicIn", KeyframeEase::CubicIn},
-    {"cubicOut", KeyframeEase::CubicOut},   {"cubicInOut", KeyframeEase::CubicInOut},
-    {"backIn", KeyframeEase::BackIn},       {"backOut", KeyframeEase::BackOut},
+    {"linear", KeyframeEase::Linear},         {"sineIn", KeyframeEase::SineIn},   {"sineOut", KeyframeEase::SineOut},
+    {"sineInOut", KeyframeEase::SineInOut},   {"quadIn", KeyframeEase::QuadIn},   {"quadOut", KeyframeEase::QuadOut},
+    {"quadInOut", KeyframeEase::QuadInOut},   {"cubicIn", KeyframeEase::CubicIn}, {"cubicOut", KeyframeEase::CubicOut},
+    {"cubicInOut", KeyframeEase::CubicInOut}, {"backIn", KeyframeEase::BackIn},   {"backOut", KeyframeEase::BackOut},
     {"backInOut", KeyframeEase::BackInOut},
 };
 
@@ -25,7 +23,9 @@ constexpr float kBack = 1.70158f;  // the usual 10% overshoot
 float backIn(float t) { return t * t * ((kBack + 1) * t - kBack); }
 // The in-out form of an ease-in curve: the first half eases in, the second mirrors it.
 template <class In>
-float inOut(In in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float inOut(In in, float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 }  // namespace
 
 std::optional<KeyframeEase> keyframeEaseNamed(const std::string& name) {
@@ -46,19 +46,32 @@ float applyEase(KeyframeEase ease, float t) {
     auto quadIn = [](float x) { return x * x; };
     auto cubicIn = [](float x) { return x * x * x; };
     switch (ease) {
-        case KeyframeEase::Linear: return t;
-        case KeyframeEase::SineIn: return sineIn(t);
-        case KeyframeEase::SineOut: return 1 - sineIn(1 - t);
-        case KeyframeEase::SineInOut: return inOut(sineIn, t);
-        case KeyframeEase::QuadIn: return quadIn(t);
-        case KeyframeEase::QuadOut: return 1 - quadIn(1 - t);
-        case KeyframeEase::QuadInOut: return inOut(quadIn, t);
-        case KeyframeEase::CubicIn: return cubicIn(t);
-        case KeyframeEase::CubicOut: return 1 - cubicIn(1 - t);
-        case KeyframeEase::CubicInOut: return inOut(cubicIn, t);
-        case KeyframeEase::BackIn: return backIn(t);
-        case KeyframeEase::BackOut: return 1 - backIn(1 - t);
-        case KeyframeEase::BackInOut: return inOut(backIn, t);
+        case KeyframeEase::Linear:
+            return t;
+        case KeyframeEase::SineIn:
+            return sineIn(t);
+        case KeyframeEase::SineOut:
+            return 1 - sineIn(1 - t);
+        case KeyframeEase::SineInOut:
+            return inOut(sineIn, t);
+        case KeyframeEase::QuadIn:
+            return quadIn(t);
+        case KeyframeEase::QuadOut:
+            return 1 - quadIn(1 - t);
+        case KeyframeEase::QuadInOut:
+            return inOut(quadIn, t);
+        case KeyframeEase::CubicIn:
+            return cubicIn(t);
+        case KeyframeEase::CubicOut:
+            return 1 - cubicIn(1 - t);
+        case KeyframeEase::CubicInOut:
+            return inOut(cubicIn, t);
+        case KeyframeEase::BackIn:
+            return backIn(t);
+        case KeyframeEase::BackOut:
+            return 1 - backIn(1 - t);
+        case KeyframeEase::BackInOut:
+            return inOut(backIn, t);
     }
     return t;
 }

@@ -7,10 +7,18 @@ namespace eng::studio {
 
 enum class KeyframeEase {
     Linear,
-    SineIn, SineOut, SineInOut,
-    QuadIn, QuadOut, QuadInOut,
-    CubicIn, CubicOut, CubicInOut,
-    BackIn, BackOut, BackInOut,
+    SineIn,
+    SineOut,
+    SineInOut,
+    QuadIn,
+    QuadOut,
+    QuadInOut,
+    CubicIn,
+    CubicOut,
+    CubicInOut,
+    BackIn,
+    BackOut,
+    BackInOut,
 };
 
 std::optional<KeyframeEase> keyframeEaseNamed(const std::string& name);  // "linear", "sineIn", ...

@@ -32,11 +32,11 @@ public:
     bool read(const char* key, float& out);
     bool read(const char* key, int& out);
     bool read(const char* key, bool& out);
-    bool read(const char* key, Vec2& out);     // [x, y]
-    bool read(const char* key, Size& out);     // [width, height]
-    bool read(const char* key, Color3B& out);  // [r, g, b], each 0..255
-    bool read(const char* key, Rect& out);     // [x, y, width, height]
-    bool readScale(const char* key, Vec2& out);  // a number for both axes, or [x, y]
+    bool read(const char* key, Vec2& out);            // [x, y]
+    bool read(const char* key, Size& out);            // [width, height]
+    bool read(const char* key, Color3B& out);         // [r, g, b], each 0..255
+    bool read(const char* key, Rect& out);            // [x, y, width, height]
+    bool readScale(const char* key, Vec2& out);       // a number for both axes, or [x, y]
     const rapidjson::Value* array(const char* key);   // null when absent
     const rapidjson::Value* object(const char* key);  // null when absent
 

@@ -99,8 +99,10 @@ void Timeline::step(float dt) {
 }
 
 void Timeline::advanceFrame() {
-    if (currentFrame_ < endFrame_) ++currentFrame_;
-    else if (loop_) currentFrame_ = startFrame_;
+    if (currentFrame_ < endFrame_)
+        ++currentFrame_;
+    else if (loop_)
+        currentFrame_ = startFrame_;
     applyFrame(currentFrame_, false);
     if (currentFrame_ >= endFrame_) reachEnd();
 }

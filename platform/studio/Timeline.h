@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "time/Action.h"
 #include "studio/Track.h"
+#include "time/Action.h"
 
 namespace eng::studio {
 

@@ -29,12 +29,18 @@ void collectNames(const rapidjson::Value& node, std::set<std::string>& names) {
 void readValue(const rapidjson::Value& value, Keyframe& keyframe, const std::string& what) {
     switch (keyframe.getProperty()) {
         case TrackProperty::Position:
-        case TrackProperty::Skew: keyframe.setPair(toVec2(value, what)); break;
-        case TrackProperty::Scale:
-            if (value.IsNumber()) keyframe.setPair({toNumber(value, what), toNumber(value, what)});
-            else keyframe.setPair(toVec2(value, what));
+        case TrackProperty::Skew:
+            keyframe.setPair(toVec2(value, what));
             break;
-        case TrackProperty::Rotation: keyframe.setNumber(toNumber(value, what)); break;
+        case TrackProperty::Scale:
+            if (value.IsNumber())
+                keyframe.setPair({toNumber(value, what), toNumber(value, what)});
+            else
+                keyframe.setPair(toVec2(value, what));
+            break;
+        case TrackProperty::Rotation:
+            keyframe.setNumber(toNumber(value, what));
+            break;
         case TrackProperty::Opacity:
             if (!value.IsInt() || value.GetInt() < 0 || value.GetInt() > 255)
                 throw SceneFileError(what + " must be a whole number 0..255");
@@ -49,7 +55,9 @@ void readValue(const rapidjson::Value& value, Keyframe& keyframe, const std::str
             if (!value.IsString()) throw SceneFileError(what + " must be a string");
             keyframe.setText(value.GetString());
             break;
-        case TrackProperty::Color: keyframe.setColor(toColor(value, what)); break;
+        case TrackProperty::Color:
+            keyframe.setColor(toColor(value, what));
+            break;
     }
 }
 
@@ -82,8 +90,7 @@ Track* readTrack(const rapidjson::Value& value, const std::set<std::string>& nam
             keyframe->setEase(*ease);
         }
         keyframeProperties.finish();
-        if (!track->addKeyframe(keyframe))
-            keyframeProperties.fail("frame " + std::to_string(index) + " appears twice");
+        if (!track->addKeyframe(keyframe)) keyframeProperties.fail("frame " + std::to_string(index) + " appears twice");
     }
     properties.finish();
     return track;

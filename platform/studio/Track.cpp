@@ -33,8 +33,7 @@ void Track::bindTo(Node* node) {
 }
 
 void Track::applyAt(int frame, bool jumped) const {
-    if (keyframes_.empty() || frame < keyframes_.front()->getFrameIndex() ||
-        frame > keyframes_.back()->getFrameIndex())
+    if (keyframes_.empty() || frame < keyframes_.front()->getFrameIndex() || frame > keyframes_.back()->getFrameIndex())
         return;
     auto after = std::upper_bound(keyframes_.begin(), keyframes_.end(), frame,
                                   [](int f, const RefPtr<Keyframe>& k) { return f < k->getFrameIndex(); });

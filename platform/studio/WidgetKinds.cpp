@@ -20,8 +20,8 @@ using ui::Widget;
 using PictureSource = Widget::TextureResType;
 
 template <class Enum>
-Enum readChoice(PropertyReader& properties, const char* key, std::initializer_list<std::pair<const char*, Enum>> choices,
-                Enum fallback) {
+Enum readChoice(PropertyReader& properties, const char* key,
+                std::initializer_list<std::pair<const char*, Enum>> choices, Enum fallback) {
     std::string name;
     if (!properties.read(key, name)) return fallback;
     std::string known;
@@ -81,8 +81,10 @@ void readLayoutProperties(PropertyReader& properties, ui::Layout* layout) {
 void readScrollProperties(PropertyReader& properties, ui::ScrollView* view) {
     using Direction = ui::ScrollView::Direction;
     view->setDirection(readChoice(properties, "direction",
-                                  {{"vertical", Direction::VERTICAL}, {"horizontal", Direction::HORIZONTAL},
-                                   {"both", Direction::BOTH}, {"none", Direction::NONE}},
+                                  {{"vertical", Direction::VERTICAL},
+                                   {"horizontal", Direction::HORIZONTAL},
+                                   {"both", Direction::BOTH},
+                                   {"none", Direction::NONE}},
                                   view->getDirection()));
     Size inner;
     if (properties.read("innerSize", inner)) view->setInnerContainerSize(inner);
@@ -161,8 +163,8 @@ Node* readLoadingBar(PropertyReader& properties, ReadContext&) {
     if (!file.empty()) bar->loadTexture(file, pictureSource(properties));
     readNineSlice(properties, bar);
     using Direction = ui::LoadingBar::Direction;
-    bar->setDirection(readChoice(properties, "direction", {{"left", Direction::LEFT}, {"right", Direction::RIGHT}},
-                                 Direction::LEFT));
+    bar->setDirection(
+        readChoice(properties, "direction", {{"left", Direction::LEFT}, {"right", Direction::RIGHT}}, Direction::LEFT));
     bar->setPercent(properties.get("percent", 0.0f));
     return bar;
 }
@@ -173,9 +175,7 @@ Node* readLayout(PropertyReader& properties, ReadContext&) {
     return layout;
 }
 
-Node* readScrollView(PropertyReader& properties, ReadContext&) {
-    return createScrolling<ui::ScrollView>(properties);
-}
+Node* readScrollView(PropertyReader& properties, ReadContext&) { return createScrolling<ui::ScrollView>(properties); }
 
 Node* readListView(PropertyReader& properties, ReadContext&) {
     auto* list = createScrolling<ui::ListView>(properties);
@@ -187,9 +187,12 @@ Node* readListView(PropertyReader& properties, ReadContext&) {
     using Gravity = ui::ListView::Gravity;
     if (properties.has("gravity"))
         list->setGravity(readChoice(properties, "gravity",
-                                    {{"left", Gravity::LEFT}, {"right", Gravity::RIGHT},
-                                     {"centerHorizontal", Gravity::CENTER_HORIZONTAL}, {"top", Gravity::TOP},
-                                     {"bottom", Gravity::BOTTOM}, {"centerVertical", Gravity::CENTER_VERTICAL}},
+                                    {{"left", Gravity::LEFT},
+                                     {"right", Gravity::RIGHT},
+                                     {"centerHorizontal", Gravity::CENTER_HORIZONTAL},
+                                     {"top", Gravity::TOP},
+                                     {"bottom", Gravity::BOTTOM},
+                                     {"centerVertical", Gravity::CENTER_VERTICAL}},
                                     Gravity::CENTER_HORIZONTAL));
     return list;
 }
@@ -197,7 +200,8 @@ Node* readListView(PropertyReader& properties, ReadContext&) {
 void addChildOfKind(Node* parent, Node* child, PropertyReader& parentProperties) {
     if (auto* list = dynamic_cast<ui::ListView*>(parent)) {
         auto* item = dynamic_cast<Widget*>(child);
-        if (!item) parentProperties.fail("the items of a list view must be widgets, \"" + child->getName() + "\" is not");
+        if (!item)
+            parentProperties.fail("the items of a list view must be widgets, \"" + child->getName() + "\" is not");
         list->pushBackCustomItem(item);
         return;
     }

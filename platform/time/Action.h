@@ -18,8 +18,8 @@ public:
     virtual void startWithTarget(Node* target);
     virtual void stop();
     virtual bool isDone() const { return true; }
-    virtual void step(float dt) = 0;  // dt in seconds since the previous step
-    virtual void update(float t) {}   // t from 0 to 1 over the action's time
+    virtual void step(float dt) = 0;       // dt in seconds since the previous step
+    virtual void update(float t) {}        // t from 0 to 1 over the action's time
     virtual const char* kind() const = 0;  // "MoveTo", "Sequence", "EaseBackOut", ...
 
     Node* getTarget() const { return target_; }

@@ -33,9 +33,9 @@ private:
     struct Element;
     Element* find(const Node* target) const;
     void removeByTag(int tag, Node* target, bool all);
-    std::vector<Element*> elements_;                       // in the order targets got actions
+    std::vector<Element*> elements_;                      // in the order targets got actions
     std::unordered_map<const Node*, Element*> byTarget_;  // the same elements, found by target
-    Element* current_ = nullptr;  // the element being stepped
+    Element* current_ = nullptr;                          // the element being stepped
 };
 
 }  // namespace eng

@@ -78,8 +78,8 @@ Animate* Animate::clone() const { return create(animation_->clone()); }
 
 Animate* Animate::reverse() const {
     const auto& frames = animation_->getFrames();
-    Animation* reversed = Animation::create({frames.rbegin(), frames.rend()}, animation_->getDelayPerUnit(),
-                                            animation_->getLoops());
+    Animation* reversed =
+        Animation::create({frames.rbegin(), frames.rend()}, animation_->getDelayPerUnit(), animation_->getLoops());
     if (!reversed) return nullptr;
     reversed->setRestoreOriginalFrame(animation_->getRestoreOriginalFrame(), animation_->getFrameCapture());
     return create(reversed);

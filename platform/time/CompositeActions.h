@@ -36,7 +36,7 @@ concept ActionPointers = (std::convertible_to<Args, FiniteTimeAction*> && ...);
 class Sequence : public ActionList {
 public:
     template <class... Args>
-        requires ActionPointers<Args...>
+    requires ActionPointers<Args...>
     static Sequence* create(Args... actions) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
     }
@@ -63,7 +63,7 @@ private:
 class Spawn : public ActionList {
 public:
     template <class... Args>
-        requires ActionPointers<Args...>
+    requires ActionPointers<Args...>
     static Spawn* create(Args... actions) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
     }

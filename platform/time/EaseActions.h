@@ -34,14 +34,10 @@ struct Out;
 template <class Curve>
 class CurveEase final : public ActionEase {
 public:
-    static CurveEase* create(ActionInterval* inner)
-        requires(Curve::parameter != EaseParameter::Rate)
-    {
+    static CurveEase* create(ActionInterval* inner) requires(Curve::parameter != EaseParameter::Rate) {
         return make(inner, Curve::defaultParameter);
     }
-    static CurveEase* create(ActionInterval* inner, float parameter)
-        requires(Curve::parameter != EaseParameter::None)
-    {
+    static CurveEase* create(ActionInterval* inner, float parameter) requires(Curve::parameter != EaseParameter::None) {
         return make(inner, parameter);
     }
 
@@ -59,7 +55,8 @@ public:
     }
 
 private:
-    template <class> friend class CurveEase;
+    template <class>
+    friend class CurveEase;
     static CurveEase* make(ActionInterval* inner, float parameter) {
         auto* ease = new (std::nothrow) CurveEase();
         if (ease && ease->initWithAction(inner)) {
@@ -75,13 +72,13 @@ private:
 namespace curves {
 
 // One curve: its kind, its parameter and default, the curve its reverse uses, and its formula.
-#define ENG_EASE_CURVE(Name, Reversed, Parameter, Default, Formula)          \
-    struct Reversed;                                                         \
-    struct Name {                                                            \
-        static constexpr const char* kind = "Ease" #Name;                    \
-        static constexpr EaseParameter parameter = EaseParameter::Parameter; \
-        static constexpr float defaultParameter = Default;                   \
-        using Reverse = Reversed;                                            \
+#define ENG_EASE_CURVE(Name, Reversed, Parameter, Default, Formula)            \
+    struct Reversed;                                                           \
+    struct Name {                                                              \
+        static constexpr const char* kind = "Ease" #Name;                      \
+        static constexpr EaseParameter parameter = EaseParameter::Parameter;   \
+        static constexpr float defaultParameter = Default;                     \
+        using Reverse = Reversed;                                              \
         static float at(float t, [[maybe_unused]] float p) { return Formula; } \
     };
 

@@ -67,14 +67,18 @@ inline float elasticInOut(float t, float period) {
 inline float bounceOut(float t) {
     constexpr float k = 7.5625f;
     if (t < 1 / 2.75f) return k * t * t;
-    if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return k * t * t + 0.75f; }
-    if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return k * t * t + 0.9375f; }
+    if (t < 2 / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return k * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return k * t * t + 0.9375f;
+    }
     t -= 2.625f / 2.75f;
     return k * t * t + 0.984375f;
 }
 inline float bounceIn(float t) { return 1 - bounceOut(1 - t); }
-inline float bounceInOut(float t) {
-    return t < 0.5f ? 0.5f * bounceIn(2 * t) : 0.5f * bounceOut(2 * t - 1) + 0.5f;
-}
+inline float bounceInOut(float t) { return t < 0.5f ? 0.5f * bounceIn(2 * t) : 0.5f * bounceOut(2 * t - 1) + 0.5f; }
 
 }  // namespace eng::easing

@@ -61,7 +61,9 @@ protected:
 class CatmullRomTo : public CardinalSplineTo {
 public:
     static CatmullRomTo* create(float duration, const std::vector<Vec2>& points);
-    bool init(float duration, const std::vector<Vec2>& points) { return CardinalSplineTo::init(duration, points, 0.5f); }
+    bool init(float duration, const std::vector<Vec2>& points) {
+        return CardinalSplineTo::init(duration, points, 0.5f);
+    }
     const char* kind() const override { return "CatmullRomTo"; }
     CatmullRomTo* clone() const override;
     CatmullRomTo* reverse() const override;

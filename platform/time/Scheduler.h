@@ -20,8 +20,8 @@ public:
     ~Scheduler();
 
     // Fires after `delay`, then every `interval` (0: every frame), `repeat` more times after the first.
-    void schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(SchedulerFunc callback, void* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     void schedule(SchedulerFunc callback, void* target, float interval, bool paused, const std::string& key) {
         schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
     }

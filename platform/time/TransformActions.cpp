@@ -7,9 +7,7 @@
 namespace eng {
 namespace {
 // The engine keeps a start angle's sign and drops whole turns of `period` degrees.
-float wrapKeepingSign(float degrees, float period) {
-    return std::fmod(degrees, degrees > 0 ? period : -period);
-}
+float wrapKeepingSign(float degrees, float period) { return std::fmod(degrees, degrees > 0 ? period : -period); }
 
 float shortWay(float delta) {
     if (delta > 180) return delta - 360;

@@ -15,11 +15,10 @@ namespace eng::ui {
 class Button : public Widget {
 public:
     static Button* create();
-    static Button* create(const std::string& normal, const std::string& pressed = "",
-                          const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+    static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
+                          TextureResType type = TextureResType::LOCAL);
     bool init() override;
-    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
-              TextureResType type);
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
     ~Button() override;
     const char* getDescription() const override { return "Button"; }
 

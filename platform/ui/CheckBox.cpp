@@ -74,8 +74,10 @@ void CheckBox::draw(RenderContext& context, const AffineTransform& transform) {
     const bool disabled = !bright_;
     const bool pressed = brightStyle_ == BrightStyle::HIGHLIGHT;
     const WidgetPicture* back = &backGround_;
-    if (disabled && backGroundDisabled_.isLoaded()) back = &backGroundDisabled_;
-    else if (pressed && backGroundSelected_.isLoaded()) back = &backGroundSelected_;
+    if (disabled && backGroundDisabled_.isLoaded())
+        back = &backGroundDisabled_;
+    else if (pressed && backGroundSelected_.isLoaded())
+        back = &backGroundSelected_;
     back->draw(context, transform, area, opacity, color);
     if (!selected_) return;
     const WidgetPicture& cross = disabled && crossDisabled_.isLoaded() ? crossDisabled_ : cross_;

@@ -22,7 +22,6 @@ public:
     const std::string& getTextureName() const { return picture_.getName(); }
     Sprite* getVirtualRenderer() const { return picture_.getSprite(); }
 
-
     Size getVirtualRendererSize() const override { return picture_.getSize(); }
     void draw(RenderContext& context, const AffineTransform& transform) override;
 

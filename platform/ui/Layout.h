@@ -43,7 +43,6 @@ public:
     Layout() = default;
 
 protected:
-
     Type layoutType_ = Type::ABSOLUTE;
     BackGroundColorType colorType_ = BackGroundColorType::NONE;
     Color3B backGroundColor_;

@@ -35,8 +35,10 @@ void ListView::removeItem(ssize_t index) {
     Widget* item = getItem(index);
     if (!item) return;
     items_.erase(items_.begin() + index);
-    if (curSelectedIndex_ == index) curSelectedIndex_ = -1;
-    else if (curSelectedIndex_ > index) --curSelectedIndex_;
+    if (curSelectedIndex_ == index)
+        curSelectedIndex_ = -1;
+    else if (curSelectedIndex_ > index)
+        --curSelectedIndex_;
     pressedItem_ = -1;
     item->removeFromParent();
     item->release();
@@ -78,10 +80,18 @@ void ListView::setPadding(float left, float top, float right, float bottom) {
     refreshView();
 }
 
-void ListView::setLeftPadding(float padding) { setPadding(padding, getTopPadding(), getRightPadding(), getBottomPadding()); }
-void ListView::setTopPadding(float padding) { setPadding(getLeftPadding(), padding, getRightPadding(), getBottomPadding()); }
-void ListView::setRightPadding(float padding) { setPadding(getLeftPadding(), getTopPadding(), padding, getBottomPadding()); }
-void ListView::setBottomPadding(float padding) { setPadding(getLeftPadding(), getTopPadding(), getRightPadding(), padding); }
+void ListView::setLeftPadding(float padding) {
+    setPadding(padding, getTopPadding(), getRightPadding(), getBottomPadding());
+}
+void ListView::setTopPadding(float padding) {
+    setPadding(getLeftPadding(), padding, getRightPadding(), getBottomPadding());
+}
+void ListView::setRightPadding(float padding) {
+    setPadding(getLeftPadding(), getTopPadding(), padding, getBottomPadding());
+}
+void ListView::setBottomPadding(float padding) {
+    setPadding(getLeftPadding(), getTopPadding(), getRightPadding(), padding);
+}
 
 void ListView::setGravity(Gravity gravity) {
     gravity_ = gravity;
@@ -162,8 +172,10 @@ void ListView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* 
     if (index >= 0) curSelectedIndex_ = index;
     // A sender that lost its highlight was scrolled away or left: no selection.
     if (index < 0 || !sender->isHighlighted() || sender->isTouchLostToScroll()) return;
-    if (event == TouchEventType::BEGAN) selectedItemEvent(EventType::ON_SELECTED_ITEM_START);
-    else if (event == TouchEventType::ENDED) selectedItemEvent(EventType::ON_SELECTED_ITEM_END);
+    if (event == TouchEventType::BEGAN)
+        selectedItemEvent(EventType::ON_SELECTED_ITEM_START);
+    else if (event == TouchEventType::ENDED)
+        selectedItemEvent(EventType::ON_SELECTED_ITEM_END);
 }
 
 // A touch on an item that takes no touches of its own reaches the list itself.

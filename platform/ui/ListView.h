@@ -24,12 +24,12 @@ public:
     // --- items: widgets, retained, laid out at once
     void pushBackCustomItem(Widget* item);
     void insertCustomItem(Widget* item, ssize_t index);  // past the end appends
-    void removeItem(ssize_t index);                       // out of range: nothing
+    void removeItem(ssize_t index);                      // out of range: nothing
     void removeLastItem();
     void removeAllItems();
-    Widget* getItem(ssize_t index) const;                 // null out of range
+    Widget* getItem(ssize_t index) const;  // null out of range
     const std::vector<Widget*>& getItems() const { return items_; }
-    ssize_t getIndex(Widget* item) const;                 // -1 when not an item
+    ssize_t getIndex(Widget* item) const;  // -1 when not an item
 
     void setItemsMargin(float margin);
     float getItemsMargin() const { return margin_; }

@@ -9,10 +9,10 @@
 namespace eng::ui {
 namespace {
 constexpr char kAutoScrollKey[] = "ui.ScrollView.autoScroll";
-constexpr float kInertiaWindow = 0.1f;      // seconds of moves that set the fling speed
-constexpr float kDeceleration = 2000;       // points per second per second
+constexpr float kInertiaWindow = 0.1f;  // seconds of moves that set the fling speed
+constexpr float kDeceleration = 2000;   // points per second per second
 constexpr float kMaxInertiaSeconds = 0.8f;
-constexpr float kMinInertiaSpeed = 30;      // points per second
+constexpr float kMinInertiaSpeed = 30;  // points per second
 constexpr float kBounceBackSeconds = 0.3f;
 }  // namespace
 
@@ -38,13 +38,17 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child == innerContainer_) Layout::addChild(child, localZOrder, name);
-    else innerContainer_->addChild(child, localZOrder, name);
+    if (child == innerContainer_)
+        Layout::addChild(child, localZOrder, name);
+    else
+        innerContainer_->addChild(child, localZOrder, name);
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
-    if (child && child->getParent() == innerContainer_) innerContainer_->removeChild(child, cleanup);
-    else Layout::removeChild(child, cleanup);
+    if (child && child->getParent() == innerContainer_)
+        innerContainer_->removeChild(child, cleanup);
+    else
+        Layout::removeChild(child, cleanup);
 }
 
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { innerContainer_->removeAllChildrenWithCleanup(cleanup); }

@@ -78,7 +78,8 @@ public:
     Node* getChildByTag(int tag) const { return innerContainer_->getChildByTag(tag); }
     void removeChildByName(const std::string& name, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    template <class T> T getChildByName(const std::string& name) const {
+    template <class T>
+    T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
     }
 
@@ -112,7 +113,7 @@ protected:
     bool scrollBarAutoHide_ = true;
     ScrollViewCallback scrollCallback_;
 
-    bool scrolledByTouch_ = false;   // the current touch moved past the threshold
+    bool scrolledByTouch_ = false;    // the current touch moved past the threshold
     bool interceptingTouch_ = false;  // the current touch belongs to a child widget
     Vec2 pressPosition_;
     struct MoveSample {

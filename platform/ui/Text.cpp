@@ -60,9 +60,7 @@ void Text::setTextAreaSize(const Size& size) {
     updateLabel();
 }
 
-void Text::setTextHorizontalAlignment(TextHAlignment alignment) {
-    label_->setHorizontalAlignment(alignment);
-}
+void Text::setTextHorizontalAlignment(TextHAlignment alignment) { label_->setHorizontalAlignment(alignment); }
 
 void Text::setTextVerticalAlignment(TextVAlignment alignment) { label_->setVerticalAlignment(alignment); }
 

@@ -43,15 +43,19 @@ void Widget::setBright(bool bright) {
 void Widget::setBrightStyle(BrightStyle style) {
     if (brightStyle_ == style) return;
     brightStyle_ = style;
-    if (style == BrightStyle::NORMAL) onPressStateChangedToNormal();
-    else if (style == BrightStyle::HIGHLIGHT) onPressStateChangedToPressed();
+    if (style == BrightStyle::NORMAL)
+        onPressStateChangedToNormal();
+    else if (style == BrightStyle::HIGHLIGHT)
+        onPressStateChangedToPressed();
 }
 
 void Widget::setHighlighted(bool highlighted) {
     if (highlighted == highlighted_) return;
     highlighted_ = highlighted;
-    if (!bright_) onPressStateChangedToDisabled();
-    else setBrightStyle(highlighted ? BrightStyle::HIGHLIGHT : BrightStyle::NORMAL);
+    if (!bright_)
+        onPressStateChangedToDisabled();
+    else
+        setBrightStyle(highlighted ? BrightStyle::HIGHLIGHT : BrightStyle::NORMAL);
 }
 
 void Widget::setTouchEnabled(bool enabled) {
@@ -154,8 +158,10 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::ENDED, this, touch);
     const bool tapped = highlighted_ && !touchLostToScroll_;
     setHighlighted(false);
-    if (tapped) releaseUpEvent();
-    else cancelUpEvent();
+    if (tapped)
+        releaseUpEvent();
+    else
+        cancelUpEvent();
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event*) {

@@ -40,8 +40,8 @@ void WidgetPicture::clear() { load("", false); }
 
 Size WidgetPicture::getSize() const { return sprite_ ? sprite_->getContentSize() : Size::ZERO; }
 
-void WidgetPicture::draw(RenderContext& context, const AffineTransform& widgetToRoot, const Rect& area,
-                         uint8_t opacity, const Color3B& color, float crop, bool cropFromRight) const {
+void WidgetPicture::draw(RenderContext& context, const AffineTransform& widgetToRoot, const Rect& area, uint8_t opacity,
+                         const Color3B& color, float crop, bool cropFromRight) const {
     if (!sprite_ || crop <= 0) return;
     Size own = sprite_->getContentSize();
     if (own.width <= 0 || own.height <= 0) return;

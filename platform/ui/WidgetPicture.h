@@ -25,7 +25,7 @@ public:
     // A file through the search paths, or a frame of the sprite-frame cache. An empty name clears
     // the picture; a missing one keeps the name, draws nothing and has no size.
     void load(const std::string& name, bool fromFrameCache);
-    void show(SpriteFrame* frame);   // the name becomes empty
+    void show(SpriteFrame* frame);  // the name becomes empty
     void show(Texture2D* texture);
     void clear();
 

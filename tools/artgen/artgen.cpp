@@ -46,7 +46,8 @@ std::optional<Colour> parseColour(const std::string& text) {
 
 // A relative path inside the output folder, ending in ".png".
 bool safePath(const std::string& path) {
-    if (path.empty() || path[0] == '/' || path.size() < 5 || path.compare(path.size() - 4, 4, ".png") != 0) return false;
+    if (path.empty() || path[0] == '/' || path.size() < 5 || path.compare(path.size() - 4, 4, ".png") != 0)
+        return false;
     for (const auto& part : fs::path(path))
         if (part == "..") return false;
     return true;

@@ -21,13 +21,21 @@ AdsManager* AdsManager::getInstance() {
 
 template <class Kind>
 void AdsManager::wire(Kind* kind, ADS_TYPE value) {
-    kind->loadedCallback = [this, value] { if (adsLoadedCallback) adsLoadedCallback(value); };
+    kind->loadedCallback = [this, value] {
+        if (adsLoadedCallback) adsLoadedCallback(value);
+    };
     kind->failedCallback = [this, value](std::string message) {
         if (adsLoadFailedCallback) adsLoadFailedCallback(message, value);
     };
-    kind->clickedCallback = [this, value] { if (adsClickedCallback) adsClickedCallback(value); };
-    kind->expandedCallback = [this, value] { if (adsExpandedCallback) adsExpandedCallback(value); };
-    kind->collapsedCallback = [this, value] { if (adsCollapsedCallback) adsCollapsedCallback(value); };
+    kind->clickedCallback = [this, value] {
+        if (adsClickedCallback) adsClickedCallback(value);
+    };
+    kind->expandedCallback = [this, value] {
+        if (adsExpandedCallback) adsExpandedCallback(value);
+    };
+    kind->collapsedCallback = [this, value] {
+        if (adsCollapsedCallback) adsCollapsedCallback(value);
+    };
     kind->delegate = this;
 }
 
@@ -45,18 +53,29 @@ void AdsManager::preloadAllAds() {
 
 void AdsManager::preloadAds(ADS_TYPE kind) {
     switch (kind) {
-        case kTypeCrosspromoAds: CrosspromoAds::getInstance()->preload(); break;
-        case kTypeInterstitialAds: InterstitialAds::getInstance()->preload(); break;
-        case kTypeBannerAds: BannerAds::getInstance()->preload(); break;
-        case kTypeRectAds: RectAds::getInstance()->preload(); break;
-        default: break;
+        case kTypeCrosspromoAds:
+            CrosspromoAds::getInstance()->preload();
+            break;
+        case kTypeInterstitialAds:
+            InterstitialAds::getInstance()->preload();
+            break;
+        case kTypeBannerAds:
+            BannerAds::getInstance()->preload();
+            break;
+        case kTypeRectAds:
+            RectAds::getInstance()->preload();
+            break;
+        default:
+            break;
     }
 }
 
 bool AdsManager::showAds(ADS_TYPE kind) {
     switch (kind) {
-        case kTypeCrosspromoAds: return CrosspromoAds::getInstance()->show();
-        case kTypeInterstitialAds: return InterstitialAds::getInstance()->show();
+        case kTypeCrosspromoAds:
+            return CrosspromoAds::getInstance()->show();
+        case kTypeInterstitialAds:
+            return InterstitialAds::getInstance()->show();
         case kTypeBannerAds:
             BannerAds::getInstance()->show();
             bannerPauseDepth = 0;
@@ -67,7 +86,8 @@ bool AdsManager::showAds(ADS_TYPE kind) {
             rectPauseDepth = 0;
             rectShown = true;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -82,8 +102,10 @@ void AdsManager::removeAds(ADS_TYPE kind) {
 }
 
 void AdsManager::setVisiable(ADS_TYPE kind, bool visible) {
-    if (kind == kTypeBannerAds) BannerAds::getInstance()->setVisible(visible);
-    else if (kind == kTypeRectAds) RectAds::getInstance()->setVisible(visible);
+    if (kind == kTypeBannerAds)
+        BannerAds::getInstance()->setVisible(visible);
+    else if (kind == kTypeRectAds)
+        RectAds::getInstance()->setVisible(visible);
 }
 
 void AdsManager::pauseAds(ADS_TYPE kind) {

@@ -38,29 +38,69 @@ public:
     // The one client; whoever stores itself last hears the events. Not owned.
     AdsManagerDelegate* delegate = nullptr;
 
-    void onBannerLoaded() override { if (delegate) delegate->onAdsLoaded(kTypeBannerAds); }
-    void onBannerLoadFailed(std::string message) override { if (delegate) delegate->onAdsLoadFailed(message, kTypeBannerAds); }
-    void onBannerClicked() override { if (delegate) delegate->onAdsClicked(kTypeBannerAds); }
-    void onBannerExpanded() override { if (delegate) delegate->onAdsExpanded(kTypeBannerAds); }
-    void onBannerCollapsed() override { if (delegate) delegate->onAdsCollapsed(kTypeBannerAds); }
+    void onBannerLoaded() override {
+        if (delegate) delegate->onAdsLoaded(kTypeBannerAds);
+    }
+    void onBannerLoadFailed(std::string message) override {
+        if (delegate) delegate->onAdsLoadFailed(message, kTypeBannerAds);
+    }
+    void onBannerClicked() override {
+        if (delegate) delegate->onAdsClicked(kTypeBannerAds);
+    }
+    void onBannerExpanded() override {
+        if (delegate) delegate->onAdsExpanded(kTypeBannerAds);
+    }
+    void onBannerCollapsed() override {
+        if (delegate) delegate->onAdsCollapsed(kTypeBannerAds);
+    }
 
-    void onRectLoaded() override { if (delegate) delegate->onAdsLoaded(kTypeRectAds); }
-    void onRectLoadFailed(std::string message) override { if (delegate) delegate->onAdsLoadFailed(message, kTypeRectAds); }
-    void onRectClicked() override { if (delegate) delegate->onAdsClicked(kTypeRectAds); }
-    void onRectExpanded() override { if (delegate) delegate->onAdsExpanded(kTypeRectAds); }
-    void onRectCollapsed() override { if (delegate) delegate->onAdsCollapsed(kTypeRectAds); }
+    void onRectLoaded() override {
+        if (delegate) delegate->onAdsLoaded(kTypeRectAds);
+    }
+    void onRectLoadFailed(std::string message) override {
+        if (delegate) delegate->onAdsLoadFailed(message, kTypeRectAds);
+    }
+    void onRectClicked() override {
+        if (delegate) delegate->onAdsClicked(kTypeRectAds);
+    }
+    void onRectExpanded() override {
+        if (delegate) delegate->onAdsExpanded(kTypeRectAds);
+    }
+    void onRectCollapsed() override {
+        if (delegate) delegate->onAdsCollapsed(kTypeRectAds);
+    }
 
-    void onInterstitialLoaded() override { if (delegate) delegate->onAdsLoaded(kTypeInterstitialAds); }
-    void onInterstitialFailed(std::string message) override { if (delegate) delegate->onAdsLoadFailed(message, kTypeInterstitialAds); }
-    void onInterstitialClicked() override { if (delegate) delegate->onAdsClicked(kTypeInterstitialAds); }
-    void onInterstitialExpanded() override { if (delegate) delegate->onAdsExpanded(kTypeInterstitialAds); }
-    void onInterstitialCollapsed() override { if (delegate) delegate->onAdsCollapsed(kTypeInterstitialAds); }
+    void onInterstitialLoaded() override {
+        if (delegate) delegate->onAdsLoaded(kTypeInterstitialAds);
+    }
+    void onInterstitialFailed(std::string message) override {
+        if (delegate) delegate->onAdsLoadFailed(message, kTypeInterstitialAds);
+    }
+    void onInterstitialClicked() override {
+        if (delegate) delegate->onAdsClicked(kTypeInterstitialAds);
+    }
+    void onInterstitialExpanded() override {
+        if (delegate) delegate->onAdsExpanded(kTypeInterstitialAds);
+    }
+    void onInterstitialCollapsed() override {
+        if (delegate) delegate->onAdsCollapsed(kTypeInterstitialAds);
+    }
 
-    void onCrosspromoLoaded() override { if (delegate) delegate->onAdsLoaded(kTypeCrosspromoAds); }
-    void onCrosspromoFailed(std::string message) override { if (delegate) delegate->onAdsLoadFailed(message, kTypeCrosspromoAds); }
-    void onCrosspromoClicked() override { if (delegate) delegate->onAdsClicked(kTypeCrosspromoAds); }
-    void onCrosspromoExpanded() override { if (delegate) delegate->onAdsExpanded(kTypeCrosspromoAds); }
-    void onCrosspromoCollapsed() override { if (delegate) delegate->onAdsCollapsed(kTypeCrosspromoAds); }
+    void onCrosspromoLoaded() override {
+        if (delegate) delegate->onAdsLoaded(kTypeCrosspromoAds);
+    }
+    void onCrosspromoFailed(std::string message) override {
+        if (delegate) delegate->onAdsLoadFailed(message, kTypeCrosspromoAds);
+    }
+    void onCrosspromoClicked() override {
+        if (delegate) delegate->onAdsClicked(kTypeCrosspromoAds);
+    }
+    void onCrosspromoExpanded() override {
+        if (delegate) delegate->onAdsExpanded(kTypeCrosspromoAds);
+    }
+    void onCrosspromoCollapsed() override {
+        if (delegate) delegate->onAdsCollapsed(kTypeCrosspromoAds);
+    }
 
 protected:
     virtual void initBannerAdsDelegate();

@@ -6,8 +6,16 @@
 
 namespace {
 enum Method : size_t {
-    kPreLoadAds, kShowAds, kSetVisible, kIsFullScreenShowing, kSetAutoShow,
-    kIsAutoShow, kRemove, kIsPreloaded, kSetLayout, kDestroy,
+    kPreLoadAds,
+    kShowAds,
+    kSetVisible,
+    kIsFullScreenShowing,
+    kSetAutoShow,
+    kIsAutoShow,
+    kRemove,
+    kIsPreloaded,
+    kSetLayout,
+    kDestroy,
 };
 
 constexpr JavaBridgeObject::Method kMethods[] = {
@@ -31,10 +39,17 @@ std::optional<bool> scripted(const char* method, int type) {
 template <class Event>
 void forKind(int type, Event event) {
     switch (type) {
-        case kTypeCrosspromoAds: event(CrosspromoAds::getInstance()); break;
-        case kTypeInterstitialAds: event(InterstitialAds::getInstance()); break;
-        case kTypeBannerAds: event(BannerAds::getInstance()); break;
-        default: break;
+        case kTypeCrosspromoAds:
+            event(CrosspromoAds::getInstance());
+            break;
+        case kTypeInterstitialAds:
+            event(InterstitialAds::getInstance());
+            break;
+        case kTypeBannerAds:
+            event(BannerAds::getInstance());
+            break;
+        default:
+            break;
     }
 }
 }  // namespace
@@ -47,9 +62,9 @@ AdsManagerJni* AdsManagerJni::getInstance() {
 }
 
 bool AdsManagerJni::init(JNIEnv* env, jobject object) {
-    return JavaBridgeObject::bindForMainThread(
-        env, object, kMethods, {"get AdsManagerJni class Failed!", "Cache gxSFJava Failed!"},
-        [](auto binding) { getInstance()->install(std::move(binding)); });
+    return JavaBridgeObject::bindForMainThread(env, object, kMethods,
+                                               {"get AdsManagerJni class Failed!", "Cache gxSFJava Failed!"},
+                                               [](auto binding) { getInstance()->install(std::move(binding)); });
 }
 
 void AdsManagerJni::preLoadAds(int type) { java_.callVoid(kPreLoadAds, "AdsManagerJni::preLoadAds() failed!", type); }

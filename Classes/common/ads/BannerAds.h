@@ -2,10 +2,9 @@
 #include "common/ads/AdKind.h"
 #include "common/ads/AdKindDelegates.h"
 
-class BannerAds
-    : public AdKind<kTypeBannerAds, BannerAdsDelegate, &BannerAdsDelegate::onBannerLoaded,
-                    &BannerAdsDelegate::onBannerLoadFailed, &BannerAdsDelegate::onBannerClicked,
-                    &BannerAdsDelegate::onBannerExpanded, &BannerAdsDelegate::onBannerCollapsed> {
+class BannerAds : public AdKind<kTypeBannerAds, BannerAdsDelegate, &BannerAdsDelegate::onBannerLoaded,
+                                &BannerAdsDelegate::onBannerLoadFailed, &BannerAdsDelegate::onBannerClicked,
+                                &BannerAdsDelegate::onBannerExpanded, &BannerAdsDelegate::onBannerCollapsed> {
 public:
     static BannerAds* getInstance();  // made on first use, never freed
     void remove();

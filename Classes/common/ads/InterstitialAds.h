@@ -9,7 +9,7 @@ class InterstitialAds
                     &InterstitialAdsDelegate::onInterstitialCollapsed> {
 public:
     static InterstitialAds* getInstance();  // made on first use, never freed
-    bool isPreloaded();  // an interstitial is loaded and ready to show
+    bool isPreloaded();                     // an interstitial is loaded and ready to show
 
 private:
     InterstitialAds() = default;

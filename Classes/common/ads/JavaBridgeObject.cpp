@@ -13,10 +13,17 @@ std::optional<eng::jni::ObjectBinding> JavaBridgeObject::bind(JNIEnv* env, jobje
     eng::jni::ObjectBinding binding;
     eng::jni::BindResult result = eng::jni::bindObject(env, object, specs, binding);
     switch (result.status) {
-        case eng::jni::BindResult::Bound: return binding;
-        case eng::jni::BindResult::NoClass: jniLog("%s", lines.noClass); break;
-        case eng::jni::BindResult::NoMethod: jniLog("%s", methods[result.missingMethod].missingLine); break;
-        case eng::jni::BindResult::NoGlobalRef: jniLog("%s", lines.noGlobalRef); break;
+        case eng::jni::BindResult::Bound:
+            return binding;
+        case eng::jni::BindResult::NoClass:
+            jniLog("%s", lines.noClass);
+            break;
+        case eng::jni::BindResult::NoMethod:
+            jniLog("%s", methods[result.missingMethod].missingLine);
+            break;
+        case eng::jni::BindResult::NoGlobalRef:
+            jniLog("%s", lines.noGlobalRef);
+            break;
     }
     return std::nullopt;
 }

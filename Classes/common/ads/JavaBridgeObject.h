@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "eng.h"
 #include "common/ads/JNIHelper.h"
+#include "eng.h"
 
 class JavaBridgeObject {
 public:

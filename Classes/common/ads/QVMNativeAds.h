@@ -5,7 +5,7 @@
 class QVMNativeAds : public AdKindRequests<kTypeNativeAds>, public AdKindListeners {
 public:
     static QVMNativeAds* getInstance();  // made on first use, never freed
-    void preload();  // writes "QVMNativeAds" to standard output first
+    void preload();                      // writes "QVMNativeAds" to standard output first
     void remove();
     void setVisible(bool visible);
     void setLayout(NativeAdsLayoutType) {}

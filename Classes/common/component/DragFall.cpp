@@ -80,7 +80,8 @@ void DragFall::reachTarget(OperateListner* listener) {
         tiltToPour();
         return;
     }
-    eng::FiniteTimeAction* swing = frameStatus_ ? frameStatus_->createAction(moveToTargetTime_, fallingAnimation) : nullptr;
+    eng::FiniteTimeAction* swing =
+        frameStatus_ ? frameStatus_->createAction(moveToTargetTime_, fallingAnimation) : nullptr;
     if (!swing) {
         pouring();
         return;
@@ -96,8 +97,10 @@ void DragFall::tiltToPour() {
         for (const auto& keyframe : frameStatus_->searchFrame(fallingAnimation)) {
             using eng::studio::TrackProperty;
             eng::Vec2 skew = keyframe->getSkew();
-            if (keyframe->getProperty() == TrackProperty::Rotation) rotation = keyframe->getRotation();
-            else if (keyframe->getProperty() == TrackProperty::Skew && std::fabs(skew.x - skew.y) < 1) rotation = skew.x;
+            if (keyframe->getProperty() == TrackProperty::Rotation)
+                rotation = keyframe->getRotation();
+            else if (keyframe->getProperty() == TrackProperty::Skew && std::fabs(skew.x - skew.y) < 1)
+                rotation = skew.x;
             else if (eng::FiniteTimeAction* step = FrameStatus::actionFor(keyframe.get(), moveToTargetTime_))
                 steps.push_back(step);
         }
@@ -119,7 +122,8 @@ void DragFall::tiltToPour() {
 
 void DragFall::tiltReachedEnd(OperateListner* listener) {
     listener->setEnable(false);
-    auto* tilt = static_cast<TouchAccleRoteComponent*>(getComponent(TouchAccleRoteComponent::_classInfo.getClassName()));
+    auto* tilt =
+        static_cast<TouchAccleRoteComponent*>(getComponent(TouchAccleRoteComponent::_classInfo.getClassName()));
     if (tilt) {
         tilt->setEnabled(false);
         tilt->setEndRote(0);
@@ -155,8 +159,10 @@ void DragFall::hidePouring() {
     eng::Node* node = getOwner();
     eng::Node* pour = node ? node->getChildByName(kPouringLook) : nullptr;
     if (!pour) return;
-    if (eng::Node* look = resting(node)) look->setOpacity(255);
-    else node->setOpacity(255);
+    if (eng::Node* look = resting(node))
+        look->setOpacity(255);
+    else
+        node->setOpacity(255);
     pour->setOpacity(0);
 }
 

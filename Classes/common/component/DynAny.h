@@ -24,8 +24,8 @@ public:
 
     DynAny() = default;
     template <class T>
-        requires(!std::is_same_v<std::decay_t<T>, DynAny>)
-    DynAny(const T& value) : content_(new holder<std::decay_t<T>>(value)) {}
+    requires(!std::is_same_v<std::decay_t<T>, DynAny>) DynAny(const T& value)
+        : content_(new holder<std::decay_t<T>>(value)) {}
     DynAny(const DynAny& other) : content_(other.content_ ? other.content_->cloneObj() : nullptr) {}
     DynAny(DynAny&& other) noexcept : content_(other.content_) { other.content_ = nullptr; }
     DynAny& operator=(DynAny other) noexcept {

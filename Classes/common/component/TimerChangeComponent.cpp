@@ -75,7 +75,8 @@ void TimerChangeComponent::tick(float elapsed) {
     int previous = currentIndex_;
     currentIndex_ = previous + 1;
     auto fadeIn = [this] {
-        return eng::Sequence::create(eng::FadeTo::create(FADE_TIME, 255), eng::CallFunc::create([this] { endCheck(); }));
+        return eng::Sequence::create(eng::FadeTo::create(FADE_TIME, 255),
+                                     eng::CallFunc::create([this] { endCheck(); }));
     };
     eng::Sprite* current = frames_[static_cast<size_t>(currentIndex_)].get();
     if (currentIndex_ == 0) {

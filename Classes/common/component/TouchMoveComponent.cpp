@@ -99,7 +99,8 @@ int TouchMoveComponent::polygonTargetIndex(eng::Touch* touch) const {
     const eng::Size& size = owner->getContentSize();
     eng::Vec2 offset = owner->convertToNodeSpace(touch->getLocation()) - eng::Vec2(size.width / 2, size.height / 2);
     std::vector<eng::Vec2> placed;
-    for (const eng::Vec2& q : checkPolygon_->getPolygonPoits()) placed.push_back(owner->convertToWorldSpace(q + offset));
+    for (const eng::Vec2& q : checkPolygon_->getPolygonPoits())
+        placed.push_back(owner->convertToWorldSpace(q + offset));
     for (size_t i = 0; i < targets_.size(); ++i)
         if (PolygonHelp::isPolygonInPolygon(placed, targets_[i]->getPolygonPoits())) return static_cast<int>(i);
     return -1;
@@ -116,7 +117,8 @@ void TouchMoveComponent::touchMoveLis(eng::Touch* touch, eng::Event* event) {
 
     eng::Vec2 step = touch->getDelta();
     if (eng::Node* parent = owner->getParent())
-        step = parent->convertToNodeSpace(touch->getLocation()) - parent->convertToNodeSpace(touch->getPreviousLocation());
+        step =
+            parent->convertToNodeSpace(touch->getLocation()) - parent->convertToNodeSpace(touch->getPreviousLocation());
     eng::Vec2 follow = owner->getPosition() + step;
 
     moved_ = step.length() > STILL_STEP;
@@ -185,9 +187,9 @@ void TouchMoveComponent::backToStart() {
     eng::Node* owner = getOwner();
     if (!startPosition_ || !owner) return;
     owner->stopActionByTag(backActionTag);
-    auto* back = eng::Sequence::create(
-        eng::EaseElasticOut::create(eng::MoveTo::create(BACK_TIME, *startPosition_), BACK_PERIOD),
-        eng::CallFunc::create([] {}));
+    auto* back =
+        eng::Sequence::create(eng::EaseElasticOut::create(eng::MoveTo::create(BACK_TIME, *startPosition_), BACK_PERIOD),
+                              eng::CallFunc::create([] {}));
     back->setTag(backActionTag);
     owner->runAction(back);
     unSchedule(kBackToStartEnd);

@@ -68,8 +68,10 @@ void TouchScaleRoteComponent::onResume() {
 void TouchScaleRoteComponent::scheduleHide(float interval, bool once) {
     unSchedule(kHide);
     auto hide = [this](float dt) { hideSchedlu(dt); };
-    if (once) scheduleOnce(hide, interval, kHide);
-    else schedule(hide, interval, kHide);
+    if (once)
+        scheduleOnce(hide, interval, kHide);
+    else
+        schedule(hide, interval, kHide);
 }
 
 void TouchScaleRoteComponent::showUI() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "eng.h"
 #include "common/component/ComponentAnchorNode.h"
+#include "eng.h"
 
 DYN_IMPLEMENT_CLASS(ZRComponent);
 
@@ -16,8 +16,7 @@ eng::Node* findAudioNode(eng::Node* owner) {
 }
 }  // namespace
 
-ZRComponent::ZRComponent()
-    : dispatcher_(director()->getEventDispatcher()), scheduler_(director()->getScheduler()) {}
+ZRComponent::ZRComponent() : dispatcher_(director()->getEventDispatcher()), scheduler_(director()->getScheduler()) {}
 
 ZRComponent::~ZRComponent() {
     scheduler_->unscheduleAllForTarget(schedulerTarget());
@@ -48,8 +47,8 @@ void ZRComponent::onAdd() {
     eng::Component::onAdd();
     eng::Node* owner = getOwner();
     if (eng::Node* audioNode = findAudioNode(owner))
-        ownerSound_.reset(dynamic_cast<eng::studio::AudioComponent*>(
-            audioNode->getComponent(eng::studio::AudioComponent::NAME)));
+        ownerSound_.reset(
+            dynamic_cast<eng::studio::AudioComponent*>(audioNode->getComponent(eng::studio::AudioComponent::NAME)));
     if (!anchor_->getParent()) owner->addChild(anchor_.get());
     if (!eventListener_) {
         if (eng::EventListener* listener = createLis()) {

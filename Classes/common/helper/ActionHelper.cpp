@@ -34,11 +34,16 @@ eng::Vec2 ActionHelper::edgePoint(eng::Node* node, const eng::Vec2& world, int s
     float w = node->getContentSize().width, h = node->getContentSize().height;
     eng::Vec2 anchor = node->getAnchorPoint();
     switch (side) {
-        case kShowFromTop: return {world.x, origin.y + visible.height + h * anchor.y};
-        case kShowFromBottom: return {world.x, origin.y - h * (1 - anchor.y)};
-        case kShowFromLeft: return {origin.x - w * (1 - anchor.x), world.y};
-        case kShowFromRight: return {origin.x + visible.width + w * anchor.x, world.y};
-        default: return {0, 0};
+        case kShowFromTop:
+            return {world.x, origin.y + visible.height + h * anchor.y};
+        case kShowFromBottom:
+            return {world.x, origin.y - h * (1 - anchor.y)};
+        case kShowFromLeft:
+            return {origin.x - w * (1 - anchor.x), world.y};
+        case kShowFromRight:
+            return {origin.x + visible.width + w * anchor.x, world.y};
+        default:
+            return {0, 0};
     }
 }
 
@@ -93,8 +98,8 @@ void ActionHelper::showBezier(eng::Node* node, const eng::Vec2& targetPosition, 
                                       : eng::Vec2(visible.width + w * anchor.x, -h * (1 - anchor.y));
     node->setPosition(start);
     eng::Vec2 control((start.x + target.x) / 2, target.y + 150);
-    node->runAction(eng::Sequence::create(eng::BezierTo::create(duration, {target, control, control}),
-                                          callOrNothing(callback)));
+    node->runAction(
+        eng::Sequence::create(eng::BezierTo::create(duration, {target, control, control}), callOrNothing(callback)));
 }
 
 void ActionHelper::showRote(eng::Node* node, const eng::Vec2& targetPosition, int side, const Callback& callback,
@@ -108,34 +113,37 @@ void ActionHelper::showRote(eng::Node* node, const eng::Vec2& targetPosition, in
     node->runAction(eng::EaseBackOut::create(eng::MoveTo::create(duration, q)));
     float swing = side == kShowFromLeft ? 10.0f : -10.0f;
     eng::RefPtr<eng::Node> keep(node);
-    node->runAction(eng::Sequence::create(
-        eng::RotateBy::create(0.58f * duration, swing),
-        eng::EaseBackInOut::create(eng::RotateBy::create(0.58f * duration, -swing)),
-        eng::CallFunc::create([keep, anchor, target, callback] {
-            keep->setAnchorPoint(anchor);
-            keep->setPosition(target);
-            if (callback) callback();
-        })));
+    node->runAction(eng::Sequence::create(eng::RotateBy::create(0.58f * duration, swing),
+                                          eng::EaseBackInOut::create(eng::RotateBy::create(0.58f * duration, -swing)),
+                                          eng::CallFunc::create([keep, anchor, target, callback] {
+                                              keep->setAnchorPoint(anchor);
+                                              keep->setPosition(target);
+                                              if (callback) callback();
+                                          })));
     node->setVisible(true);
 }
 
 void ActionHelper::showTitle(eng::Node* node, int side) {
     node->stopActionByTag(titleActionTag);
     eng::Node* title = node;
-    showBackInOut(node, node->getPosition(), side, [title] {
-        auto* bob = eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(5.0f), titleBob(), titleBob()));
-        bob->setTag(titleActionTag);
-        title->runAction(bob);
-        auto* listener = eng::EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [title, listener](eng::Touch*, eng::Event*) {
-            listener->setEnabled(false);
-            title->stopActionByTag(titleActionTag);
-            hide(title, kShowFromRight, nullptr, true, 0.8f);
-            return false;  // the touch goes on to the screen
-        };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, title);
-    }, 1.1f);
+    showBackInOut(
+        node, node->getPosition(), side,
+        [title] {
+            auto* bob =
+                eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(5.0f), titleBob(), titleBob()));
+            bob->setTag(titleActionTag);
+            title->runAction(bob);
+            auto* listener = eng::EventListenerTouchOneByOne::create();
+            listener->setSwallowTouches(false);
+            listener->onTouchBegan = [title, listener](eng::Touch*, eng::Event*) {
+                listener->setEnabled(false);
+                title->stopActionByTag(titleActionTag);
+                hide(title, kShowFromRight, nullptr, true, 0.8f);
+                return false;  // the touch goes on to the screen
+            };
+            eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, title);
+        },
+        1.1f);
     node->setVisible(true);
 }
 

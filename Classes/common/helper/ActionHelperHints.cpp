@@ -22,8 +22,8 @@ void ActionHelper::runBezierMoveHideAction(eng::Node* node, const eng::Vec2& fro
     node->setVisible(true);
     eng::Vec2 control((from.x + to.x) / 2, std::max(from.y, to.y) + 160);
     loop(node, eng::Sequence::create(eng::MoveTo::create(0, from), eng::FadeTo::create(0, 255),
-                                     eng::BezierTo::create(duration, {to, control, control}),
-                                     eng::FadeTo::create(0, 0), eng::DelayTime::create(kHintPause)));
+                                     eng::BezierTo::create(duration, {to, control, control}), eng::FadeTo::create(0, 0),
+                                     eng::DelayTime::create(kHintPause)));
 }
 
 void ActionHelper::runMoveTwoHideAction(eng::Node* node, const eng::Vec2& first, const eng::Vec2& second,

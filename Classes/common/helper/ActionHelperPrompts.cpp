@@ -8,15 +8,16 @@ eng::ActionInterval* ActionHelper::createShakeAction(float s, float t) {
 }
 
 eng::ActionInterval* ActionHelper::createRoteAction(float angle, float t) {
-    return eng::Repeat::create(eng::Sequence::create(eng::RotateTo::create(t, angle), eng::RotateTo::create(2 * t, -angle),
-                                                     eng::RotateTo::create(t, 0)),
+    return eng::Repeat::create(eng::Sequence::create(eng::RotateTo::create(t, angle),
+                                                     eng::RotateTo::create(2 * t, -angle), eng::RotateTo::create(t, 0)),
                                2);
 }
 
 eng::ActionInterval* ActionHelper::createRotePrompt() {
-    auto* wiggle = eng::Repeat::create(eng::Sequence::create(eng::RotateTo::create(0.05f, 10), eng::RotateTo::create(0.1f, -10),
-                                                             eng::RotateTo::create(0.05f, 0)),
-                                       2);
+    auto* wiggle =
+        eng::Repeat::create(eng::Sequence::create(eng::RotateTo::create(0.05f, 10), eng::RotateTo::create(0.1f, -10),
+                                                  eng::RotateTo::create(0.05f, 0)),
+                            2);
     return eng::RepeatForever::create(eng::Sequence::create(wiggle, eng::DelayTime::create(2.0f)));
 }
 
@@ -36,8 +37,9 @@ eng::ActionInterval* ActionHelper::createScaleAction() {
 }
 
 eng::ActionInterval* ActionHelper::createJumpScale() {
-    return eng::Spawn::create(eng::JumpBy::create(0.8f, {0, 0}, 20, 2),
-                              eng::Sequence::create(eng::ScaleTo::create(0.4f, -1, 1), eng::ScaleTo::create(0.4f, 1, 1)));
+    return eng::Spawn::create(
+        eng::JumpBy::create(0.8f, {0, 0}, 20, 2),
+        eng::Sequence::create(eng::ScaleTo::create(0.4f, -1, 1), eng::ScaleTo::create(0.4f, 1, 1)));
 }
 
 eng::ActionInterval* ActionHelper::createJumpForever() {
@@ -69,10 +71,13 @@ void ActionHelper::changeBouce(eng::Sprite* oldSprite, eng::Sprite* newSprite) {
     newSprite->setVisible(false);
     if (eng::Node* parent = oldSprite->getParent()) parent->addChild(newSprite, newSprite->getLocalZOrder());
     eng::RefPtr<eng::Sprite> old(oldSprite);
-    showBouce(newSprite, oldSprite->getPosition(), kShowFromTop, [old] {
-        eng::TextureCache::getInstance()->removeTexture(old->getTexture());
-        old->removeFromParent();
-    }, 1.0f);
+    showBouce(
+        newSprite, oldSprite->getPosition(), kShowFromTop,
+        [old] {
+            eng::TextureCache::getInstance()->removeTexture(old->getTexture());
+            old->removeFromParent();
+        },
+        1.0f);
     newSprite->setVisible(true);
 }
 
@@ -98,10 +103,11 @@ void ActionHelper::changeFade(eng::Sprite* sprite, eng::Sprite* newLook) {
     sprite->addChild(newLook);
 
     oldLook->runAction(eng::Sequence::create(eng::FadeOut::create(0.5f), eng::CallFunc::create([a, b] {
-        if (a->getTexture() != b->getTexture()) eng::TextureCache::getInstance()->removeTexture(a->getTexture());
-        a->setSpriteFrame(b->getSpriteFrame());
-        a->removeAllChildren();
-        a->setOpacity(255);
-    })));
+                                                 if (a->getTexture() != b->getTexture())
+                                                     eng::TextureCache::getInstance()->removeTexture(a->getTexture());
+                                                 a->setSpriteFrame(b->getSpriteFrame());
+                                                 a->removeAllChildren();
+                                                 a->setOpacity(255);
+                                             })));
     newLook->runAction(eng::FadeIn::create(0.5f));
 }

@@ -6,7 +6,8 @@ eng::ActionInterval* BezierCreator::createAction(const std::vector<eng::Vec2>& p
     if (points.empty()) return nullptr;
     std::vector<eng::FiniteTimeAction*> steps{eng::Place::create(points[0])};
     for (size_t k = 0; 3 * k + 3 < points.size(); ++k)
-        steps.push_back(eng::BezierTo::create(segmentDuration, {points[3 * k + 3], points[3 * k + 1], points[3 * k + 2]}));
+        steps.push_back(
+            eng::BezierTo::create(segmentDuration, {points[3 * k + 3], points[3 * k + 1], points[3 * k + 2]}));
     return eng::Sequence::create(steps);
 }
 

@@ -31,8 +31,10 @@ void FrameStatus::applayAnimation(const std::string& animation) const {
 
 eng::FiniteTimeAction* FrameStatus::actionFor(const Keyframe* keyframe, float duration) {
     switch (keyframe->getProperty()) {
-        case TrackProperty::Position: return eng::MoveTo::create(duration, keyframe->getPosition());
-        case TrackProperty::Rotation: return eng::RotateTo::create(duration, keyframe->getRotation());
+        case TrackProperty::Position:
+            return eng::MoveTo::create(duration, keyframe->getPosition());
+        case TrackProperty::Rotation:
+            return eng::RotateTo::create(duration, keyframe->getRotation());
         case TrackProperty::Scale:
             return eng::ScaleTo::create(duration, keyframe->getScale().x, keyframe->getScale().y);
         case TrackProperty::Skew: {
@@ -40,7 +42,8 @@ eng::FiniteTimeAction* FrameStatus::actionFor(const Keyframe* keyframe, float du
             if (std::fabs(skew.x - skew.y) < 1) return eng::RotateTo::create(duration, skew.x);
             return eng::SkewTo::create(duration, skew.x, skew.y);
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 

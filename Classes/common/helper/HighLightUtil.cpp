@@ -16,8 +16,8 @@ namespace {
 eng::GLProgram* highlightProgram() {
     eng::GLProgramCache* cache = eng::GLProgramCache::getInstance();
     if (eng::GLProgram* cached = cache->getGLProgram(HighLightUtil::PROGRAM_NAME)) return cached;
-    eng::GLProgram* program = eng::GLProgram::createWithByteArrays(eng::GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT,
-                                                                   HigthLightShader_frag);
+    eng::GLProgram* program =
+        eng::GLProgram::createWithByteArrays(eng::GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT, HigthLightShader_frag);
     if (program) cache->addGLProgram(program, HighLightUtil::PROGRAM_NAME);
     return program;
 }

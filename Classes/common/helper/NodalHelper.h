@@ -11,7 +11,7 @@
 namespace eng {
 class Image;
 class Sprite;
-}
+}  // namespace eng
 
 class NodalHelper {
 public:
@@ -55,6 +55,7 @@ public:
     static eng::Sprite* changeClip(eng::Node* node, eng::Sprite* stencil, float alphaThreshold);
     // The alpha of the node's rendering at a local point; exact for a node anchored at (0, 0).
     static uint8_t getPixelAt(const eng::Vec2& local, eng::Node* node);
-    static void AddNodeAutoAdapte(eng::Node* child, eng::Node* parent, const eng::Vec2& position, int zOrder, int tag) {}
+    static void AddNodeAutoAdapte(eng::Node* child, eng::Node* parent, const eng::Vec2& position, int zOrder, int tag) {
+    }
     static eng::Image* createByhsv(eng::Image* image, int h, int s, int v) { return nullptr; }
 };

@@ -1,6 +1,8 @@
 #include "common/helper/PositionChange.h"
 
-PositionChange* PositionChange::create(eng::ActionInterval* inner) { return eng::createWithInit<PositionChange>(inner); }
+PositionChange* PositionChange::create(eng::ActionInterval* inner) {
+    return eng::createWithInit<PositionChange>(inner);
+}
 
 bool PositionChange::init(eng::ActionInterval* inner) {
     if (!inner) return false;

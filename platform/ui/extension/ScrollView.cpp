@@ -104,13 +104,15 @@ void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
     animationTarget_ = offset;
     animationSeconds_ = seconds;
     animationElapsed_ = 0;
-    schedule([this](float dt) {
-        animationElapsed_ += dt;
-        const float p = std::min(1.0f, animationElapsed_ / animationSeconds_);
-        container_->setPosition(animationStart_ + (animationTarget_ - animationStart_) * p);
-        didScroll();
-        if (p >= 1) stopAnimatedScroll();
-    }, kAnimatedScrollKey);
+    schedule(
+        [this](float dt) {
+            animationElapsed_ += dt;
+            const float p = std::min(1.0f, animationElapsed_ / animationSeconds_);
+            container_->setPosition(animationStart_ + (animationTarget_ - animationStart_) * p);
+            didScroll();
+            if (p >= 1) stopAnimatedScroll();
+        },
+        kAnimatedScrollKey);
 }
 
 void ScrollView::stopAnimatedScroll() {
@@ -142,8 +144,10 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child == container_) Layer::addChild(child, localZOrder, name);
-    else container_->addChild(child, localZOrder, name);
+    if (child == container_)
+        Layer::addChild(child, localZOrder, name);
+    else
+        container_->addChild(child, localZOrder, name);
 }
 
 // --- touches
@@ -185,8 +189,8 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
     if (!isVisible() || !hasVisibleParents()) return false;
     // Two fingers at most, and none new once a drag is under way.
     if (touches_.size() > 2 || touchMoved_ || !containsInView(touch->getLocation())) return false;
-    const bool known = std::any_of(touches_.begin(), touches_.end(),
-                                   [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
+    const bool known =
+        std::any_of(touches_.begin(), touches_.end(), [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
     if (!known) touches_.emplace_back(touch);
     if (touches_.size() == 1) {
         touchPoint_ = convertToNodeSpace(touch->getLocation());
@@ -201,8 +205,8 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
 
 void ScrollView::onTouchMoved(Touch* touch, Event*) {
     if (!isVisible()) return;
-    const bool known = std::any_of(touches_.begin(), touches_.end(),
-                                   [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
+    const bool known =
+        std::any_of(touches_.begin(), touches_.end(), [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
     if (!known || touches_.size() != 1 || !dragging_) return;
     const Vec2 newPoint = convertToNodeSpace(touch->getLocation());
     Vec2 moveDistance = newPoint - touchPoint_;
@@ -223,10 +227,11 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event*) {
-    const bool known = std::any_of(touches_.begin(), touches_.end(),
-                                   [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
+    const bool known =
+        std::any_of(touches_.begin(), touches_.end(), [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
     if (!known) return;
-    if (touches_.size() == 1 && touchMoved_) schedule([this](float dt) { deaccelerateScrolling(dt); }, kDeaccelerateKey);
+    if (touches_.size() == 1 && touchMoved_)
+        schedule([this](float dt) { deaccelerateScrolling(dt); }, kDeaccelerateKey);
     removeTouch(touch);
     if (touches_.empty()) dragging_ = touchMoved_ = false;
 }

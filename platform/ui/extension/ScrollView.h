@@ -106,8 +106,8 @@ protected:
     bool dragging_ = false;
     bool touchMoved_ = false;
     std::vector<RefPtr<Touch>> touches_;  // the fingers the view holds
-    Vec2 touchPoint_;      // the last finger point, in the view's space
-    Vec2 scrollDistance_;  // the last drag step, carried on by the glide
+    Vec2 touchPoint_;                     // the last finger point, in the view's space
+    Vec2 scrollDistance_;                 // the last drag step, carried on by the glide
     ScrollViewDelegate* delegate_ = nullptr;
     EventListenerTouchOneByOne* touchListener_ = nullptr;  // retained
 

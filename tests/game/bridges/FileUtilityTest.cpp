@@ -61,8 +61,8 @@ TEST_F(FileHelpers, RemoveDirEmptiesTheTreeButNotWhatALinkPointsAt) {
 }
 
 TEST_F(FileHelpers, PathPieces) {
-    const std::pair<std::string, std::string> directories[] = {
-        {"a/b", "a/b"}, {"ab/c", "ab"}, {"abc", "abc"}, {"/x", "/x"}, {"abc/def/g", "abc/def"}, {"", ""}};
+    const std::pair<std::string, std::string> directories[] = {{"a/b", "a/b"}, {"ab/c", "ab"},           {"abc", "abc"},
+                                                               {"/x", "/x"},   {"abc/def/g", "abc/def"}, {"", ""}};
     for (const auto& [path, expected] : directories) EXPECT_EQ(FileUtility::getFileDirectory(path), expected) << path;
     EXPECT_EQ(FileUtility::getFilePath("a/", "b.png"), "a/b.png");
     EXPECT_EQ(FileUtility::getFilePath("a", "b.png"), "a/b.png");

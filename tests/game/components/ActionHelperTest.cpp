@@ -26,8 +26,10 @@ TEST_F(ActionHelperTest, EntrancesStartJustOutsideTheSideLevelWithTheTarget) {
         int side;
         eng::Vec2 start;
     } cases[] = {
-        {ActionHelper::kShowFromTop, {300, 660}},  {ActionHelper::kShowFromBottom, {300, -20}},
-        {ActionHelper::kShowFromLeft, {-50, 200}}, {ActionHelper::kShowFromRight, {1010, 200}},
+        {ActionHelper::kShowFromTop, {300, 660}},
+        {ActionHelper::kShowFromBottom, {300, -20}},
+        {ActionHelper::kShowFromLeft, {-50, 200}},
+        {ActionHelper::kShowFromRight, {1010, 200}},
         {9, {0, 0}},
     };
     for (const auto& c : cases) {
@@ -66,7 +68,8 @@ TEST_F(ActionHelperTest, EachEntranceMovesUnderItsOwnEase) {
     for (const auto& c : cases) {
         eng::Node* node = panel();
         bool called = false;
-        c.show(node, {300, 200}, ActionHelper::kShowFromLeft, [&] { called = true; }, 1.1f);
+        c.show(
+            node, {300, 200}, ActionHelper::kShowFromLeft, [&] { called = true; }, 1.1f);
         auto* sequence = dynamic_cast<eng::Sequence*>(onlyAction(node));
         ASSERT_NE(sequence, nullptr) << c.what;
         ASSERT_EQ(sequence->getActions().size(), 2u) << c.what;
@@ -94,8 +97,10 @@ TEST_F(ActionHelperTest, TheCurvedFlyInComesFromBelowABottomCorner) {
     const struct {
         int side;
         eng::Vec2 start;
-    } cases[] = {{ActionHelper::kShowFromLeft, {-50, -20}}, {ActionHelper::kShowFromRight, {1010, -20}},
-                 {ActionHelper::kShowFromTop, {1010, -20}}, {ActionHelper::kShowFromBottom, {1010, -20}}};
+    } cases[] = {{ActionHelper::kShowFromLeft, {-50, -20}},
+                 {ActionHelper::kShowFromRight, {1010, -20}},
+                 {ActionHelper::kShowFromTop, {1010, -20}},
+                 {ActionHelper::kShowFromBottom, {1010, -20}}};
     for (const auto& c : cases) {
         eng::Node* node = panel();
         ActionHelper::showBezier(node, {300, 200}, c.side, nullptr, 1.25f);
@@ -119,10 +124,13 @@ TEST_F(ActionHelperTest, TheCurvedFlyInComesFromBelowABottomCorner) {
 TEST_F(ActionHelperTest, AnExitThatRemovesHasTheNodeGoneWhenItsCallbackRuns) {
     eng::Node* node = panel();
     bool inScene = true, called = false;
-    ActionHelper::hide(node, ActionHelper::kShowFromRight, [&] {
-        called = true;
-        inScene = harness::find("panel") != nullptr;
-    }, true, 0.8f);
+    ActionHelper::hide(
+        node, ActionHelper::kShowFromRight,
+        [&] {
+            called = true;
+            inScene = harness::find("panel") != nullptr;
+        },
+        true, 0.8f);
     harness::advance(0.5);
     EXPECT_FALSE(called);
     harness::advance(0.4);
@@ -162,8 +170,8 @@ TEST_F(ActionHelperTest, ReturnedCompositionsLastWhatTheyShould) {
         eng::ActionInterval* action;
         float cycle;
     } endless[] = {
-        {"wiggle", ActionHelper::createRotePrompt(), 2.4f}, {"bob", ActionHelper::createUpDownPrompt(), 0.7f},
-        {"pulse", ActionHelper::createScaleAction(), 1.6f},  {"hop", ActionHelper::createJumpForever(), 2.8f},
+        {"wiggle", ActionHelper::createRotePrompt(), 2.4f},      {"bob", ActionHelper::createUpDownPrompt(), 0.7f},
+        {"pulse", ActionHelper::createScaleAction(), 1.6f},      {"hop", ActionHelper::createJumpForever(), 2.8f},
         {"wobble", ActionHelper::createRollScaleAction(), 0.6f},
     };
     for (const auto& c : endless) {
@@ -275,7 +283,8 @@ TEST_F(ActionHelperTest, ATitleBobsUntilTheFirstTouchSendsItOut) {
 TEST_F(ActionHelperTest, TheSwingingEntranceEndsUprightWhereItWas) {
     eng::Node* node = panel();
     bool called = false;
-    ActionHelper::showRote(node, node->getPosition(), ActionHelper::kShowFromRight, [&] { called = true; }, 1.0f);
+    ActionHelper::showRote(
+        node, node->getPosition(), ActionHelper::kShowFromRight, [&] { called = true; }, 1.0f);
     EXPECT_EQ(node->getAnchorPoint(), eng::Vec2(0.5f, 0));
     harness::advance(1.3);
     EXPECT_TRUE(called);

@@ -78,7 +78,8 @@ protected:
     }
 
     // A plain picture of that size written into the writable folder, found there by its name.
-    static std::string writePicture(const std::string& name, int width, int height, eng::Color4B colour = {200, 80, 40, 255}) {
+    static std::string writePicture(const std::string& name, int width, int height,
+                                    eng::Color4B colour = {200, 80, 40, 255}) {
         std::vector<unsigned char> rgba(static_cast<size_t>(width * height) * 4);
         for (size_t i = 0; i < rgba.size(); i += 4) {
             rgba[i] = colour.r;

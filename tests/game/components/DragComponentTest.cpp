@@ -10,8 +10,8 @@ namespace harness = eng::harness;
 
 namespace {
 
-const std::vector<std::string> kDragKeys = {ComponentTouchBegan, ComponentTouchMove, ComponentTouchMoveALL,
-                                            ComponentTouchMoveInRect, ComponentTouchEnd, ComponentTouchCancle,
+const std::vector<std::string> kDragKeys = {ComponentTouchBegan,      ComponentTouchMove, ComponentTouchMoveALL,
+                                            ComponentTouchMoveInRect, ComponentTouchEnd,  ComponentTouchCancle,
                                             ComponentTouchMoveStand};
 
 class DragComponentTest : public SceneTest {

@@ -71,14 +71,16 @@ TEST_F(PathHelpersTest, TheOvalGoesOnceAroundAndSwapsItsZOrderHalfway) {
     } steps[] = {{30, {100, 120}, 1}, {30, {50, 100}, 1}, {1, {50, 100}, 2}, {59, {150, 100}, 2}};
     for (const auto& step : steps) {
         harness::frames(step.frames);
-        EXPECT_TRUE(moon->getPosition().fuzzyEquals(step.at, 1.5f)) << moon->getPositionX() << "," << moon->getPositionY();
+        EXPECT_TRUE(moon->getPosition().fuzzyEquals(step.at, 1.5f))
+            << moon->getPositionX() << "," << moon->getPositionY();
         EXPECT_EQ(moon->getLocalZOrder(), step.z);
     }
     MoveOvalBy* reverse = MoveOvalBy::create(2.0f, config)->reverse();
     EXPECT_FALSE(reverse->getConfig().anticlockwise);
     moon->runAction(reverse);
     harness::frames(31);
-    EXPECT_TRUE(moon->getPosition().fuzzyEquals({100, 80}, 0.6f)) << moon->getPositionX() << "," << moon->getPositionY();  // clockwise: down first
+    EXPECT_TRUE(moon->getPosition().fuzzyEquals({100, 80}, 0.6f))
+        << moon->getPositionX() << "," << moon->getPositionY();  // clockwise: down first
 }
 
 TEST_F(PathHelpersTest, APositionChangeReportsEveryStepOfItsInnerMove) {
@@ -113,8 +115,8 @@ float highLightOf(eng::Node* node) {
 TEST_F(PathHelpersTest, AHighlightGivesTheShaderOnceAndThenOnlyItsFactor) {
     eng::Node* picture = addNode({10, 10}, {100, 100});
     // A state of the plain program has no "highLight": it is replaced.
-    picture->setGLProgramState(eng::GLProgramState::getOrCreateWithGLProgramName(
-        eng::GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP));
+    picture->setGLProgramState(
+        eng::GLProgramState::getOrCreateWithGLProgramName(eng::GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP));
     HighLightUtil::setHiLight(picture, 1.0f);
     eng::GLProgram* program = eng::GLProgramCache::getInstance()->getGLProgram(HighLightUtil::PROGRAM_NAME);
     ASSERT_NE(program, nullptr);

@@ -48,8 +48,8 @@ protected:
 
 TEST_F(TimelineTest, APoseBecomesOneActionOfMovesAndTurnsTogether) {
     eng::Node* bottle = addNode({20, 40}, {0, 0}, nullptr, "bottle");
-    Timeline* timeline = timelineFor("bottle", {keyframe(TrackProperty::Position, 10, {100, 200}),
-                                                keyframe(TrackProperty::Skew, 10, {30, 30})});
+    Timeline* timeline = timelineFor(
+        "bottle", {keyframe(TrackProperty::Position, 10, {100, 200}), keyframe(TrackProperty::Skew, 10, {30, 30})});
     FrameStatus* status = FrameStatus::create("bottle");
     status->setSearchAction(timeline);
     EXPECT_EQ(status->searchPostion("pouring"), eng::Vec2(100, 200));
@@ -68,8 +68,8 @@ TEST_F(TimelineTest, APoseBecomesOneActionOfMovesAndTurnsTogether) {
 
 TEST_F(TimelineTest, UnequalSkewsStaySkewsAndAPoseCanBeAppliedAtOnce) {
     eng::Node* bottle = addNode({20, 40}, {0, 0}, nullptr, "bottle");
-    Timeline* timeline = timelineFor("bottle", {keyframe(TrackProperty::Skew, 10, {10, 40}),
-                                                keyframe(TrackProperty::Scale, 10, {1.5f, 0.5f})});
+    Timeline* timeline = timelineFor(
+        "bottle", {keyframe(TrackProperty::Skew, 10, {10, 40}), keyframe(TrackProperty::Scale, 10, {1.5f, 0.5f})});
     FrameStatus* status = FrameStatus::create("bottle");
     status->setSearchAction(timeline);
     auto* spawn = dynamic_cast<eng::Spawn*>(status->createAction(1.0f, "pouring"));
@@ -157,7 +157,7 @@ TEST_F(DragFallTest, WithoutAPoseThePourStartsTheMomentTheTargetIsReached) {
     for (float x = 108; x <= 392; x += 8) harness::move({x, 100});
     EXPECT_TRUE(record.heard.empty());
     EXPECT_EQ(bottle->getOpacity(), 0);  // carried: the resting picture with its shadow is hidden
-    harness::move({400, 100});  // the check point touches the target's edge
+    harness::move({400, 100});           // the check point touches the target's edge
     EXPECT_EQ(record.keys(), (std::vector<std::string>{FallThingstartFall}));
     EXPECT_EQ(bottle->getPosition(), eng::Vec2(400, 100));
     harness::move({500, 200});
@@ -235,7 +235,7 @@ TEST_F(DragFallTest, WithGravityTheChildTiltsTheContainerIntoItsPour) {
     harness::advance(0.45);
     EXPECT_TRUE(bottle->getPosition().fuzzyEquals({480, 260}, 1e-3f));
     EXPECT_LT(bottle->getScaleX(), 1.2f);  // the scale comes after the move
-    harness::tilt(-0.7, 0, 0.1);  // not yet listening
+    harness::tilt(-0.7, 0, 0.1);           // not yet listening
     EXPECT_EQ(bottle->getRotation(), 0);
     harness::advance(0.45);
     EXPECT_NEAR(bottle->getScaleX(), 1.2f, 1e-4);

@@ -34,8 +34,7 @@ TEST(Shapes, RectangleEdges) {
     };
     for (const auto& c : cases) EXPECT_EQ(rect->containsPoint(c.point), c.inside) << c.what;
     EXPECT_EQ(rect->getMidPos(), eng::Vec2(200, 100));
-    EXPECT_EQ(rect->getPolygonPoits(),
-              (std::vector<eng::Vec2>{{100, 50}, {300, 50}, {300, 150}, {100, 150}}));
+    EXPECT_EQ(rect->getPolygonPoits(), (std::vector<eng::Vec2>{{100, 50}, {300, 50}, {300, 150}, {100, 150}}));
 }
 
 TEST(Shapes, PolygonsCirclesAndEllipses) {

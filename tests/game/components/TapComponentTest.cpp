@@ -69,11 +69,8 @@ TEST_F(TapComponentTest, StepsOfFourPointsAreStillAndLongerOnesAreMoves) {
         eng::Vec2 step;
         bool stand;
     } cases[] = {
-        {"4 across", {4, 0}, true},
-        {"4 down", {0, -4}, true},
-        {"1 each way", {1, 1}, true},
-        {"4.1 across", {4.1f, 0}, false},
-        {"3 by 4", {3, 4}, false},
+        {"4 across", {4, 0}, true},       {"4 down", {0, -4}, true}, {"1 each way", {1, 1}, true},
+        {"4.1 across", {4.1f, 0}, false}, {"3 by 4", {3, 4}, false},
     };
     eng::Node* node = addNode({200, 200}, {300, 300});
     tapOn(node);
@@ -127,13 +124,14 @@ TEST_F(TapComponentTest, AFingerLiftedSoonAfterAShortStepStillGetsTheStillFinger
     harness::release();
     harness::advance(0.5);
     EXPECT_EQ(record.keys(), (std::vector<std::string>{ComponentTouchBegan, ComponentTouchMove, ComponentTouchEnd,
-                                                        ComponentTouchMoveStand}));
+                                                       ComponentTouchMoveStand}));
 }
 
 TEST_F(TapComponentTest, TheTopNodeSwallowsTheTouchUnlessItLetsItThrough) {
     std::vector<std::string> order;
     auto listenBegan = [&order](ZRComponent* component, const std::string& who) {
-        component->addListners(ComponentTouchBegan, [&order, who](ZRComponent*, OperateListner*) { order.push_back(who); });
+        component->addListners(ComponentTouchBegan,
+                               [&order, who](ZRComponent*, OperateListner*) { order.push_back(who); });
     };
     eng::Node* below = addNode({100, 100}, {200, 200});
     eng::Node* above = addNode({100, 100}, {210, 210});
@@ -170,9 +168,8 @@ TEST_F(TapComponentTest, TheTakenAreaFollowsTheParentsTransformsAndIncludesItsBo
         eng::Vec2 point;
         bool childTaken, turnedTaken;
     } cases[] = {
-        {{190, 190}, true, false}, {{100, 150}, true, false}, {{200, 150}, true, false},
-        {{201, 150}, false, false}, {{95, 150}, false, false}, {{600, 340}, false, true},
-        {{640, 300}, false, false},
+        {{190, 190}, true, false}, {{100, 150}, true, false}, {{200, 150}, true, false},  {{201, 150}, false, false},
+        {{95, 150}, false, false}, {{600, 340}, false, true}, {{640, 300}, false, false},
     };
     for (const auto& c : cases) {
         record.clear();

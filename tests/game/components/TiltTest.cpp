@@ -41,8 +41,9 @@ TEST_F(TiltTest, TheDefaultTiltRunsThroughItsStates) {
         float rotation;
         const char* raised;  // "" for nothing
     } steps[] = {
-        {-0.5, -45, "ACCLE_ROTE_NULL"},  {-0.7, -55, "ACCLE_ROTE_END"},   {-0.8, -55, "ACCLE_ROTE_NULL"},
-        {-0.56, -55, ""},                {-0.5, -45, "ACCLE_ROTE_BACK"}, {0.3, 0, ""},
+        {-0.5, -45, "ACCLE_ROTE_NULL"}, {-0.7, -55, "ACCLE_ROTE_END"},
+        {-0.8, -55, "ACCLE_ROTE_NULL"}, {-0.56, -55, ""},
+        {-0.5, -45, "ACCLE_ROTE_BACK"}, {0.3, 0, ""},
     };
     for (const auto& step : steps) {
         record.clear();

@@ -36,7 +36,8 @@ TEST_F(ZRComponentTest, EveryMatchingEnabledListenerRunsInTheOrderAdded) {
 TEST_F(ZRComponentTest, ListenersChangedByACallbackChangeOnlyLaterDispatches) {
     auto* component = make<ZRComponent>();
     std::vector<std::string> calls;
-    OperateListner* later = OperateListner::create("key", [&](ZRComponent*, OperateListner*) { calls.push_back("later"); });
+    OperateListner* later =
+        OperateListner::create("key", [&](ZRComponent*, OperateListner*) { calls.push_back("later"); });
     component->addListners("key", [&](ZRComponent* raising, OperateListner* self) {
         calls.push_back("remover");
         raising->removeListner(self, false);
@@ -66,9 +67,8 @@ TEST_F(ZRComponentTest, ADisabledComponentRaisesNothingUntilEnabledAgain) {
 TEST_F(ZRComponentTest, AListenerKeepsTheDataOfTheLastEventWithData) {
     auto* component = make<ZRComponent>();
     std::vector<int> seen;
-    component->addListners("key", [&](ZRComponent*, OperateListner* listener) {
-        seen.push_back(listener->getData().value<int>(-100));
-    });
+    component->addListners(
+        "key", [&](ZRComponent*, OperateListner* listener) { seen.push_back(listener->getData().value<int>(-100)); });
     component->dispatcherEventWithData("key", 7);
     component->dispatcherEvent("key");
     component->dispatcherEventWithData("key", eng::Vec2(1, 2));  // another kind: an int reader gets its fallback
@@ -78,7 +78,8 @@ TEST_F(ZRComponentTest, AListenerKeepsTheDataOfTheLastEventWithData) {
 TEST_F(ZRComponentTest, RemovingByKeyTakesTheFirstOrAllAndAnEmptyListIsDropped) {
     auto* component = make<ZRComponent>();
     std::vector<int> calls;
-    for (int i = 0; i < 3; ++i) component->addListners("key", [&calls, i](ZRComponent*, OperateListner*) { calls.push_back(i); });
+    for (int i = 0; i < 3; ++i)
+        component->addListners("key", [&calls, i](ZRComponent*, OperateListner*) { calls.push_back(i); });
     component->removeListner("key", false);
     component->dispatcherEvent("key");
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
@@ -211,10 +212,10 @@ TEST_F(ZRComponentTest, TheOwnerSoundPlaysFromTheAudioNodeAndALoopResumes) {
 }
 
 TEST_F(ZRComponentTest, EveryComponentClassIsCreatedByItsNameAndCarriesIt) {
-    const char* names[] = {"ZRComponent",        "TouchComponent",          "TouchNodeComponent",
-                           "TouchMoveComponent", "TouchLineComonent",       "TouchScaleRoteComponent",
-                           "AccleComponent",     "AccleRoteComponent",      "TouchAccleRoteComponent",
-                           "TimerChangeComponent", "DragFall",              "MoveHideShade"};
+    const char* names[] = {"ZRComponent",          "TouchComponent",     "TouchNodeComponent",
+                           "TouchMoveComponent",   "TouchLineComonent",  "TouchScaleRoteComponent",
+                           "AccleComponent",       "AccleRoteComponent", "TouchAccleRoteComponent",
+                           "TimerChangeComponent", "DragFall",           "MoveHideShade"};
     for (const char* name : names) {
         auto* component = dynamic_cast<ZRComponent*>(DynObject::createDynObject(name));
         ASSERT_NE(component, nullptr) << name;

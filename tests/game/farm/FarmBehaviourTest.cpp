@@ -215,7 +215,7 @@ TEST_F(FarmBehaviourTest, AfterTheNextButtonTheFarmLeavesOnce) {
     h::advance(3.5);                  // the ninth lands and the late next button would come 2 s later
     EXPECT_FALSE(shown("btn_next"));
     h::tap(h::centreOf(h::find("btn_next")));
-    h::advance(4.0);  // the award's packets and the wait
+    h::advance(4.0);                                                 // the award's packets and the wait
     EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 7u);  // one award, seven packets
 
     int curtains = 0;

@@ -22,7 +22,7 @@ constexpr double kDig = 2.6 + 0.3;
 constexpr double kSow = 1.1 + 0.3;
 constexpr double kWater = 1.4 + 0.3;
 constexpr double kToolFlyIn = 1.0;
-constexpr double kRipe = 21.1;        // from the watering's end to a crop that can be pulled
+constexpr double kRipe = 21.1;         // from the watering's end to a crop that can be pulled
 constexpr double kPullToBasket = 3.6;  // from a pull to its slot in the basket
 
 inline std::string plotName(int index) { return "soil" + std::to_string(index); }

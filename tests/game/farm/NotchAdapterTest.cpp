@@ -12,9 +12,8 @@ TEST(NotchAdapterTest, OnlyAnExactListedModelHasANotch) {
         bool notch;
     };
     const Case cases[] = {
-        {"iPhone10,3", true}, {"iPhone11,8", true}, {"iPhone11,6", true},  {"iPhone10,4", false},
-        {"aarch64", false},   {"x86_64", false},    {"iPhone10,3b", false}, {"iphone10,3", false},
-        {"", false},
+        {"iPhone10,3", true}, {"iPhone11,8", true},   {"iPhone11,6", true},  {"iPhone10,4", false}, {"aarch64", false},
+        {"x86_64", false},    {"iPhone10,3b", false}, {"iphone10,3", false}, {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(meadowIphoneXAdapter::isNotchModel(c.machine), c.notch) << c.machine;
 }

@@ -25,12 +25,18 @@ class PlotToolTableTest : public FarmTest {};
 
 TEST_F(PlotToolTableTest, EachStateAcceptsOnlyItsTool) {
     const Case cases[] = {
-        {"shovel", kShovel, true, "seedbag"},          {"shovel", kSeedbag, false, "shovel"},
-        {"shovel", kCan, false, "shovel"},             {"seedbag", kShovel, false, "seedbag"},
-        {"seedbag", kSeedbag, true, "wateringcan"},    {"seedbag", kCan, false, "seedbag"},
-        {"wateringcan", kShovel, false, "wateringcan"}, {"wateringcan", kSeedbag, false, "wateringcan"},
-        {"wateringcan", kCan, true, ""},               {"", kShovel, false, ""},
-        {"", kSeedbag, false, ""},                     {"", kCan, false, ""},
+        {"shovel", kShovel, true, "seedbag"},
+        {"shovel", kSeedbag, false, "shovel"},
+        {"shovel", kCan, false, "shovel"},
+        {"seedbag", kShovel, false, "seedbag"},
+        {"seedbag", kSeedbag, true, "wateringcan"},
+        {"seedbag", kCan, false, "seedbag"},
+        {"wateringcan", kShovel, false, "wateringcan"},
+        {"wateringcan", kSeedbag, false, "wateringcan"},
+        {"wateringcan", kCan, true, ""},
+        {"", kShovel, false, ""},
+        {"", kSeedbag, false, ""},
+        {"", kCan, false, ""},
     };
     constexpr int kPlot = 4;
     for (const Case& c : cases) {

@@ -45,7 +45,7 @@ TEST_F(CompositionTest, PressSquashSteps) {
     struct Step {
         float duration, x, y;
     };
-    const Step steps[] = {{0, 1, 1},        {0.156f, 1, 0.8f},  {0.132f, 0.8f, 1}, {0.12f, 1, 0.86f},
+    const Step steps[] = {{0, 1, 1},          {0.156f, 1, 0.8f},  {0.132f, 0.8f, 1}, {0.12f, 1, 0.86f},
                           {0.108f, 0.88f, 1}, {0.096f, 1, 0.89f}, {0.084f, 1, 1}};
     ASSERT_EQ(squash->getActions().size(), std::size(steps));
     for (size_t i = 0; i < std::size(steps); ++i) {
@@ -74,8 +74,11 @@ public:
         if (!BaseStepLayer::init()) return false;
         studioLayer = dynamic_cast<StudioLayer*>(DynObject::createDynObject("StudioLayer"));
         addChild(studioLayer);
-        for (auto [name, x] : {std::pair{"btn_home", 900.0f}, {"btn_more", 60.0f}, {"btn_map", 100.0f},
-                               {"btn_next", 800.0f}, {"btn_next_light", 800.0f}}) {
+        for (auto [name, x] : {std::pair{"btn_home", 900.0f},
+                               {"btn_more", 60.0f},
+                               {"btn_map", 100.0f},
+                               {"btn_next", 800.0f},
+                               {"btn_next_light", 800.0f}}) {
             eng::Node* node = eng::Node::create();
             node->setName(name);
             node->setContentSize({80, 80});

@@ -19,10 +19,12 @@ protected:
         eng::FileUtils::getInstance()->setSearchPaths({"stageart/"});
         below = eng::Layer::create();
         h::runLayer(below);
-        KeyBackEvent::getInstance()->addBackEvent([this] {
-            ++backsBelow;
-            return true;
-        }, below);
+        KeyBackEvent::getInstance()->addBackEvent(
+            [this] {
+                ++backsBelow;
+                return true;
+            },
+            below);
     }
     void TearDown() override {
         h::tearDown();
@@ -50,10 +52,8 @@ TEST_F(DialogTest, EachButtonAndTheBackKeyGiveTheirAnswer) {
         int answer;
     };
     const Case cases[] = {
-        {"popLayer/pop_yesno.csb", "btn_yes", 0},
-        {"popLayer/pop_yesno.csb", "btn_no", 1},
-        {"popLayer/pop_yesno.csb", "back", 1},
-        {"popLayer/pop_ok.csb", "btn_ok", 0},
+        {"popLayer/pop_yesno.csb", "btn_yes", 0}, {"popLayer/pop_yesno.csb", "btn_no", 1},
+        {"popLayer/pop_yesno.csb", "back", 1},    {"popLayer/pop_ok.csb", "btn_ok", 0},
         {"popLayer/pop_ok.csb", "back", 1},
     };
     for (const auto& c : cases) {
@@ -62,8 +62,10 @@ TEST_F(DialogTest, EachButtonAndTheBackKeyGiveTheirAnswer) {
         eng::RefPtr<MyDialog> dialog(open(c.file));
         h::advance(0.5);  // "in" is over
         EXPECT_FALSE(dialog->getIsChange());
-        if (std::string(c.press) == "back") h::back();
-        else EXPECT_TRUE(h::tap(c.press));
+        if (std::string(c.press) == "back")
+            h::back();
+        else
+            EXPECT_TRUE(h::tap(c.press));
         EXPECT_TRUE(answers.empty());  // "out" plays first
         h::advance(0.5);
         EXPECT_EQ(answers, std::vector<int>{c.answer});

@@ -75,8 +75,7 @@ TEST_F(GameDataPicturesTest, ColorfulPicturesAreMirroredForSomeTypes) {
         {2, "colorful", 0, true, false},   // 2 + 1 = 3, not mirrored
         {5, "colorful", 0, true, true},    // type 5 shows picture 1, mirrored
         {4, "colorful", 0, false, false},  // picture 2 is not there
-        {0, "gem", 4, true, false},
-        {0, "gem", 5, false, false},
+        {0, "gem", 4, true, false},       {0, "gem", 5, false, false},
     };
     for (const auto& c : cases) {
         eng::Sprite* sprite = meadowFoodData::getDecrationSprite(c.type, c.category, c.index);

@@ -90,21 +90,20 @@ TEST(ColorSpace, PixelsByRule) {
         eng::Color4B out;
     };
     const Case cases[] = {
-        {{200, 0, 0, 255}, 120, 0, 0, {0, 200, 0, 255}},      // red turns green
-        {{200, 0, 0, 255}, 240, 0, 0, {0, 0, 200, 255}},      // and blue
+        {{200, 0, 0, 255}, 120, 0, 0, {0, 200, 0, 255}},           // red turns green
+        {{200, 0, 0, 255}, 240, 0, 0, {0, 0, 200, 255}},           // and blue
         {{128, 128, 128, 255}, 90, 100, 0, {128, 128, 128, 255}},  // grey ignores hue and saturation
         {{128, 128, 128, 255}, 0, 0, 50, {191, 191, 191, 255}},    // but follows brightness
         {{100, 100, 100, 255}, 0, 0, -50, {51, 51, 51, 255}},
-        {{0, 0, 0, 255}, 0, 0, 100, {0, 0, 0, 255}},           // black stays black
-        {{40, 50, 60, 0}, 90, 50, 50, {40, 50, 60, 0}},        // transparent pixels are untouched
+        {{0, 0, 0, 255}, 0, 0, 100, {0, 0, 0, 255}},              // black stays black
+        {{40, 50, 60, 0}, 90, 50, 50, {40, 50, 60, 0}},           // transparent pixels are untouched
         {{200, 100, 50, 255}, 0, -100, 0, {125, 125, 125, 255}},  // full desaturation to the lightness
     };
     for (const auto& c : cases) {
         auto image = onePixel(c.in.r, c.in.g, c.in.b, c.in.a);
         const eng::Color4B got = convert(image.get(), c.h, c.s, c.b);
-        EXPECT_EQ(got, c.out) << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b) << " hsb " << c.h << ","
-                              << c.s << "," << c.b << " gave " << int(got.r) << "," << int(got.g) << ","
-                              << int(got.b);
+        EXPECT_EQ(got, c.out) << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b) << " hsb " << c.h << "," << c.s
+                              << "," << c.b << " gave " << int(got.r) << "," << int(got.g) << "," << int(got.b);
         EXPECT_EQ(image->getPixel(0, 0), c.in);  // the given image is unchanged
     }
     eng::AutoreleasePool::drain();

@@ -169,7 +169,7 @@ TEST_F(LaunchTest, ForegroundPutsTheCurtainOnTheRunningSceneUnlessAFullScreenAdI
         app->applicationDidEnterBackground();
         app->applicationWillEnterForeground();
         EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);  // resumed either way
-        EXPECT_EQ(curtainOnScene(), -1);  // not before the next frame
+        EXPECT_EQ(curtainOnScene(), -1);                                        // not before the next frame
         h::frames(1);
         EXPECT_EQ(curtainOnScene(), fullScreenAd ? -1 : 9999);
     }

@@ -25,8 +25,8 @@ TEST(Registry, NamesGiveObjectsOrNothing) {
         bool expectObject;
     };
     const Case cases[] = {
-        {"RegistryProbe", true}, {"DynObject", true}, {"StudioLayer", true}, {"", false}, {"registryprobe", false},
-        {"HomeLayer", false},    {"NoSuchLayer", false},
+        {"RegistryProbe", true},  {"DynObject", true},  {"StudioLayer", true},  {"", false},
+        {"registryprobe", false}, {"HomeLayer", false}, {"NoSuchLayer", false},
     };
     for (const auto& c : cases) {
         DynObject* object = DynObject::createDynObject(c.name);
@@ -83,7 +83,8 @@ TEST(Registry, ScreensByName) {
         const char* name;
         bool byName;
     };
-    const Case cases[] = {{"MapLayer", true}, {"meadowCarrotLayer", true}, {"LoadingLayer", false}, {"HomeLayer", false}};
+    const Case cases[] = {
+        {"MapLayer", true}, {"meadowCarrotLayer", true}, {"LoadingLayer", false}, {"HomeLayer", false}};
     for (const auto& c : cases) {
         auto* screen = dynamic_cast<eng::Layer*>(DynObject::createDynObject(c.name));
         EXPECT_EQ(screen != nullptr, c.byName) << c.name;

@@ -1,9 +1,9 @@
 // The sound player against the recording audio engine.
 #include <gtest/gtest.h>
 
+#include "audio/AudioEngine.h"
 #include "common/SoundPlayer.h"
 #include "eng.h"
-#include "audio/AudioEngine.h"
 
 namespace {
 
@@ -37,17 +37,17 @@ TEST_F(SoundPlayerTest, MusicIsStartedOncePerTrack) {
         size_t startsSoFar;
     };
     const Step steps[] = {
-        {Step::Play, "sound/bg.mp3", 1},
-        {Step::Play, "sound/bg.mp3", 1},     // already playing: not restarted
-        {Step::Play, "sound/other.mp3", 2},  // another track replaces it
-        {Step::Play, "sound/bg.mp3", 3},
-        {Step::Stop, "", 3},
+        {Step::Play, "sound/bg.mp3", 1},    {Step::Play, "sound/bg.mp3", 1},  // already playing: not restarted
+        {Step::Play, "sound/other.mp3", 2},                                   // another track replaces it
+        {Step::Play, "sound/bg.mp3", 3},    {Step::Stop, "", 3},
         {Step::Play, "sound/bg.mp3", 4},  // the stop forgot the track
     };
     const size_t start = audio()->mark();
     for (const auto& step : steps) {
-        if (step.op == Step::Play) player->playBackGroundMusic(step.file);
-        else player->stopBackGroundMusic();
+        if (step.op == Step::Play)
+            player->playBackGroundMusic(step.file);
+        else
+            player->stopBackGroundMusic();
         EXPECT_EQ(audio()->musicPlayedSince(start).size(), step.startsSoFar) << step.file;
     }
     EXPECT_TRUE(audio()->isBackgroundMusicPlaying());

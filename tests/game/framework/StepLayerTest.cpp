@@ -92,7 +92,8 @@ protected:
 
 TEST_F(StepLayerTest, ClicksGoToTheGlobalTableFirstThenToTheScreen) {
     std::vector<std::string> global;
-    BaseStepLayer::insertBtnClick("btn_play", [&global](eng::ui::Widget* w) { global.push_back("first " + w->getName()); });
+    BaseStepLayer::insertBtnClick("btn_play",
+                                  [&global](eng::ui::Widget* w) { global.push_back("first " + w->getName()); });
     BaseStepLayer::insertBtnClick("btn_play", [&global](eng::ui::Widget* w) { global.push_back(w->getName()); });
     BaseStepLayer::insertBtnClick("btn_play", nullptr);  // an empty handler changes nothing
     FixtureStepLayer* step = runStep();
@@ -152,8 +153,10 @@ TEST_F(StepLayerTest, HomeButtonAndBackKeyAskToStartOverAndYesGoesHome) {
         installGlobalControls();
         SCOPED_TRACE(ask);
         FixtureStepLayer* step = runStep();
-        if (std::string(ask) == "back") h::back();
-        else EXPECT_TRUE(h::tap("btn_home"));
+        if (std::string(ask) == "back")
+            h::back();
+        else
+            EXPECT_TRUE(h::tap("btn_home"));
         EXPECT_TRUE(step->touched.empty());  // "btn_home" never reaches the screen
         h::advance(0.5);
         auto* text = dynamic_cast<eng::ui::TextBMFont*>(h::find("pop_Text"));

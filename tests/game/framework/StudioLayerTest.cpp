@@ -89,7 +89,8 @@ TEST_F(StudioLayerTest, CallbackRunsOnceAtTheEndOfTheFirstPass) {
     h::advance(0.5);
     EXPECT_EQ(done, std::vector<std::string>{"second"});
 
-    layer->playAction("idle", [&done] { done.push_back("loop"); }, true);
+    layer->playAction(
+        "idle", [&done] { done.push_back("loop"); }, true);
     h::advance(1.0);  // several passes
     EXPECT_EQ(done, (std::vector<std::string>{"second", "loop"}));
     EXPECT_TRUE(layer->getAction()->isPlaying());

@@ -15,10 +15,12 @@ protected:
         ShellFixture::SetUp();
         below = eng::Layer::create();
         h::runLayer(below);
-        KeyBackEvent::getInstance()->addBackEvent([this] {
-            ++backsBelow;
-            return true;
-        }, below);
+        KeyBackEvent::getInstance()->addBackEvent(
+            [this] {
+                ++backsBelow;
+                return true;
+            },
+            below);
     }
     // Leaves a step whose continuation counts its runs and notes when it ran.
     void leave() {
@@ -51,25 +53,53 @@ TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
         int showRequests;    // of the interstitial
     };
     const Case cases[] = {
-        {"failure before the 1.5 s request", false, false,
-         {{0.5, [](ScriptedAds& a) { a.failed(kTypeInterstitialAds); }}}, 0.5, 0},
-        {"failure after the request", false, false,
-         {{2.0, [](ScriptedAds& a) { a.failed(kTypeInterstitialAds); }}}, 2.0, 1},
+        {"failure before the 1.5 s request",
+         false,
+         false,
+         {{0.5, [](ScriptedAds& a) { a.failed(kTypeInterstitialAds); }}},
+         0.5,
+         0},
+        {"failure after the request",
+         false,
+         false,
+         {{2.0, [](ScriptedAds& a) { a.failed(kTypeInterstitialAds); }}},
+         2.0,
+         1},
         {"no ad at all: time-out at 3.0 s", false, false, {}, 3.0, 1},
-        {"a failure of another kind is ignored", false, false,
-         {{0.5, [](ScriptedAds& a) { a.failed(kTypeBannerAds); }}}, 3.0, 1},
-        {"an ad shown, then closed", true, false,
+        {"a failure of another kind is ignored",
+         false,
+         false,
+         {{0.5, [](ScriptedAds& a) { a.failed(kTypeBannerAds); }}},
+         3.0,
+         1},
+        {"an ad shown, then closed",
+         true,
+         false,
          {{1.7, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
-          {2.5, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}}, 2.5, 1},
-        {"an ad loaded late is shown, then closed", false, false,
+          {2.5, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}},
+         2.5,
+         1},
+        {"an ad loaded late is shown, then closed",
+         false,
+         false,
          {{2.0, [](ScriptedAds& a) { a.loaded(kTypeInterstitialAds); }},
           {2.2, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
-          {2.6, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}}, 2.6, 2},
-        {"an ad still up at the time-out", true, false,
+          {2.6, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}},
+         2.6,
+         2},
+        {"an ad still up at the time-out",
+         true,
+         false,
          {{1.7, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
-          {5.0, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}}, 5.0, 1},
-        {"a full-screen ad already up: no curtain, the step goes on when it closes", false, true,
-         {{4.0, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}}, 4.0, 0},
+          {5.0, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}},
+         5.0,
+         1},
+        {"a full-screen ad already up: no curtain, the step goes on when it closes",
+         false,
+         true,
+         {{4.0, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}},
+         4.0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -168,7 +168,7 @@ TEST_F(MapTest, OnlyStationSpotsStopTheOx) {
     EXPECT_NE(niu->getPosition(), walking);
     EXPECT_EQ(h::sceneChanges().size(), 1u);
     EXPECT_EQ(countOf<eng::ParticleSystem>(), 1);  // the burst still marks the tap
-    ASSERT_TRUE(h::tap("hamburger_touch"));  // taps are taken again at once
+    ASSERT_TRUE(h::tap("hamburger_touch"));        // taps are taken again at once
     const eng::Vec2 stopped = niu->getPosition();
     const size_t mark = h::soundMark();
     h::advance(2.0);

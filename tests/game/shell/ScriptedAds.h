@@ -13,7 +13,7 @@ public:
     ScriptedAds();   // installs itself as the bridge's answers
     ~ScriptedAds();  // and removes itself
 
-    bool adReady = false;           // showAds(2 or 4) answers this
+    bool adReady = false;  // showAds(2 or 4) answers this
     bool fullScreenShowing = false;
     bool interstitialPreloaded = false;
 

@@ -11,7 +11,7 @@
 class StationStandIn : public BaseStepLayer {
 public:
     static constexpr std::array<const char*, 5> stations = {"meadowCarrotLayer", "frenchFriesStep1Layer",
-                                                             "NiuMakeLayer", "TouchMeatLayer", "DrinkLayer"};
+                                                            "NiuMakeLayer", "TouchMeatLayer", "DrinkLayer"};
     std::string stationName;
 
     static void ensureAll() { ensure(std::make_index_sequence<stations.size()>{}); }
@@ -37,6 +37,9 @@ private:
     template <size_t... N>
     static void ensure(std::index_sequence<N...>) {
         static std::array<std::unique_ptr<DynClassInfo>, stations.size()> records;
-        ((DynObject::isRegistered(stations[N]) ? void() : void(records[N] = std::make_unique<DynClassInfo>(stations[N], &createFor<N>))), ...);
+        ((DynObject::isRegistered(stations[N])
+              ? void()
+              : void(records[N] = std::make_unique<DynClassInfo>(stations[N], &createFor<N>))),
+         ...);
     }
 };

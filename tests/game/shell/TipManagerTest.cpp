@@ -70,9 +70,10 @@ TEST_F(TipManagerTest, ABurstOfAnUnknownTypeShowsNothing) {
 }
 
 TEST_F(TipManagerTest, APraiseWordJumpsWithItsSoundAndGoes) {
-    const std::map<std::string, std::string> soundOfPicture = {
-        {"sound/voice_over/good.mp3", "good"}, {"sound/voice_over/Nice.mp3", "nice"},
-        {"sound/voice_over/great.mp3", "great"}, {"sound/voice_over/well done.mp3", "great"}};
+    const std::map<std::string, std::string> soundOfPicture = {{"sound/voice_over/good.mp3", "good"},
+                                                               {"sound/voice_over/Nice.mp3", "nice"},
+                                                               {"sound/voice_over/great.mp3", "great"},
+                                                               {"sound/voice_over/well done.mp3", "great"}};
     for (int i = 0; i < 10; ++i) {
         const size_t mark = h::soundMark();
         TipManager::getInstance()->jumpTips(0, {300, 300});

@@ -40,8 +40,12 @@ protected:
             phases.push_back({'b', t->getLocation(), harness::now()});
             return true;
         };
-        listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { phases.push_back({'m', t->getLocation(), harness::now()}); };
-        listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) { phases.push_back({'e', t->getLocation(), harness::now()}); };
+        listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) {
+            phases.push_back({'m', t->getLocation(), harness::now()});
+        };
+        listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) {
+            phases.push_back({'e', t->getLocation(), harness::now()});
+        };
         eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
     }
     std::vector<Phase> phases;
@@ -131,7 +135,8 @@ TEST_F(HarnessTest, BackKeyAndTiltReachTheirListeners) {
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [&](eng::EventKeyboard::KeyCode code, eng::Event*) { released.push_back(code); };
     std::vector<double> tilts;
-    auto* tilt = eng::EventListenerAcceleration::create([&](eng::Acceleration* a, eng::Event*) { tilts.push_back(a->x); });
+    auto* tilt =
+        eng::EventListenerAcceleration::create([&](eng::Acceleration* a, eng::Event*) { tilts.push_back(a->x); });
     eng::Node* star = harness::find("star");
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     dispatcher->addEventListenerWithSceneGraphPriority(keys, star);

@@ -29,8 +29,8 @@ public:
         auto* button = dynamic_cast<eng::ui::Button*>(root->getChildByName("btn_next"));
         if (!button) return false;
         button->addClickEventListener([button](eng::Ref*) {
-            auto* sound = dynamic_cast<eng::studio::AudioComponent*>(
-                button->getChildByName("Audio")->getComponent("Audio"));
+            auto* sound =
+                dynamic_cast<eng::studio::AudioComponent*>(button->getChildByName("Audio")->getComponent("Audio"));
             sound->playEffect();
             auto* next = eng::Scene::create();
             next->addChild(SecondScreen::create());

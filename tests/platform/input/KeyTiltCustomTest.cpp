@@ -28,7 +28,8 @@ TEST_F(KeyTiltCustomTest, BackKeyArrivesAsCodeSixOnRelease) {
 
 TEST_F(KeyTiltCustomTest, AccelerationOnlyWhileTheAccelerometerIsOn) {
     std::vector<Acceleration> readings;
-    auto* listener = EventListenerAcceleration::create([&readings](Acceleration* a, Event*) { readings.push_back(*a); });
+    auto* listener =
+        EventListenerAcceleration::create([&readings](Acceleration* a, Event*) { readings.push_back(*a); });
     Node* tilted = addNode(scene, 0, "tilted");
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, tilted);
 
@@ -80,9 +81,12 @@ TEST_F(KeyTiltCustomTest, NodeBoundCustomListenersAskTheFrontNodeFirst) {
             taken = takes;
         };
     };
-    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("onBack", answer("layer", true)), layer);
-    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("onBack", answer("dialog", false)), dialog);
-    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("onBack", answer("dialog2", true)), dialog);
+    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("onBack", answer("layer", true)),
+                                                         layer);
+    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("onBack", answer("dialog", false)),
+                                                         dialog);
+    dispatcher()->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("onBack", answer("dialog2", true)),
+                                                         dialog);
     dispatcher()->dispatchCustomEvent("onBack");
     EXPECT_EQ(asked, (std::vector<std::string>{"dialog", "dialog2"}));
 

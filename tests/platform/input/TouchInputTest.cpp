@@ -18,7 +18,10 @@ TEST_F(TouchInputTest, TouchRecordsStartPreviousAndDelta) {
                       t->getStartLocation().x, t->getStartLocation().y, t->getDelta().x, t->getDelta().y);
         seen.push_back(line);
     };
-    listener->onTouchBegan = [&](Touch* t, Event*) { describe("began", t); return true; };
+    listener->onTouchBegan = [&](Touch* t, Event*) {
+        describe("began", t);
+        return true;
+    };
     listener->onTouchMoved = [&](Touch* t, Event*) { describe("moved", t); };
     listener->onTouchEnded = [&](Touch* t, Event*) { describe("ended", t); };
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
@@ -59,7 +62,12 @@ TEST_F(TouchInputTest, FramePixelsBecomeDesignPointsWithYUp) {
         {"double size", {1920, 1280}, {960, 640}, ResolutionPolicy::EXACT_FIT, {1920, 1280}, {960, 0}},
         {"letterboxed left and right", {1200, 640}, {960, 640}, ResolutionPolicy::SHOW_ALL, {120, 0}, {0, 640}},
         {"cropped left and right", {960, 960}, {960, 640}, ResolutionPolicy::NO_BORDER, {0, 0}, {160, 640}},
-        {"fixed height widens the design", {1136, 640}, {960, 640}, ResolutionPolicy::FIXED_HEIGHT, {1136, 320}, {1136, 320}},
+        {"fixed height widens the design",
+         {1136, 640},
+         {960, 640},
+         ResolutionPolicy::FIXED_HEIGHT,
+         {1136, 320},
+         {1136, 320}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

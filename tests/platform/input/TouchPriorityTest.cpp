@@ -19,8 +19,7 @@ TEST_F(TouchPriorityTest, AsksTopMostFirstInDrawingOrder) {
     addNode(back, 2, "front");
     addNode(back, 0, "mid");
     addNode(scene, 1, "top");
-    for (const char* name : {"back", "behind", "front", "mid", "top"})
-        listenOn(scene->findChild(name), false, true);
+    for (const char* name : {"back", "behind", "front", "mid", "top"}) listenOn(scene->findChild(name), false, true);
 
     tap();
     EXPECT_EQ(heard, (std::vector<std::string>{"top:began", "front:began", "mid:began", "back:began", "behind:began"}));
@@ -68,7 +67,8 @@ TEST_F(TouchPriorityTest, LaterPhasesGoOnlyToClaimers) {
     TouchInput::began(3, {10, 10});
     TouchInput::moved(3, {20, 10});
     TouchInput::cancelled(3);
-    EXPECT_EQ(heard, (std::vector<std::string>{"refuser:began", "claimer:began", "claimer:moved", "claimer:cancelled"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"refuser:began", "claimer:began", "claimer:moved", "claimer:cancelled"}));
 }
 
 TEST_F(TouchPriorityTest, FixedPrioritiesGoAroundTheNodeBoundListeners) {

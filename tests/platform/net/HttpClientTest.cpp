@@ -44,13 +44,13 @@ protected:
     void SetUp() override {
         eng::LogCapture::setEcho(false);
         eng::LogCapture::clear();
-        server.route("/hello", [](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "hello, farm"}; });
+        server.route("/hello", [](const LoopbackServer::Request&) {
+            return LoopbackServer::Reply{200, "hello, farm"};
+        });
         server.route("/echo", [](const LoopbackServer::Request& request) {
             return LoopbackServer::Reply{200, request.method + " " + request.body};
         });
-        server.route("/held", [](const LoopbackServer::Request&) {
-            return LoopbackServer::Reply{200, "late", true};
-        });
+        server.route("/held", [](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "late", true}; });
     }
     void TearDown() override {
         // Nothing of this test may reach the next one.

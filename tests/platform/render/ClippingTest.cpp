@@ -56,11 +56,7 @@ TEST_F(Clipping, BittenFoodLeavesExactlyTheUnbittenPixelsAndADarkerRim) {
     // As an eaten food is drawn: the food under an inverted clip of bite stamps, over a red copy
     // whose own inverted clip takes smaller stamps, so a red rim shows around each hole.
     const Rows food = {
-        "WWWWWWWW",
-        "WWWWWWWW",
-        "WWWWWWWW",
-        "WWWWWWWW",
-        "WWWWWWWW",
+        "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW",
     };
     const Rows bite = {".W.", "WWW", ".W."};
     Node* eat = Node::create();

@@ -39,7 +39,8 @@ TEST_F(ShaderPrograms, ProgramKnowsTheUniformsItsTextsDeclare) {
 }
 
 TEST_F(ShaderPrograms, StateRecordsValuesOfDeclaredUniforms) {
-    GLProgramState* state = GLProgramState::create(GLProgram::createWithByteArrays(GLProgram::POSITION_TEXTURE_COLOR_VERT, kHighlight));
+    GLProgramState* state =
+        GLProgramState::create(GLProgram::createWithByteArrays(GLProgram::POSITION_TEXTURE_COLOR_VERT, kHighlight));
     EXPECT_EQ(state->getUniformValue("downDistancef"), nullptr);  // how callers tell programs apart
     ASSERT_NE(state->getUniformValue("highLight"), nullptr);
     state->setUniformFloat("highLight", 0.5f);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "RenderTestSupport.h"
 #include "core/Log.h"
 #include "render/Image.h"
-#include "RenderTestSupport.h"
 
 using eng::Color4B;
 using eng::Image;
@@ -49,13 +49,10 @@ struct PixelCase {
 
 TEST_F(ImageTest, DecodesFixturesToStraightRgbaTopRowFirst) {
     const PixelCase cases[] = {
-        {"grey_alpha_2x3.png", 0, 0, {255, 255, 255, 255}},
-        {"grey_alpha_2x3.png", 1, 0, {0, 0, 0, 255}},
+        {"grey_alpha_2x3.png", 0, 0, {255, 255, 255, 255}},  {"grey_alpha_2x3.png", 1, 0, {0, 0, 0, 255}},
         {"grey_alpha_2x3.png", 0, 1, {128, 128, 128, 128}},  // straight, not premultiplied
-        {"grey_alpha_2x3.png", 1, 1, {0, 0, 0, 0}},
-        {"grey_alpha_2x3.png", 1, 2, {64, 64, 64, 255}},
-        {"palette_red_top_2x2.png", 0, 0, {255, 0, 0, 255}},
-        {"palette_red_top_2x2.png", 1, 0, {255, 0, 0, 255}},
+        {"grey_alpha_2x3.png", 1, 1, {0, 0, 0, 0}},          {"grey_alpha_2x3.png", 1, 2, {64, 64, 64, 255}},
+        {"palette_red_top_2x2.png", 0, 0, {255, 0, 0, 255}}, {"palette_red_top_2x2.png", 1, 0, {255, 0, 0, 255}},
         {"palette_red_top_2x2.png", 1, 1, {0, 0, 255, 0}},
     };
     for (const PixelCase& c : cases) {
@@ -149,8 +146,8 @@ TEST_F(ImageFiles, MissingOrBrokenPictureGivesNullAndOneLogLine) {
         std::ofstream out(cutJpeg, std::ios::binary);
         out.write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size() * 3 / 4));
     }
-    const std::string paths[] = {fixture("no_such_picture.png"), fixture("broken.png"),
-                                 fixture("not_a_picture.png"), cutJpeg, ""};
+    const std::string paths[] = {fixture("no_such_picture.png"), fixture("broken.png"), fixture("not_a_picture.png"),
+                                 cutJpeg, ""};
     for (const std::string& path : paths) {
         size_t start = eng::LogCapture::lines().size();
         EXPECT_EQ(Image::createWithImageFile(path), nullptr) << path;

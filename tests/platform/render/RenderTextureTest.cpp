@@ -28,7 +28,8 @@ using RenderTextures = render_test::PoolTest;
 const Rows kPattern = {"RG", "BY", "W."};
 
 RenderTexture* drawn(const Rows& picture) {
-    RenderTexture* target = RenderTexture::create(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()));
+    RenderTexture* target =
+        RenderTexture::create(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()));
     target->beginWithClear(0, 0, 0, 0);
     target->visit(placed(picture));
     target->end();

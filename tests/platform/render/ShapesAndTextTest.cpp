@@ -76,15 +76,27 @@ TEST_F(Shapes, DrawNodeCoversPixelsWhoseCentresAreInside) {
         Rows expected;
     };
     const Case cases[] = {
-        {"solid rect", [](DrawNode* d) { d->drawSolidRect({1, 0}, {3, 2}, kRed); }, {"....", "....", ".RR.", ".RR."}},
+        {"solid rect",
+         [](DrawNode* d) {
+             d->drawSolidRect({1, 0}, {3, 2}, kRed);
+         },
+         {"....", "....", ".RR.", ".RR."}},
         {"triangle",
          [](DrawNode* d) {
              const Vec2 points[] = {{0, 0}, {4.2f, 0}, {0, 4.2f}};
              d->drawPolygon(points, 3, kRed, 0, kRed);
          },
          {"R...", "RR..", "RRR.", "RRRR"}},
-        {"dot", [](DrawNode* d) { d->drawDot({2, 2}, 1.2f, kRed); }, {"....", ".RR.", ".RR.", "...."}},
-        {"segment", [](DrawNode* d) { d->drawSegment({0, 0.5f}, {4, 0.5f}, 0.5f, kRed); }, {"....", "....", "....", "RRRR"}},
+        {"dot",
+         [](DrawNode* d) {
+             d->drawDot({2, 2}, 1.2f, kRed);
+         },
+         {"....", ".RR.", ".RR.", "...."}},
+        {"segment",
+         [](DrawNode* d) {
+             d->drawSegment({0, 0.5f}, {4, 0.5f}, 0.5f, kRed);
+         },
+         {"....", "....", "....", "RRRR"}},
         {"cleared",
          [](DrawNode* d) {
              d->drawDot({2, 2}, 2, kRed);

@@ -117,8 +117,8 @@ TEST_F(SpriteDraw, SubRectangleAndRotatedFrameShowUpright) {
     Sprite* plain = Sprite::createWithTexture(atlas, Rect(2, 2, 3, 2));
     plain->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     EXPECT_EQ(render(plain, 3, 2), (Rows{"RGB", "YWK"}));
-    Sprite* turned = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(atlas, Rect(0, 0, 3, 2), true,
-                                                                                   Vec2::ZERO, Size(3, 2)));
+    Sprite* turned = Sprite::createWithSpriteFrame(
+        SpriteFrame::createWithTexture(atlas, Rect(0, 0, 3, 2), true, Vec2::ZERO, Size(3, 2)));
     turned->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     EXPECT_EQ(turned->getContentSize(), Size(3, 2));
     EXPECT_EQ(render(turned, 3, 2), (Rows{"RGB", "YWK"}));
@@ -126,8 +126,8 @@ TEST_F(SpriteDraw, SubRectangleAndRotatedFrameShowUpright) {
 
 TEST_F(SpriteDraw, TrimmedFrameSitsAtItsOffsetInTheUntrimmedSize) {
     // A 1 x 1 piece of a 3 x 3 picture, one point right of and above the centre.
-    SpriteFrame* frame = SpriteFrame::createWithTexture(textureOf({"R"}), Rect(0, 0, 1, 1), false, Vec2(1, 1),
-                                                        Size(3, 3));
+    SpriteFrame* frame =
+        SpriteFrame::createWithTexture(textureOf({"R"}), Rect(0, 0, 1, 1), false, Vec2(1, 1), Size(3, 3));
     Sprite* sprite = Sprite::createWithSpriteFrame(frame);
     sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     EXPECT_EQ(sprite->getContentSize(), Size(3, 3));
@@ -166,7 +166,7 @@ TEST_F(SpriteDraw, ZOrderArrivalAndVisibility) {
     Sprite* above = placed({"B"}, 1, 0);
     Sprite* later = placed({"Y"}, 1, 0);
     parent->addChild(above, 1);
-    parent->addChild(later, 1);  // same z: arrival order, so drawn over "above"
+    parent->addChild(later, 1);   // same z: arrival order, so drawn over "above"
     parent->addChild(below, -1);  // below the parent's own picture
     EXPECT_EQ(render(parent, 2, 1), (Rows{"RY"}));
     later->setLocalZOrder(0);

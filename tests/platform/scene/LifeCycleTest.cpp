@@ -19,10 +19,22 @@ public:
         return scene;
     }
     ~RecordingScene() override { g_events.push_back(label + ":destroyed"); }
-    void onEnter() override { Scene::onEnter(); g_events.push_back(label + ":enter"); }
-    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); g_events.push_back(label + ":finished"); }
-    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); g_events.push_back(label + ":exitStarted"); }
-    void onExit() override { Scene::onExit(); g_events.push_back(label + ":exit"); }
+    void onEnter() override {
+        Scene::onEnter();
+        g_events.push_back(label + ":enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        g_events.push_back(label + ":finished");
+    }
+    void onExitTransitionDidStart() override {
+        Scene::onExitTransitionDidStart();
+        g_events.push_back(label + ":exitStarted");
+    }
+    void onExit() override {
+        Scene::onExit();
+        g_events.push_back(label + ":exit");
+    }
     void cleanup() override {
         if (!isCleanedUp()) g_events.push_back(label + ":cleanup");
         Scene::cleanup();
@@ -103,10 +115,12 @@ TEST_F(LifeCycleTest, PopToRootThenReplaceLeavesExactlyWhatWasAsked) {
     director->getSceneStack()[1]->scheduleOnce([&](float) { ++fired; }, 0.5f, "late");
     c->scheduleOnce([&](float) { ++fired; }, 0.5f, "late");
     take();
-    c->scheduleOnce([&](float) {
-        director->popToRootScene();
-        director->replaceScene(RecordingScene::create("D"));
-    }, 0.0f, "leave");
+    c->scheduleOnce(
+        [&](float) {
+            director->popToRootScene();
+            director->replaceScene(RecordingScene::create("D"));
+        },
+        0.0f, "leave");
     frames(2);
     frames(60);
     EXPECT_EQ(fired, 0);

@@ -118,15 +118,17 @@ TEST_F(SkeletonTest, MissingOrMalformedFilesLoadNothingWithALogLine) {
         bool atlas;
         std::string logged;
     };
-    for (const Case& c : {Case{"acg/none_ske.json", false, "none_ske.json"},
-                          Case{fixture("broken_ske.json"), false, "not skeleton data"},
-                          Case{fixture("ox_tex.json"), false, "no \"armature\""},
-                          Case{"acg/none_tex.json", true, "none_tex.json"},
-                          Case{fixture("ox_ske.json"), true, "not a texture atlas"}}) {
+    for (const Case& c :
+         {Case{"acg/none_ske.json", false, "none_ske.json"},
+          Case{fixture("broken_ske.json"), false, "not skeleton data"},
+          Case{fixture("ox_tex.json"), false, "no \"armature\""}, Case{"acg/none_tex.json", true, "none_tex.json"},
+          Case{fixture("ox_ske.json"), true, "not a texture atlas"}}) {
         SCOPED_TRACE(c.file);
         LogCapture::clear();
-        if (c.atlas) EXPECT_EQ(factory->loadTextureAtlasData(c.file, "bad"), nullptr);
-        else EXPECT_EQ(factory->loadSkeletonData(c.file, "bad"), nullptr);
+        if (c.atlas)
+            EXPECT_EQ(factory->loadTextureAtlasData(c.file, "bad"), nullptr);
+        else
+            EXPECT_EQ(factory->loadSkeletonData(c.file, "bad"), nullptr);
         EXPECT_EQ(LogCapture::lines().size(), 1u);
         EXPECT_TRUE(LogCapture::contains(c.logged));
     }

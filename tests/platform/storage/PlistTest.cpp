@@ -6,8 +6,8 @@
 #include "storage/FileUtils.h"
 
 using eng::Value;
-using eng::ValueMap;
 using eng::valueForKey;
+using eng::ValueMap;
 
 namespace {
 
@@ -104,9 +104,9 @@ TEST(PlistReaderTest, RefusesMalformedText) {
     const std::string cases[] = {
         "",
         "just text",
-        "<plist><dict><key>a</key><string>x</string>",          // unterminated
-        "<plist><dict><key>a</key></dict></plist>",             // key without value
-        "<plist><dict><string>x</string></dict></plist>",       // value without key
+        "<plist><dict><key>a</key><string>x</string>",     // unterminated
+        "<plist><dict><key>a</key></dict></plist>",        // key without value
+        "<plist><dict><string>x</string></dict></plist>",  // value without key
         "<plist><dict><key>a</key><colour>red</colour></dict></plist>",
         "<plist><integer>12abc</integer></plist>",
         "<plist><real>fast</real></plist>",
@@ -114,7 +114,7 @@ TEST(PlistReaderTest, RefusesMalformedText) {
         "<plist><string>a <b>bold</b></string></plist>",
         "<plist><string>&bogus;</string></plist>",
         "<plist><string>&#0;</string></plist>",
-        "<plist><string>x</string></plist><plist/>",             // text after the root
+        "<plist><string>x</string></plist><plist/>",  // text after the root
         "<plist><string>x</string>",
         "<plist/>",
         "<plist><dict><key>a</key><string>x</string></array></plist>",

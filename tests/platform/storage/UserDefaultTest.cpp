@@ -45,8 +45,7 @@ TEST_F(UserDefaultTest, ValuesSurviveAFlushAndAReload) {
     EXPECT_EQ(defaults->getIntegerForKey("heart_num"), 42);
     EXPECT_EQ(defaults->getFloatForKey("game_music"), 0.8f);  // exactly the float that was stored
     EXPECT_EQ(defaults->getStringForKey("name"), "unicorn \"Pip\"\n");
-    EXPECT_NE(eng::FileUtils::getInstance()->getStringFromFile(defaults->getFilePath()).find("0.8"),
-              std::string::npos);
+    EXPECT_NE(eng::FileUtils::getInstance()->getStringFromFile(defaults->getFilePath()).find("0.8"), std::string::npos);
 }
 
 TEST_F(UserDefaultTest, MissingKeysGiveTheDefaults) {

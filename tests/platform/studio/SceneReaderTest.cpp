@@ -75,7 +75,7 @@ TEST_F(StudioTest, StretchAndPercentPlacement) {
     child->addComponent(rule);
     parent->addChild(child);
     eng::studio::doLayout(parent);
-    EXPECT_EQ(child->getContentSize().width, 160);  // stretched between both margins
+    EXPECT_EQ(child->getContentSize().width, 160);       // stretched between both margins
     EXPECT_EQ(child->getPosition(), eng::Vec2(10, 25));  // the margin wins on x, the percentage on y
 }
 
@@ -111,42 +111,47 @@ TEST_F(StudioTest, FixtureFilesThatCannotLoad) {
 }
 
 TEST_F(StudioTest, MalformedFilesGiveNullAndSayWhy) {
-    expectEachRefused({
-        {R"([1, 2])", "top level must be an object"},
-        {R"({"type": "Rocket"})", "unknown node type \"Rocket\""},
-        {R"({"name": "a", "positon": [1, 2]})", "unknown property \"positon\""},
-        {R"({"name": "a", "position": [1]})", "must be [x, y]"},
-        {R"({"name": "a", "opacity": 300})", "0..255"},
-        {R"({"name": "a", "color": [1, 2, 256]})", "0..255"},
-        {R"({"name": "a", "children": [{"name": "b", "scale": "big"}]})", "node \"b\""},
-        {R"({"name": "a", "audio": {"loop": true}})", "\"file\" is required"},
-        {R"({"type": "ProjectNode", "file": "Truncated.csb"})", "in nested \"Truncated.csb\""},
-        {R"({"type": "ProjectNode"})", "nested scene file"},
-        {R"({"name": "a", "layout": {"middle": 3}})", "unknown property \"middle\""},
-    }, [](const std::string& path) { return SceneReader::createNode(path); });
+    expectEachRefused(
+        {
+            {R"([1, 2])", "top level must be an object"},
+            {R"({"type": "Rocket"})", "unknown node type \"Rocket\""},
+            {R"({"name": "a", "positon": [1, 2]})", "unknown property \"positon\""},
+            {R"({"name": "a", "position": [1]})", "must be [x, y]"},
+            {R"({"name": "a", "opacity": 300})", "0..255"},
+            {R"({"name": "a", "color": [1, 2, 256]})", "0..255"},
+            {R"({"name": "a", "children": [{"name": "b", "scale": "big"}]})", "node \"b\""},
+            {R"({"name": "a", "audio": {"loop": true}})", "\"file\" is required"},
+            {R"({"type": "ProjectNode", "file": "Truncated.csb"})", "in nested \"Truncated.csb\""},
+            {R"({"type": "ProjectNode"})", "nested scene file"},
+            {R"({"name": "a", "layout": {"middle": 3}})", "unknown property \"middle\""},
+        },
+        [](const std::string& path) { return SceneReader::createNode(path); });
 }
 
 TEST_F(StudioTest, MalformedTimelinesGiveNullAndSayWhy) {
-    expectEachRefused({
-        {R"({"name": "a", "fps": 0})", "\"fps\" must be positive"},
-        {R"({"name": "a", "animations": [{"name": "x", "start": 5, "end": 2}]})", "run forward"},
-        {R"({"name": "a", "animations": [{"name": "x", "start": 0}]})", "needs \"start\" and \"end\""},
-        {R"({"name": "a", "animations": [{"name": "x", "start": 0, "end": 1}, {"name": "x", "start": 2, "end": 3}]})",
-         "appears twice"},
-        {R"({"name": "a", "timeline": [{"node": "b", "property": "position", "frames": [{"frame": 0, "value": [0, 0]}]}]})",
-         "no node named \"b\""},
-        {R"({"name": "a", "timeline": [{"node": "a", "property": "size", "frames": [{"frame": 0, "value": 1}]}]})",
-         "unknown property \"size\""},
-        {R"({"name": "a", "timeline": [{"node": "a", "property": "opacity", "frames": [{"frame": 0, "value": 1.5}]}]})",
-         "0..255"},
-        {R"({"name": "a", "timeline": [{"node": "a", "property": "rotation", "frames": [{"frame": 0, "value": 1, "ease": "wobbly"}]}]})",
-         "unknown ease \"wobbly\""},
-        {R"({"name": "a", "timeline": [{"node": "a", "property": "rotation", "frames": [{"frame": 2, "value": 1}, {"frame": 2, "value": 3}]}]})",
-         "frame 2 appears twice"},
-        {R"({"name": "a", "timeline": [{"node": "a", "property": "visible", "frames": []}]})", "at least one keyframe"},
-        {R"({"name": "a", "timeline": [{"node": "a", "property": "visible", "frames": [{"frame": 0}]}]})",
-         "\"value\" is required"},
-    }, [](const std::string& path) { return SceneReader::createTimeline(path); });
+    expectEachRefused(
+        {
+            {R"({"name": "a", "fps": 0})", "\"fps\" must be positive"},
+            {R"({"name": "a", "animations": [{"name": "x", "start": 5, "end": 2}]})", "run forward"},
+            {R"({"name": "a", "animations": [{"name": "x", "start": 0}]})", "needs \"start\" and \"end\""},
+            {R"({"name": "a", "animations": [{"name": "x", "start": 0, "end": 1}, {"name": "x", "start": 2, "end": 3}]})",
+             "appears twice"},
+            {R"({"name": "a", "timeline": [{"node": "b", "property": "position", "frames": [{"frame": 0, "value": [0, 0]}]}]})",
+             "no node named \"b\""},
+            {R"({"name": "a", "timeline": [{"node": "a", "property": "size", "frames": [{"frame": 0, "value": 1}]}]})",
+             "unknown property \"size\""},
+            {R"({"name": "a", "timeline": [{"node": "a", "property": "opacity", "frames": [{"frame": 0, "value": 1.5}]}]})",
+             "0..255"},
+            {R"({"name": "a", "timeline": [{"node": "a", "property": "rotation", "frames": [{"frame": 0, "value": 1, "ease": "wobbly"}]}]})",
+             "unknown ease \"wobbly\""},
+            {R"({"name": "a", "timeline": [{"node": "a", "property": "rotation", "frames": [{"frame": 2, "value": 1}, {"frame": 2, "value": 3}]}]})",
+             "frame 2 appears twice"},
+            {R"({"name": "a", "timeline": [{"node": "a", "property": "visible", "frames": []}]})",
+             "at least one keyframe"},
+            {R"({"name": "a", "timeline": [{"node": "a", "property": "visible", "frames": [{"frame": 0}]}]})",
+             "\"value\" is required"},
+        },
+        [](const std::string& path) { return SceneReader::createTimeline(path); });
 }
 
 TEST_F(StudioTest, FileWithoutAnimationsGivesAnEmptyTimeline) {

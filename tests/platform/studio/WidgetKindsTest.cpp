@@ -102,11 +102,13 @@ TEST_F(WidgetKindsTest, ContainersHoldTheirChildren) {
 }
 
 TEST_F(WidgetKindsTest, WidgetFaultsAreRefused) {
-    expectEachRefused({
-        {R"({"type": "ListView", "children": [{"name": "plain"}]})", "must be widgets, \"plain\""},
-        {R"({"type": "ScrollView", "direction": "diagonal"})", "one of vertical, horizontal, both, none"},
-        {R"({"type": "Button", "capInsets": [1, 2]})", "[x, y, width, height]"},
-        {R"({"type": "Layout", "backgroundOpacity": -1})", "0..255"},
-        {R"({"type": "Text", "txt": "typo"})", "unknown property \"txt\""},
-    }, [](const std::string& path) { return SceneReader::createNode(path); });
+    expectEachRefused(
+        {
+            {R"({"type": "ListView", "children": [{"name": "plain"}]})", "must be widgets, \"plain\""},
+            {R"({"type": "ScrollView", "direction": "diagonal"})", "one of vertical, horizontal, both, none"},
+            {R"({"type": "Button", "capInsets": [1, 2]})", "[x, y, width, height]"},
+            {R"({"type": "Layout", "backgroundOpacity": -1})", "0..255"},
+            {R"({"type": "Text", "txt": "typo"})", "unknown property \"txt\""},
+        },
+        [](const std::string& path) { return SceneReader::createNode(path); });
 }

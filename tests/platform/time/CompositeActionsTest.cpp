@@ -97,7 +97,10 @@ TEST_F(CompositeActions, ActionsOfZeroDurationFinishOnTheirFirstStep) {
     const Case cases[] = {
         {"DelayTime(0)", [] { return DelayTime::create(0); }},
         {"ScaleTo(0)", [] { return ScaleTo::create(0, 2); }},
-        {"Sequence of instants", [] { return Sequence::create(DelayTime::create(0), Place::create({1, 2}), nullptr); }},
+        {"Sequence of instants",
+         [] {
+             return Sequence::create(DelayTime::create(0), Place::create({1, 2}), nullptr);
+         }},
         {"Spawn of instants", [] { return Spawn::create(ScaleTo::create(0, 2), Hide::create(), nullptr); }},
         {"Repeat of an instant", [] { return Repeat::create(ToggleVisibility::create(), 2); }},
     };
@@ -115,7 +118,8 @@ TEST_F(CompositeActions, ActionsOfZeroDurationFinishOnTheirFirstStep) {
 TEST_F(CompositeActions, ASpawnRunsItsStepsTogetherForTheLongestOne) {
     Node* node = addNode();
     RefPtr<ProbeAction> shortStep(ProbeAction::create(0.5f));
-    Spawn* spawn = Spawn::create(MoveBy::create(1, {100, 0}), shortStep.get(), ScaleTo::create(0.5f, 2), note("now"), nullptr);
+    Spawn* spawn =
+        Spawn::create(MoveBy::create(1, {100, 0}), shortStep.get(), ScaleTo::create(0.5f, 2), note("now"), nullptr);
     EXPECT_FLOAT_EQ(spawn->getDuration(), 1);
     EXPECT_EQ(spawn->getActions().size(), 4u);
     start(node, spawn);

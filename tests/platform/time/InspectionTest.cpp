@@ -25,8 +25,14 @@ TEST_F(Inspection, EveryActionNamesItsKindAndDuration) {
         {[] { return JumpBy::create(0.8f, {}, 20, 2); }, "JumpBy", 0.8f},
         {[] { return BezierTo::create(1.25f, {}); }, "BezierTo", 1.25f},
         {[] { return BezierBy::create(1.25f, {}); }, "BezierBy", 1.25f},
-        {[] { return CardinalSplineTo::create(3, {{0, 0}, {1, 1}}, 0.2f); }, "CardinalSplineTo", 3},
-        {[] { return CatmullRomTo::create(3, {{0, 0}, {1, 1}}); }, "CatmullRomTo", 3},
+        {[] {
+             return CardinalSplineTo::create(3, {{0, 0}, {1, 1}}, 0.2f);
+         },
+         "CardinalSplineTo", 3},
+        {[] {
+             return CatmullRomTo::create(3, {{0, 0}, {1, 1}});
+         },
+         "CatmullRomTo", 3},
         {[] { return ScaleTo::create(0, 2); }, "ScaleTo", 0},
         {[] { return ScaleBy::create(0.4f, 2); }, "ScaleBy", 0.4f},
         {[] { return RotateTo::create(0.18f, 10); }, "RotateTo", 0.18f},
@@ -39,20 +45,31 @@ TEST_F(Inspection, EveryActionNamesItsKindAndDuration) {
         {[] { return TintTo::create(1, Color3B::RED); }, "TintTo", 1},
         {[] { return TintBy::create(1, 1, 2, 3); }, "TintBy", 1},
         {[] { return DelayTime::create(2.7f); }, "DelayTime", 2.7f},
-        {[] { return Place::create({1, 2}); }, "Place", 0},
+        {[] {
+             return Place::create({1, 2});
+         },
+         "Place", 0},
         {[] { return Show::create(); }, "Show", 0},
         {[] { return Hide::create(); }, "Hide", 0},
         {[] { return ToggleVisibility::create(); }, "ToggleVisibility", 0},
         {[] { return RemoveSelf::create(); }, "RemoveSelf", 0},
         {[] { return CallFunc::create(nullptr); }, "CallFunc", 0},
         {[] { return CallFuncN::create(nullptr); }, "CallFuncN", 0},
-        {[] { return Sequence::create(DelayTime::create(0.5f), MoveBy::create(0.25f, {}), CallFunc::create({}), nullptr); },
+        {[] {
+             return Sequence::create(DelayTime::create(0.5f), MoveBy::create(0.25f, {}), CallFunc::create({}), nullptr);
+         },
          "Sequence", 0.75f},
         {[] { return Spawn::create(DelayTime::create(0.5f), MoveBy::create(0.8f, {}), nullptr); }, "Spawn", 0.8f},
         {[] { return Repeat::create(MoveBy::create(0.25f, {}), 4); }, "Repeat", 1},
-        {[] { return EaseExponentialOut::create(Sequence::create(ScaleTo::create(0.65f, 1.1f), ScaleTo::create(0.5f, 1), nullptr)); },
+        {[] {
+             return EaseExponentialOut::create(
+                 Sequence::create(ScaleTo::create(0.65f, 1.1f), ScaleTo::create(0.5f, 1), nullptr));
+         },
          "EaseExponentialOut", 1.15f},
-        {[] { return Animate::create(Animation::create({nullptr, nullptr, nullptr}, 0.1f, 2)); }, "Animate", 0.6f},
+        {[] {
+             return Animate::create(Animation::create({nullptr, nullptr, nullptr}, 0.1f, 2));
+         },
+         "Animate", 0.6f},
         {[] { return TargetedAction::create(Node::create(), MoveBy::create(0.3f, {})); }, "TargetedAction", 0.3f},
     };
     for (const KindCase& c : cases) {
@@ -142,7 +159,10 @@ TEST_F(Inspection, ReverseGivesTheWayBackOrNone) {
         {[] { return Hide::create(); }, "Show"},
         {[] { return DelayTime::create(1); }, "DelayTime"},
         {[] { return CallFunc::create({}); }, "CallFunc"},
-        {[] { return CatmullRomTo::create(1, {{0, 0}, {1, 0}}); }, "CatmullRomTo"},
+        {[] {
+             return CatmullRomTo::create(1, {{0, 0}, {1, 0}});
+         },
+         "CatmullRomTo"},
         {[] { return Repeat::create(MoveBy::create(1, {}), 2); }, "Repeat"},
     };
     for (const Case& c : cases) {
@@ -159,7 +179,8 @@ TEST_F(Inspection, ReverseGivesTheWayBackOrNone) {
 }
 
 TEST_F(Inspection, AReversedSequenceRunsItsReversedStepsBackwards) {
-    Sequence* there = Sequence::create(MoveBy::create(1, {10, 0}), DelayTime::create(0.5f), MoveBy::create(1, {0, 20}), nullptr);
+    Sequence* there =
+        Sequence::create(MoveBy::create(1, {10, 0}), DelayTime::create(0.5f), MoveBy::create(1, {0, 20}), nullptr);
     Sequence* back = there->reverse();
     ASSERT_NE(back, nullptr);
     const auto& steps = back->getActions();

@@ -18,8 +18,8 @@ struct Look {
 };
 
 Look lookOf(const Node* node) {
-    return {node->getPosition(), node->getScaleX(), node->getScaleY(), node->getRotation(), node->getSkewX(),
-            node->getSkewY(),    node->getOpacity(), node->getColor()};
+    return {node->getPosition(), node->getScaleX(), node->getScaleY(),  node->getRotation(),
+            node->getSkewX(),    node->getSkewY(),  node->getOpacity(), node->getColor()};
 }
 
 struct TimedCase {
@@ -32,29 +32,86 @@ struct TimedCase {
 
 const std::vector<TimedCase>& timedCases() {
     static const std::vector<TimedCase> cases = {
-        {"MoveTo half-way", [](Node* n) { n->setPosition(10, 20); }, [] { return MoveTo::create(2, {110, 220}); }, 0.5f,
-         [](Look& l) { l.position = {60, 120}; }},
-        {"MoveBy at the end", [](Node* n) { n->setPosition(10, 20); }, [] { return MoveBy::create(2, {100, -50}); }, 1,
-         [](Look& l) { l.position = {110, -30}; }},
+        {"MoveTo half-way", [](Node* n) { n->setPosition(10, 20); },
+         [] {
+             return MoveTo::create(2, {110, 220});
+         },
+         0.5f,
+         [](Look& l) {
+             l.position = {60, 120};
+         }},
+        {"MoveBy at the end", [](Node* n) { n->setPosition(10, 20); },
+         [] {
+             return MoveBy::create(2, {100, -50});
+         },
+         1,
+         [](Look& l) {
+             l.position = {110, -30};
+         }},
         {"JumpBy at the top of its first arc", [](Node* n) { n->setPosition(10, 20); },
-         [] { return JumpBy::create(1, {100, 0}, 20, 2); }, 0.25f, [](Look& l) { l.position = {35, 40}; }},
+         [] {
+             return JumpBy::create(1, {100, 0}, 20, 2);
+         },
+         0.25f,
+         [](Look& l) {
+             l.position = {35, 40};
+         }},
         {"JumpBy between arcs", [](Node* n) { n->setPosition(10, 20); },
-         [] { return JumpBy::create(1, {100, 0}, 20, 2); }, 0.5f, [](Look& l) { l.position = {60, 20}; }},
+         [] {
+             return JumpBy::create(1, {100, 0}, 20, 2);
+         },
+         0.5f,
+         [](Look& l) {
+             l.position = {60, 20};
+         }},
         {"JumpTo lands on its end", [](Node* n) { n->setPosition(10, 20); },
-         [] { return JumpTo::create(1, {-40, 60}, 30, 3); }, 1, [](Look& l) { l.position = {-40, 60}; }},
-        {"BezierTo half-way", nullptr, [] { return BezierTo::create(1, {{100, 0}, {0, 100}, {100, 100}}); }, 0.5f,
-         [](Look& l) { l.position = {50, 75}; }},
+         [] {
+             return JumpTo::create(1, {-40, 60}, 30, 3);
+         },
+         1,
+         [](Look& l) {
+             l.position = {-40, 60};
+         }},
+        {"BezierTo half-way", nullptr,
+         [] {
+             return BezierTo::create(1, {{100, 0}, {0, 100}, {100, 100}});
+         },
+         0.5f,
+         [](Look& l) {
+             l.position = {50, 75};
+         }},
         {"BezierBy half-way from its start", [](Node* n) { n->setPosition(10, 20); },
-         [] { return BezierBy::create(1, {{100, 0}, {0, 100}, {100, 100}}); }, 0.5f,
-         [](Look& l) { l.position = {60, 95}; }},
+         [] {
+             return BezierBy::create(1, {{100, 0}, {0, 100}, {100, 100}});
+         },
+         0.5f,
+         [](Look& l) {
+             l.position = {60, 95};
+         }},
         {"CardinalSplineTo inside its first segment", nullptr,
-         [] { return CardinalSplineTo::create(1, {{0, 0}, {100, 0}, {100, 100}}, 0); }, 0.25f,
-         [](Look& l) { l.position = {50, -6.25f}; }},
+         [] {
+             return CardinalSplineTo::create(1, {{0, 0}, {100, 0}, {100, 100}}, 0);
+         },
+         0.25f,
+         [](Look& l) {
+             l.position = {50, -6.25f};
+         }},
         {"CardinalSplineTo on a middle point", nullptr,
-         [] { return CardinalSplineTo::create(1, {{0, 0}, {100, 0}, {100, 100}}, 0); }, 0.5f,
-         [](Look& l) { l.position = {100, 0}; }},
-        {"CatmullRomTo on its last point", nullptr, [] { return CatmullRomTo::create(1, {{0, 0}, {100, 0}, {100, 100}}); },
-         1, [](Look& l) { l.position = {100, 100}; }},
+         [] {
+             return CardinalSplineTo::create(1, {{0, 0}, {100, 0}, {100, 100}}, 0);
+         },
+         0.5f,
+         [](Look& l) {
+             l.position = {100, 0};
+         }},
+        {"CatmullRomTo on its last point", nullptr,
+         [] {
+             return CatmullRomTo::create(1, {{0, 0}, {100, 0}, {100, 100}});
+         },
+         1,
+         [](Look& l) {
+             l.position = {100, 100};
+         }},
         {"ScaleTo one scale", nullptr, [] { return ScaleTo::create(1, 2); }, 0.5f,
          [](Look& l) { l.scaleX = l.scaleY = 1.5f; }},
         {"ScaleTo two scales", nullptr, [] { return ScaleTo::create(1, -1, 3); }, 0.5f,
@@ -63,13 +120,14 @@ const std::vector<TimedCase>& timedCases() {
          [](Look& l) { l.scaleX = 4, l.scaleY = 1; }},
         {"RotateBy", [](Node* n) { n->setRotation(10); }, [] { return RotateBy::create(1, 90); }, 0.5f,
          [](Look& l) { l.rotation = 55; }},
-        {"RotateTo the short way up through 360", [](Node* n) { n->setRotation(350); }, [] { return RotateTo::create(1, 10); },
-         0.5f, [](Look& l) { l.rotation = 360; }},
+        {"RotateTo the short way up through 360", [](Node* n) { n->setRotation(350); },
+         [] { return RotateTo::create(1, 10); }, 0.5f, [](Look& l) { l.rotation = 360; }},
         {"RotateTo the short way down through -180", [](Node* n) { n->setRotation(-170); },
          [] { return RotateTo::create(1, 170); }, 1, [](Look& l) { l.rotation = -190; }},
         {"RotateTo drops whole turns of the start", [](Node* n) { n->setRotation(750); },
          [] { return RotateTo::create(1, 0); }, 0.5f, [](Look& l) { l.rotation = 15; }},
-        {"SkewTo", nullptr, [] { return SkewTo::create(1, 30, -30); }, 0.5f, [](Look& l) { l.skewX = 15, l.skewY = -15; }},
+        {"SkewTo", nullptr, [] { return SkewTo::create(1, 30, -30); }, 0.5f,
+         [](Look& l) { l.skewX = 15, l.skewY = -15; }},
         {"SkewBy", [](Node* n) { n->setSkewX(5); }, [] { return SkewBy::create(1, 10, 20); }, 1,
          [](Look& l) { l.skewX = 15, l.skewY = 20; }},
         {"FadeTo truncates like the engine", nullptr, [] { return FadeTo::create(1, 0); }, 0.5f,
@@ -78,9 +136,17 @@ const std::vector<TimedCase>& timedCases() {
          [](Look& l) { l.opacity = 255; }},
         {"FadeOut", nullptr, [] { return FadeOut::create(1); }, 0.25f, [](Look& l) { l.opacity = 191; }},
         {"TintTo", nullptr, [] { return TintTo::create(1, 0, 100, 255); }, 0.5f,
-         [](Look& l) { l.color = {127, 177, 255}; }},
-        {"TintBy", [](Node* n) { n->setColor({100, 100, 100}); }, [] { return TintBy::create(1, 50, -100, 10); }, 1,
-         [](Look& l) { l.color = {150, 0, 110}; }},
+         [](Look& l) {
+             l.color = {127, 177, 255};
+         }},
+        {"TintBy",
+         [](Node* n) {
+             n->setColor({100, 100, 100});
+         },
+         [] { return TintBy::create(1, 50, -100, 10); }, 1,
+         [](Look& l) {
+             l.color = {150, 0, 110};
+         }},
         {"DelayTime changes nothing", nullptr, [] { return DelayTime::create(1); }, 1, [](Look&) {}},
     };
     return cases;

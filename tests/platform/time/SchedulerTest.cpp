@@ -34,9 +34,9 @@ TEST(Scheduler, TimersKeepTheirRemainderAndDoNotDrift) {
         int frames, fires;
     };
     const Case cases[] = {
-        {0.1f, 1.0f / 60, 60, 10},   {0.1f, 1.0f / 60, 3600, 600}, {1.0f, 1.0f / 60, 60, 1},
-        {1.0f, 1.0f / 60, 600, 10},  {0.3f, 1.0f / 60, 60, 3},     {0.25f, 1.0f / 30, 30, 4},
-        {0.05f, 1.0f / 60, 60, 20},  {0.1f, 0.25f, 4, 10},  // a long frame fires every period it covers
+        {0.1f, 1.0f / 60, 60, 10},  {0.1f, 1.0f / 60, 3600, 600}, {1.0f, 1.0f / 60, 60, 1},
+        {1.0f, 1.0f / 60, 600, 10}, {0.3f, 1.0f / 60, 60, 3},     {0.25f, 1.0f / 30, 30, 4},
+        {0.05f, 1.0f / 60, 60, 20}, {0.1f, 0.25f, 4, 10},  // a long frame fires every period it covers
     };
     for (const Case& c : cases) {
         Scheduler scheduler;
@@ -65,7 +65,8 @@ TEST(Scheduler, RepeatDelayAndOnce) {
         Scheduler scheduler;
         std::vector<int> fired;
         int frame = 0;
-        scheduler.schedule([&](float) { fired.push_back(frame); }, &g_targetA, c.interval, c.repeat, c.delay, false, "t");
+        scheduler.schedule([&](float) { fired.push_back(frame); }, &g_targetA, c.interval, c.repeat, c.delay, false,
+                           "t");
         for (frame = 1; frame <= 8; ++frame) scheduler.update(0.25f);
         EXPECT_EQ(fired, c.firesAtFrame) << c.name;
         EXPECT_EQ(scheduler.isScheduled("t", &g_targetA), c.repeat == Scheduler::REPEAT_FOREVER) << c.name;

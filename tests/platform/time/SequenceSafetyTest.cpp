@@ -83,7 +83,8 @@ TEST_F(SequenceSafety, StoppingAllActionsFromInsideASequenceIsSafe) {
     EXPECT_EQ(log, Log{"same step"});
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     frame(0);
-    start(node, Sequence::create(DelayTime::create(0.25f), CallFunc::create([node] { node->stopAllActions(); }), nullptr));
+    start(node,
+          Sequence::create(DelayTime::create(0.25f), CallFunc::create([node] { node->stopAllActions(); }), nullptr));
     frames(4, 0.25f);
     EXPECT_EQ(log, Log{"same step"});
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);

@@ -71,8 +71,10 @@ TEST_F(ScrollViewTest, SmallWobbleIsATapAndALongerMoveIsAScroll) {
         v->jumpToTop();
         CheckBox* box = placed(CheckBox::create(), v, {0, 200}, {100, 100}, "box");
         record(box);
-        if (c.to == Vec2{50, 50}) tap(c.to);
-        else drag({50, 50}, c.to, 2);
+        if (c.to == Vec2{50, 50})
+            tap(c.to);
+        else
+            drag({50, 50}, c.to, 2);
         EXPECT_EQ(heard, c.expected);
         EXPECT_NEAR(v->getInnerContainerPosition().x, c.containerX, 1e-3f);
         EXPECT_EQ(box->isSelected(), c.containerX == 0);

@@ -16,9 +16,9 @@ RuntimePermissionJNI* RuntimePermissionJNI::getInstance() {
 
 bool RuntimePermissionJNI::init(JNIEnv* env, jobject object) {
     jniLog("%s", "init");
-    return JavaBridgeObject::bindForMainThread(
-        env, object, kMethods, {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"},
-        [](auto binding) { getInstance()->install(std::move(binding)); });
+    return JavaBridgeObject::bindForMainThread(env, object, kMethods,
+                                               {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"},
+                                               [](auto binding) { getInstance()->install(std::move(binding)); });
 }
 
 void RuntimePermissionJNI::requestRuntimePermissions(int requestCode, std::int64_t permissions) {
@@ -34,8 +34,8 @@ JNIEXPORT void JNICALL Java_com_common_android_permission_PermissionJNI_nativeIn
 }
 
 JNIEXPORT void JNICALL Java_com_common_android_permission_PermissionJNI_nativeNotifyGranted(JNIEnv*, jobject,
-                                                                                          jint requestCode,
-                                                                                          jboolean granted) {
+                                                                                            jint requestCode,
+                                                                                            jboolean granted) {
     jniLog("%s", "----->Java_com_common_android_permission_PermissionJNI_nativeNotifyGranted");
     jniLog("----->Java_com_common_android_permission_PermissionJNI_nativeNotifyGranted requestCode=%d granted=%d",
            static_cast<int>(requestCode), static_cast<int>(granted));

@@ -1,11 +1,25 @@
 #include "common/systemfunction/android/SystemFunctionManager.h"
 
-
 namespace {
 enum Method : size_t {
-    kSendEmail, kPopAlertDialog, kMakeToast, kCacheMoreGame, kShowMoreGame, kGo2MarketDetail, kRating,
-    kContactUs, kSendEmailAndAssetPic, kSendEmailAndFilePic, kGetSdCardPath, kCheckNetworkAvailable,
-    kIsTabletAvailable, kDensityScale, kRateUs, kNewsBlast, kRefreshDCIM, kListAssetFiles,
+    kSendEmail,
+    kPopAlertDialog,
+    kMakeToast,
+    kCacheMoreGame,
+    kShowMoreGame,
+    kGo2MarketDetail,
+    kRating,
+    kContactUs,
+    kSendEmailAndAssetPic,
+    kSendEmailAndFilePic,
+    kGetSdCardPath,
+    kCheckNetworkAvailable,
+    kIsTabletAvailable,
+    kDensityScale,
+    kRateUs,
+    kNewsBlast,
+    kRefreshDCIM,
+    kListAssetFiles,
 };
 
 constexpr JavaBridgeObject::Method kMethods[] = {
@@ -48,9 +62,9 @@ void SystemFunctionManager::destroy() {
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject object) {
     jniLog("%s", "init");
-    return JavaBridgeObject::bindForMainThread(
-        env, object, kMethods, {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"},
-        [](auto binding) { getInstance()->install(std::move(binding)); });
+    return JavaBridgeObject::bindForMainThread(env, object, kMethods,
+                                               {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"},
+                                               [](auto binding) { getInstance()->install(std::move(binding)); });
 }
 
 void SystemFunctionManager::sendEmail(const char* subject, const char* body) {

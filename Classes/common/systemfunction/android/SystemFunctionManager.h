@@ -27,11 +27,11 @@ public:
     void contactUs();
     void sendEmailAndAssetPic(const std::string& subject, const std::string& body, const std::string& assetPath);
     void sendEmailAndFilePic(const std::string& subject, const std::string& body, const std::string& filePath);
-    std::string getSdCardPath();       // "" when unknown
-    bool checkNetworkAvailable();      // true when unknown
-    bool isTabletAvailable();          // true when unknown
-    float densityScale();              // 0 when unknown
-    void rateUs();                     // the same Java method as rating()
+    std::string getSdCardPath();   // "" when unknown
+    bool checkNetworkAvailable();  // true when unknown
+    bool isTabletAvailable();      // true when unknown
+    float densityScale();          // 0 when unknown
+    void rateUs();                 // the same Java method as rating()
     void doNewsBlast();
     void refreshDCIM(const std::string& path);
     int listAssetFiles(const std::string& dir);  // 0 when unknown
