@@ -59,6 +59,8 @@
 #include "skeleton/ArmatureDisplay.h"
 #include "skeleton/SkeletonFactory.h"
 #include "storage/FileUtils.h"
+#include "storage/PlistReader.h"
+#include "storage/Value.h"
 #include "storage/UserDefault.h"
 #include "studio/AudioComponent.h"
 #include "studio/Keyframe.h"
