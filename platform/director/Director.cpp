@@ -91,6 +91,7 @@ void Director::popToRootScene() {
 
 void Director::end() {
     next_ = nullptr;
+    cutShortTransition();
     if (running_) {
         leaveScene(running_, true);
     }
@@ -105,10 +106,24 @@ void Director::end() {
     }
 }
 
+// A change that takes effect while a transition runs first ends that transition: its outgoing
+// scene leaves now and its incoming scene becomes the one being left. Left to run on its own
+// schedule, it would finish after its scenes had already gone from the stack, and its incoming
+// scene would never exit nor clean up while its actions and listeners kept running.
+void Director::cutShortTransition() {
+    auto* transition = dynamic_cast<TransitionScene*>(running_);
+    if (transition && !transition->isFinished()) transition->cutShort();
+}
+
 void Director::setNextScene() {
     Scene* next = next_;
     next_ = nullptr;
     if (next == running_) return;
+    cutShortTransition();
+    if (next == running_) {  // the change goes back to the scene the transition was bringing
+        next->onEnterTransitionDidFinish();
+        return;
+    }
     Scene* old = running_;
     bool oldStays = old && std::find(stack_.begin(), stack_.end(), old) != stack_.end();
     auto* transition = dynamic_cast<TransitionScene*>(next);

@@ -62,6 +62,7 @@ public:
 private:
     Director();
     void setNextScene();
+    void cutShortTransition();
     void leaveScene(Scene* scene, bool cleanup);
 
     std::unique_ptr<Scheduler> scheduler_;

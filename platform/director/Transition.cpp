@@ -43,7 +43,7 @@ void TransitionScene::onEnter() {
         "transition");
 }
 
-void TransitionScene::finish() {
+void TransitionScene::finish(bool ranItsCourse) {
     if (finished_) return;
     finished_ = true;
     unschedule("transition");
@@ -53,13 +53,13 @@ void TransitionScene::finish() {
         if (cleanupOutgoing_) outScene_->cleanup();
     }
     Director::getInstance()->getEventDispatcher()->setEnabled(true);
-    inScene_->onEnterTransitionDidFinish();
+    if (ranItsCourse) inScene_->onEnterTransitionDidFinish();
     Director::getInstance()->finishTransition(this, inScene_);
 }
 
 void TransitionScene::onExit() {
     Scene::onExit();
-    // Left before it finished (another scene change came first): both scenes leave with it.
+    // Left unfinished without the director cutting it short: both scenes leave with it.
     if (!finished_) {
         Director::getInstance()->getEventDispatcher()->setEnabled(true);
         if (outScene_ && outScene_->isRunning()) outScene_->onExit();

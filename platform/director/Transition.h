@@ -17,9 +17,13 @@ public:
     Scene* getInScene() const { return inScene_; }
     Scene* getOutScene() const { return outScene_; }
     float getProgress() const;  // 0 to 1
+    bool isFinished() const { return finished_; }
 
     // The director hands over the scene being left and whether it is cleaned up at the end.
     void setOutScene(Scene* outgoing, bool cleanupOutgoing);
+    // Another scene change takes effect before this one ends: the outgoing scene leaves now and
+    // the incoming scene takes the transition's place, itself the scene the new change leaves.
+    void cutShort() { finish(false); }
 
     void onEnter() override;
     void onExit() override;
@@ -27,7 +31,8 @@ public:
     void visit(RenderContext& context, const AffineTransform& parentTransform) override;
 
 protected:
-    void finish();
+    // The incoming scene hears that its entering transition finished only when it ran its course.
+    void finish(bool ranItsCourse = true);
     float duration_ = 0;
     float elapsed_ = 0;
     Scene* inScene_ = nullptr;   // retained
