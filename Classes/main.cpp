@@ -13,7 +13,11 @@ std::unique_ptr<AppDelegate> appDelegate;  // the process-wide owner
 
 extern "C" __attribute__((visibility("default"))) void game_app_init(JNIEnv* env) {
     eng::androidLog(eng::LogPriority::Debug, "main", "game_app_init");
-    // The old object goes first, so only one application object exists at any time.
-    appDelegate.reset();
+    // A relaunch in the same process starts over as a new process would. The old object goes
+    // first, so only one application object exists at any time.
+    if (appDelegate) {
+        appDelegate.reset();
+        eng::freshLaunch();
+    }
     appDelegate.reset(new AppDelegate());
 }

@@ -15,6 +15,15 @@ const std::string AdLoadingLayerBase::ADS_CLOSE = "ADS_CLOSE";
 
 namespace {
 
+// A launch has no continuation waiting and no curtain about to go up.
+const eng::FreshLaunchReset resetCurtain("curtain", [] {
+    AdLoadingLayerBase::loadingDoneCallback = nullptr;
+    if (AdLoadingLayerBase::s_adShowAction) {
+        eng::Director::getInstance()->getActionManager()->removeAction(AdLoadingLayerBase::s_adShowAction.get());
+        AdLoadingLayerBase::s_adShowAction.reset();
+    }
+});
+
 // The scene that stays: during a transition, the one arriving.
 eng::Scene* currentScene() {
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();

@@ -12,6 +12,12 @@ std::function<bool()> BaseStepLayer::keyBack;
 
 namespace {
 
+// The global controls install their handlers during the launch; before that there are none.
+const eng::FreshLaunchReset resetControls("click table and back key", [] {
+    if (BaseStepLayer::clickBtns) BaseStepLayer::clickBtns->clear();
+    BaseStepLayer::keyBack = nullptr;
+});
+
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 void forEachNode(eng::Node* node, const std::function<void(eng::Node*)>& visit) {

@@ -64,6 +64,4 @@ public:                                                                       \
     static DynClassInfo _classInfo;                                           \
     DynClassInfo* getClassInfo() const override { return &Type::_classInfo; } \
     static DynObject* createObject() { return createDynInstance<Type>(); }
-
-// In the class's source file: defines the record, which registers the class under its name.
-#define DYN_IMPLEMENT_CLASS(Type) DynClassInfo Type::_classInfo(#Type, &Type::createObject)
+// The class's source file registers it with one line from "common/Registration.h".

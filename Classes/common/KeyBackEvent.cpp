@@ -5,6 +5,10 @@
 bool KeyBackEvent::onBackFalag = false;
 
 namespace {
+const eng::FreshLaunchReset resetBackFlag("back-key flag", [] { KeyBackEvent::onBackFalag = false; });
+}  // namespace
+
+namespace {
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 }  // namespace
 

@@ -21,6 +21,6 @@ eng::Layer* MainScene::createListedLayer(const std::string& name) {
     return found == list.end() ? nullptr : found->second();
 }
 
-RegistHelp::RegistHelp(const std::string& name, MainScene::LayerFactory factory) {
+SceneListEntry::SceneListEntry(const std::string& name, MainScene::LayerFactory factory) {
     MainScene::registScene(name, std::move(factory));
 }

@@ -25,7 +25,8 @@ private:
     static std::map<std::string, LayerFactory>& sceneList();
 };
 
-// A static object whose only job is to put a scene into the developer scene list.
-struct RegistHelp {
-    RegistHelp(const std::string& name, MainScene::LayerFactory factory);
+// A static object whose only job is to put a scene into the developer scene list (written through
+// the macros of "common/Registration.h").
+struct SceneListEntry {
+    SceneListEntry(const std::string& name, MainScene::LayerFactory factory);
 };

@@ -80,3 +80,15 @@ void SoundPlayer::flushVolume() {
     defaults->setFloatForKey(musicVolumeKey, musicVolume);
     defaults->flush();
 }
+
+void SoundPlayer::reset() {
+    currentMusic.clear();
+    soundVolume = 1.0f;
+    musicVolume = 0.8f;
+    pendingEffects.clear();
+}
+
+namespace {
+const eng::FreshLaunchReset resetSoundPlayer("sound player",
+                                             [] { SingleInstance<SoundPlayer>::getInstance()->reset(); });
+}  // namespace

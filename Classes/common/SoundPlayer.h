@@ -39,6 +39,7 @@ public:
     float getMusicV() const { return musicVolume; }
     void initVolume();   // from the user defaults, 1.0 and 0.8 when never stored
     void flushVolume();  // into the user defaults
+    void reset();        // the launch state: no track, the default volumes, nothing queued
 
 private:
     std::string currentMusic;

@@ -1,8 +1,9 @@
 #include "common/StudioLayer.h"
 
+#include "common/Registration.h"
 #include "eng.h"
 
-DYN_IMPLEMENT_CLASS(StudioLayer);
+REGISTER_CLASS(StudioLayer);
 
 std::string StudioLayer::generalBtnSound = "sound/general/button_general.mp3";
 

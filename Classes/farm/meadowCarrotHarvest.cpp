@@ -2,31 +2,24 @@
 // the ripe crop into the basket, and the next button leaves for the fries step or the map.
 #include "common/AdLoadingLayerBase.h"
 #include "common/LoadingTo.h"
+#include "common/OpenLayer.h"
 #include "common/component/TimerChangeComponent.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
+#include "common/meadowFoodData.h"
 #include "eng.h"
 #include "farm/meadowCarrotLayer.h"
 #include "farm/meadowFarmHelp.h"
 #include "shell/TipManager.h"
-#include "shell/meadowFoodData.h"
 
 namespace {
 constexpr const char* kFriesStep = "frenchFriesStep1Layer";
 constexpr const char* kMap = "MapLayer";
 const eng::Color3B kHarvestedPlot{180, 180, 180};
 
-// A station layer made by its registered name, in a new scene, through a white fade.
-void openByName(const char* className, eng::Scene* scene) {
-    auto* layer = dynamic_cast<eng::Layer*>(DynObject::createDynObject(className));
-    if (!layer || !scene) {
-        eng::log("meadowCarrotLayer: \"%s\" is not built, nothing opens", className);
-        return;
-    }
-    scene->addChild(layer);
-    eng::Director::getInstance()->replaceScene(
-        eng::TransitionFade::create(meadowCarrotLayer::fadeSeconds, scene, eng::Color3B::WHITE));
+void openThroughWhite(const char* className) {
+    openLayer("meadowCarrotLayer", className, {SceneEntrance::Fade, meadowCarrotLayer::fadeSeconds});
 }
 }  // namespace
 
@@ -211,11 +204,11 @@ void meadowCarrotLayer::gotonext() {
 
 void meadowCarrotLayer::leave() {
     if (meadowFoodData::getIsDone()) {
-        openByName(kMap, eng::Scene::create());
+        openThroughWhite(kMap);
         return;
     }
     AdLoadingLayerBase::leaveThroughCurtain([] {
         AdLoadingLayerBase::loadingDoneCallback = nullptr;
-        openByName(kFriesStep, eng::Scene::createWithPhysics());
+        openThroughWhite(kFriesStep);
     });
 }

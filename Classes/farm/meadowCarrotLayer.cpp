@@ -1,20 +1,19 @@
 #include "farm/meadowCarrotLayer.h"
 
-#include "common/MainScene.h"
+#include "common/Registration.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/component/ZRRect.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
+#include "common/meadowFoodData.h"
 #include "eng.h"
 #include "farm/meadowFarmHelp.h"
 #include "farm/meadowIphoneXAdapter.h"
 #include "farm/meadowToothTool.h"
-#include "shell/meadowFoodData.h"
 
-DYN_IMPLEMENT_CLASS(meadowCarrotLayer);
+REGISTER_SCREEN(meadowCarrotLayer);
 
 namespace {
-RegistHelp sceneListEntry("meadowCarrotLayer", [] { return static_cast<eng::Layer*>(meadowCarrotLayer::create()); });
 
 const char* const kTools[] = {"shovel", "wateringcan", "seedbag"};
 const char* const kToolButtons[] = {"btn_shovel", "btn_seedbag", "btn_seedbag1", "btn_wateringcan"};

@@ -1,8 +1,9 @@
 #include "farm/meadowToothTool.h"
 
+#include "common/Registration.h"
 #include "common/helper/NodalHelper.h"
 
-DYN_IMPLEMENT_CLASS(meadowToothTool);
+REGISTER_CLASS(meadowToothTool);
 
 meadowToothTool::meadowToothTool() {
     bringTop_ = true;

@@ -1,16 +1,16 @@
 #include "shell/HomeLayer.h"
 
 #include "common/AdLoadingLayerBase.h"
-#include "common/MainScene.h"
+#include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/ads/AdsManager.h"
 #include "common/helper/ActionHelper.h"
+#include "common/meadowFoodData.h"
 #include "eng.h"
-#include "shell/meadowFoodData.h"
+
+REGISTER_LISTED_SCREEN(HomeLayer);
 
 namespace {
-
-const RegistHelp listed("HomeLayer", [] { return static_cast<eng::Layer*>(HomeLayer::create()); });
 
 const char* const hiddenAtCreation[] = {"btn_play",  "ox0",      "ox1",       "table",    "logo",     "water",
                                         "Sprite_9",  "Sprite_7", "Sprite_6",  "Sprite_4", "Sprite_5", "Sprite_8",

@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
-#include "common/MainScene.h"
+#include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
 #include "shell/GlobalControls.h"
 #include "shell/HomeLayer.h"
 
-namespace {
+REGISTER_LISTED_SCREEN(LoadingLayer);
 
-const RegistHelp listed("LoadingLayer", [] { return static_cast<eng::Layer*>(LoadingLayer::create()); });
+namespace {
 
 const char* const foodGroups[] = {"donut", "BBQ", "cupcake"};
 constexpr float groupStagger = 1.2f;

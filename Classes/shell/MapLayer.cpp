@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/MainScene.h"
+#include "common/OpenLayer.h"
+#include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
+#include "common/meadowFoodData.h"
 #include "eng.h"
 #include "shell/MapStations.h"
-#include "shell/meadowFoodData.h"
 
-DYN_IMPLEMENT_CLASS(MapLayer);
-const RegistHelp listedInSceneList("MapLayer", [] { return static_cast<eng::Layer*>(MapLayer::create()); });
+REGISTER_SCREEN(MapLayer);
 
 namespace {
 
@@ -129,16 +129,17 @@ void MapLayer::touchEnd(eng::ui::Widget* widget) {
     acceptTaps = false;
     eng::log("%s", widget->getName().c_str());
     const MapStation* station = MapStations::find(widget->getName());
+    // Every accepted tap bursts, sounds and stops the ox's walk and its sound loops; a spot that
+    // is no station leaves the ox standing and the map open to the next tap.
     burstAt(widget);
     playEffect(tapSound);
+    if (niuNode) niuNode->stopAllActions();
     if (!station) {
-        // A spot that is no station leaves the ox walking and the map open to the next tap.
         acceptTaps = true;
         return;
     }
     widget->setEnabled(false);
     if (station->crop >= 0) meadowFoodData::setIsPotato(station->crop == 1);
-    if (niuNode) niuNode->stopAllActions();
     const std::string stationClass = station->stationClass;
     eng::RefPtr<eng::ui::Widget> spot(widget);
     ActionHelper::delayFunc(stationDelay, this, [this, stationClass, spot] { openStation(stationClass, spot.get()); });
@@ -157,21 +158,11 @@ void MapLayer::burstAt(eng::ui::Widget* widget) {
 
 void MapLayer::openStation(const std::string& stationClass, eng::ui::Widget* spot) {
     acceptTaps = true;
-    auto* layer = dynamic_cast<eng::Layer*>(DynObject::createDynObject(stationClass));
-    if (!layer) {
-        eng::log("MapLayer: no station \"%s\" to open; its spot takes taps again", stationClass.c_str());
-        if (spot) spot->setEnabled(true);
-        showUI();
-        return;
-    }
-    auto* director = eng::Director::getInstance();
-    if (stationClass == MapStations::physicsStation) {
-        eng::Scene* scene = eng::Scene::createWithPhysics();
-        scene->addChild(layer);
-        director->replaceScene(scene);
-        return;
-    }
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    director->replaceScene(eng::TransitionFade::create(whiteFade, scene, eng::Color3B::WHITE));
+    // The stations that run in a physics scene open with a cut, every other one through white.
+    const SceneEntrance entrance =
+        needsPhysicsScene(stationClass) ? SceneEntrance{} : SceneEntrance{SceneEntrance::Fade, whiteFade};
+    if (openLayer("MapLayer", stationClass, entrance)) return;
+    // Nothing opened: the spot takes taps again and the ox walks on.
+    if (spot) spot->setEnabled(true);
+    showUI();
 }

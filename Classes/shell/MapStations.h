@@ -12,7 +12,6 @@ struct MapStation {
 class MapStations {
 public:
     MapStations() = delete;
-    static constexpr const char* physicsStation = "frenchFriesStep1Layer";
 
     // The station of a spot (the whole name, case-sensitive), or null for a spot that is none.
     static const MapStation* find(const std::string& spot);

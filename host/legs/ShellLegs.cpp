@@ -6,10 +6,10 @@
 #include "PlayThrough.h"
 #include "Player.h"
 #include "common/DynObject.h"
+#include "common/meadowFoodData.h"
 #include "harness/Harness.h"
 #include "shell/GlobalControls.h"
 #include "shell/MapStations.h"
-#include "shell/meadowFoodData.h"
 #include "ui/Widget.h"
 
 namespace h = eng::harness;

@@ -1,5 +1,6 @@
 #include "core/OpenUrl.h"
 
+#include "core/FreshLaunch.h"
 #include "core/Log.h"
 
 namespace eng {
@@ -8,6 +9,7 @@ std::vector<std::string>& urls() {
     static std::vector<std::string> opened;
     return opened;
 }
+const FreshLaunchReset resetUrls("opened URLs", [] { urls().clear(); });
 }  // namespace
 
 bool openURL(const std::string& url) {

@@ -5,11 +5,12 @@
 
 #include "audio/AudioEngine.h"
 #include "core/Clock.h"
+#include "core/FreshLaunch.h"
 #include "core/Log.h"
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "director/Transition.h"
-#include "harness/HarnessState.h"
+#include "harness/detail/HarnessState.h"
 #include "input/Device.h"
 #include "input/EventDispatcher.h"
 #include "input/TouchInput.h"
@@ -44,6 +45,7 @@ void watchSceneChange() {
 
 void setUp(Size frameSize) {
     tearDown();
+    freshLaunch();
     Director* director = Director::getInstance();
     director->getEventDispatcher()->removeAllEventListeners();
     director->getEventDispatcher()->setEnabled(true);

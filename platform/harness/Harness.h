@@ -23,9 +23,10 @@ class Scene;
 namespace eng::harness {
 
 // --- booting
-// A fresh start: no scenes, actions or listeners; a GL view of that frame (its design resolution
-// the same until the game sets its own); an empty temporary writable folder; logs and the sound
-// record cleared; the platform clock at 0; the random seed fixed.
+// A fresh start: no scenes, actions or listeners; every fresh-launch reset run (caches, search
+// paths, the game's own state); a GL view of that frame (its design resolution the same until the
+// game sets its own); an empty temporary writable folder; logs and the sound record cleared; the
+// platform clock at 0; the random seed fixed.
 void setUp(Size frameSize = {960, 640});
 void tearDown();  // leaves every scene; safe to call twice
 constexpr unsigned RANDOM_SEED = 1;

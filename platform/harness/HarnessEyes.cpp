@@ -11,7 +11,7 @@
 #include "director/Director.h"
 #include "director/Transition.h"
 #include "harness/Harness.h"
-#include "harness/HarnessState.h"
+#include "harness/detail/HarnessState.h"
 #include "render/Renderer.h"
 #include "scene/Scene.h"
 #include "storage/FileUtils.h"

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "harness/Harness.h"
-#include "harness/HarnessState.h"
+#include "harness/detail/HarnessState.h"
 #include "input/DeviceInput.h"
 #include "input/TouchInput.h"
 #include "scene/Node.h"

@@ -1,5 +1,6 @@
 #include "skeleton/SkeletonFactory.h"
 
+#include "core/FreshLaunch.h"
 #include "core/Log.h"
 #include "director/Director.h"
 #include "skeleton/ArmatureDisplay.h"
@@ -90,6 +91,10 @@ void SkeletonFactory::clear() {
     skeletons_.clear();
     atlases_.clear();
 }
+
+namespace {
+const FreshLaunchReset resetSkeletons("skeleton factory", [] { SkeletonFactory::getInstance()->clear(); });
+}  // namespace
 
 ArmatureDisplay* SkeletonFactory::buildArmatureDisplay(const std::string& armatureName, const std::string& dataName,
                                                        const std::string& skinName, const std::string& atlasName) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/FreshLaunch.h"
 #include "core/Log.h"
 #include "storage/PlistReader.h"
 
@@ -92,6 +93,15 @@ FileUtils* FileUtils::getInstance() {
 #endif
 
 FileUtils::FileUtils() : resourceRoot_(withTrailingSlash(ENG_RESOURCE_DIR)), artRoot_(withTrailingSlash(ENG_ART_DIR)) {}
+
+namespace {
+// The launch sets its own search paths; before that, only the resource root is searched.
+const FreshLaunchReset resetSearchPaths("search paths", [] {
+    FileUtils* files = FileUtils::getInstance();
+    files->setSearchPaths({});
+    files->setResourceRoot(ENG_RESOURCE_DIR);
+});
+}  // namespace
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();

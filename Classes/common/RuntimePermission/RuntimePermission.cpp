@@ -2,6 +2,7 @@
 
 #include "common/RuntimePermission/RuntimePermissionManager.h"
 #include "common/RuntimePermission/android/RuntimePermissionJNI.h"
+#include "eng.h"
 
 RuntimePermission* RuntimePermission::m_pInstance = nullptr;
 
@@ -18,6 +19,12 @@ RuntimePermissionManager* RuntimePermissionManager::getInstance() {
     static RuntimePermissionManager* instance = new RuntimePermissionManager();
     return instance;
 }
+
+namespace {
+const eng::FreshLaunchReset resetPermissions("permission callback", [] {
+    RuntimePermissionManager::getInstance()->permissionCallback = nullptr;
+});
+}  // namespace
 
 void RuntimePermissionManager::requestRuntimePermissions(int requestCode, std::int64_t permissions) {
     RuntimePermission::getInstance()->requestRuntimePermissions(requestCode, permissions);

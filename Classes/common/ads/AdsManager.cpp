@@ -5,6 +5,7 @@
 #include "common/ads/CrosspromoAds.h"
 #include "common/ads/InterstitialAds.h"
 #include "common/ads/RectAds.h"
+#include "eng.h"
 
 AdsManager* AdsManager::getInstance() {
     static AdsManager* instance = [] {
@@ -18,6 +19,21 @@ AdsManager* AdsManager::getInstance() {
     }();
     return instance;
 }
+
+void AdsManager::reset() {
+    adsLoadedCallback = nullptr;
+    adsLoadFailedCallback = nullptr;
+    adsClickedCallback = nullptr;
+    adsExpandedCallback = nullptr;
+    adsCollapsedCallback = nullptr;
+    delegate = nullptr;
+    bannerShown = rectShown = false;
+    bannerPauseDepth = rectPauseDepth = 0;
+}
+
+namespace {
+const eng::FreshLaunchReset resetAds("ads manager", [] { AdsManager::getInstance()->reset(); });
+}  // namespace
 
 template <class Kind>
 void AdsManager::wire(Kind* kind, ADS_TYPE value) {

@@ -27,6 +27,7 @@ public:
     void setLayoutBanner(LAYOUT_TYPE layout);
     bool isFullScreenShowing();
     void destroy();  // asks the Java part to release all ads; the native side stays
+    void reset();    // the launch state: no client or listeners, nothing shown or paused
 
     // Optional listeners; the game assigns none.
     std::function<void(ADS_TYPE)> adsLoadedCallback;

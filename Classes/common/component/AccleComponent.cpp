@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "common/Registration.h"
 #include "common/component/ComponentAnchorNode.h"
 
-DYN_IMPLEMENT_CLASS(AccleComponent);
+REGISTER_CLASS(AccleComponent);
 
 eng::EventListener* AccleComponent::createLis() {
     auto* listener = eng::EventListenerAcceleration::create([this](eng::Acceleration* acceleration, eng::Event* event) {

@@ -1,8 +1,10 @@
 #include "common/component/AccleRoteComponent.h"
 
+#include "common/Registration.h"
+
 #include <cmath>
 
-DYN_IMPLEMENT_CLASS(AccleRoteComponent);
+REGISTER_CLASS(AccleRoteComponent);
 
 AccleRoteComponent::AccleRoteComponent() { magnification_ = 90; }
 

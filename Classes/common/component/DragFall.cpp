@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Registration.h"
 #include "common/component/MoveHideShade.h"
 #include "common/component/TouchAccleRoteComponent.h"
 #include "common/component/ZRRect.h"
 #include "eng.h"
 
-DYN_IMPLEMENT_CLASS(DragFall);
+REGISTER_CLASS(DragFall);
 
 const std::string DragFall::fallingAnimation = "pouring";
 

@@ -1,6 +1,8 @@
 #include "common/component/MoveHideShade.h"
 
-DYN_IMPLEMENT_CLASS(MoveHideShade);
+#include "common/Registration.h"
+
+REGISTER_CLASS(MoveHideShade);
 
 bool MoveHideShade::init() {
     if (!TouchMoveComponent::init()) return false;

@@ -1,8 +1,9 @@
 #include "common/component/TimerChangeComponent.h"
 
+#include "common/Registration.h"
 #include "eng.h"
 
-DYN_IMPLEMENT_CLASS(TimerChangeComponent);
+REGISTER_CLASS(TimerChangeComponent);
 
 TimerChangeComponent::~TimerChangeComponent() = default;
 

@@ -1,8 +1,9 @@
 #include "common/component/TouchAccleRoteComponent.h"
 
+#include "common/Registration.h"
 #include "common/component/TouchNodeComponent.h"
 
-DYN_IMPLEMENT_CLASS(TouchAccleRoteComponent);
+REGISTER_CLASS(TouchAccleRoteComponent);
 
 bool TouchAccleRoteComponent::init() {
     if (!AccleRoteComponent::init()) return false;

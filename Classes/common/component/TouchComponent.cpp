@@ -1,8 +1,9 @@
 #include "common/component/TouchComponent.h"
 
+#include "common/Registration.h"
 #include "common/component/ComponentAnchorNode.h"
 
-DYN_IMPLEMENT_CLASS(TouchComponent);
+REGISTER_CLASS(TouchComponent);
 
 eng::EventListener* TouchComponent::createLis() {
     auto* listener = eng::EventListenerTouchOneByOne::create();

@@ -1,6 +1,8 @@
 #include "common/component/TouchLineComonent.h"
 
-DYN_IMPLEMENT_CLASS(TouchLineComonent);
+#include "common/Registration.h"
+
+REGISTER_CLASS(TouchLineComonent);
 
 void TouchLineComonent::setDirection(const eng::Vec2& direction) {
     if (direction.lengthSquared() == 0) {

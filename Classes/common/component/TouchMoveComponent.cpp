@@ -1,8 +1,9 @@
 #include "common/component/TouchMoveComponent.h"
 
+#include "common/Registration.h"
 #include "common/component/PolygonHelp.h"
 
-DYN_IMPLEMENT_CLASS(TouchMoveComponent);
+REGISTER_CLASS(TouchMoveComponent);
 
 const int TouchMoveComponent::backActionTag = 999;
 

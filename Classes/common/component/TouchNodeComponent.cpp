@@ -1,6 +1,8 @@
 #include "common/component/TouchNodeComponent.h"
 
-DYN_IMPLEMENT_CLASS(TouchNodeComponent);
+#include "common/Registration.h"
+
+REGISTER_CLASS(TouchNodeComponent);
 
 bool TouchNodeComponent::touchBeganLis(eng::Touch* touch, eng::Event* event) {
     bool taken = isPointInNode(getOwner(), touch->getLocation());

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Registration.h"
 #include "eng.h"
 
-DYN_IMPLEMENT_CLASS(TouchScaleRoteComponent);
+REGISTER_CLASS(TouchScaleRoteComponent);
 
 namespace {
 const std::string kHide = "hideSchedlu";

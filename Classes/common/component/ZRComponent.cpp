@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "common/Registration.h"
 #include "common/component/ComponentAnchorNode.h"
 #include "eng.h"
 
-DYN_IMPLEMENT_CLASS(ZRComponent);
+REGISTER_CLASS(ZRComponent);
 
 namespace {
 eng::Director* director() { return eng::Director::getInstance(); }

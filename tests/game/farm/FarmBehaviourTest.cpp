@@ -42,7 +42,7 @@ TEST_F(FarmBehaviourTest, TheSeedBagChosenBeforeAnyHoleGivesNoHintAndWaitsForThe
     EXPECT_FALSE(finger()->isVisible());  // no plot to point at
     dropOn("seedbag", 0);
     h::advance(kSow);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/Spill corn kernal.mp3"), 0u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/Spill corn kernal.mp3"), 0);
     EXPECT_EQ(stateName(0), "shovel0");
 
     choose("btn_shovel");
@@ -50,7 +50,7 @@ TEST_F(FarmBehaviourTest, TheSeedBagChosenBeforeAnyHoleGivesNoHintAndWaitsForThe
     h::advance(kDig);
     dropOn("seedbag", 0);  // the dig gave the bag its first target
     h::advance(kSow);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/Spill corn kernal.mp3"), 1u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/Spill corn kernal.mp3"), 1);
     EXPECT_EQ(stateName(0), "wateringcan0");
 }
 
@@ -85,14 +85,14 @@ TEST_F(FarmBehaviourTest, EachToolButtonWorksOnceAndOnlyTheFourToolBoxesChooseTo
     h::advance(0.3);
     h::tap("btn_shovel");
     h::advance(1.0);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1);
 
     // A check box of a plot's growth bar reaching the click handler chooses nothing.
     auto* box = dynamic_cast<eng::ui::CheckBox*>(plot(0)->findChild("progressSeed"));
     ASSERT_NE(box, nullptr);
     farm->touchEnd(box);
     h::advance(1.0);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1);
     EXPECT_FALSE(shown("seedbag"));
 }
 
@@ -118,7 +118,7 @@ TEST_F(FarmBehaviourTest, AToolThatHasLeftTheFieldTakesNoDrags) {
     dropOn("shovel", 0);
     h::advance(0.5);
     EXPECT_EQ(shovel->getPosition(), gone);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/button_setting_out.mp3"), 0u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/button_setting_out.mp3"), 0);
 }
 
 TEST_F(FarmBehaviourTest, TheDigLoopPlaysOnceAndStopsWithTheStep) {
@@ -127,7 +127,7 @@ TEST_F(FarmBehaviourTest, TheDigLoopPlaysOnceAndStopsWithTheStep) {
     const size_t mark = h::soundMark();
     dropOn("shovel", 1);
     h::advance(1.0);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/button_setting_out.mp3"), 1u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/button_setting_out.mp3"), 1);
     EXPECT_EQ(farm->loopEffectId != -1, true);
     h::advance(kDig);
     EXPECT_EQ(farm->loopEffectId, -1);
@@ -140,7 +140,7 @@ TEST_F(FarmBehaviourTest, ACropPulledJustBeforeItsGrowthTimerEndsStillReachesThe
     h::advance(watered + 33.2 - h::now());
     const size_t mark = h::soundMark();
     pull(0);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 1u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 1);
     h::advance(kPullToBasket);
     EXPECT_TRUE(shown("tomato1_0"));
     EXPECT_EQ(plot(0)->getColor(), eng::Color3B(180, 180, 180));
@@ -174,7 +174,7 @@ TEST_F(FarmBehaviourTest, ACropIsPulledOnce) {
     h::advance(0.2);
     pull(5);
     h::advance(kPullToBasket);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 1u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 1);
     EXPECT_TRUE(shown("potato1_0"));
     EXPECT_FALSE(shown("potato1_1"));
 }
@@ -196,9 +196,9 @@ TEST_F(FarmBehaviourTest, TheNextButtonComesWithTheFifthCropAndLeavingEarlySkips
     ASSERT_TRUE(h::tap("btn_next"));
     pull(5);  // crops take no pulls once the farm is leaving
     h::advance(2.0);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 0u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 0);
     h::advance(5.0);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/done.mp3"), 0u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/done.mp3"), 0);
 }
 
 TEST_F(FarmBehaviourTest, AfterTheNextButtonTheFarmLeavesOnce) {
@@ -215,8 +215,8 @@ TEST_F(FarmBehaviourTest, AfterTheNextButtonTheFarmLeavesOnce) {
     h::advance(3.5);                  // the ninth lands and the late next button would come 2 s later
     EXPECT_FALSE(shown("btn_next"));
     h::tap(h::centreOf(h::find("btn_next")));
-    h::advance(4.0);                                                 // the award's packets and the wait
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 7u);  // one award, seven packets
+    h::advance(4.0);                                                // the award's packets and the wait
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 7);  // one award, seven packets
 
     int curtains = 0;
     for (int frame = 0; frame < 12 * 60; ++frame) {
@@ -263,7 +263,7 @@ TEST_F(FarmBehaviourTest, AToolAtWorkWhenTheNextButtonIsTappedTakesNoDragsAfterI
     const size_t mark = h::soundMark();
     dropOn("wateringcan", 8);
     h::advance(0.5);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/add water.mp3"), 0u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/add water.mp3"), 0);
     EXPECT_EQ(stateName(8), "wateringcan8");
 }
 
@@ -276,7 +276,7 @@ TEST_F(FarmBehaviourTest, TheCowMoosAtMostOnceASecond) {
     h::advance(0.7);
     h::tap("cow");
     h::advance(0.1);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/niu.mp3"), 2u);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/niu.mp3"), 2);
 }
 
 TEST_F(FarmBehaviourTest, TheBackKeyIsTakenAndIgnored) {

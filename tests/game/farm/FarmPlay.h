@@ -1,48 +1,30 @@
 #pragma once
-// The vegetable farm on a 960 x 640 screen, and a child's hands for it: choose a tool, drag it
-// onto a plot, wait for the crops, pull them out.
-#include <gtest/gtest.h>
-
-#include <algorithm>
+// The vegetable farm on a 960 x 640 screen, played through the farm's child's script: choose a
+// tool, drag it onto a plot, wait for the crops, pull them out.
 #include <string>
-#include <vector>
 
+#include "FarmScript.h"
+#include "GameTest.h"
 #include "common/AdLoadingLayerBase.h"
-#include "eng.h"
+#include "common/meadowFoodData.h"
 #include "farm/meadowCarrotLayer.h"
-#include "harness/Harness.h"
-#include "shell/meadowFoodData.h"
 
 namespace farm_test {
 
 namespace h = eng::harness;
+using script::FarmScript;
 
-// Seconds from a drop to the end of each care step, with the 0.2 s return of the tool.
-constexpr double kDig = 2.6 + 0.3;
-constexpr double kSow = 1.1 + 0.3;
-constexpr double kWater = 1.4 + 0.3;
-constexpr double kToolFlyIn = 1.0;
-constexpr double kRipe = 21.1;         // from the watering's end to a crop that can be pulled
-constexpr double kPullToBasket = 3.6;  // from a pull to its slot in the basket
+constexpr double kDig = FarmScript::digTime;
+constexpr double kSow = FarmScript::sowTime;
+constexpr double kWater = FarmScript::waterTime;
+constexpr double kToolFlyIn = FarmScript::toolFlyIn;
+constexpr double kRipe = FarmScript::ripeAfterWatering;
+constexpr double kPullToBasket = FarmScript::toBasket;
 
-inline std::string plotName(int index) { return "soil" + std::to_string(index); }
+inline std::string plotName(int index) { return FarmScript::plotName(index); }
 
-class FarmTest : public ::testing::Test {
+class FarmTest : public GameTest {
 protected:
-    void SetUp() override {
-        h::setUp({960, 640});
-        eng::FileUtils::getInstance()->setSearchPaths({"stageart/"});
-        meadowFoodData::setIsDone(false);
-        meadowFoodData::setIsPotato(true);
-        AdLoadingLayerBase::loadingDoneCallback = nullptr;
-    }
-    void TearDown() override {
-        h::tearDown();
-        eng::FileUtils::getInstance()->setSearchPaths({});
-        meadowFoodData::setIsDone(false);
-        meadowFoodData::setIsPotato(true);
-    }
-
     // The farm as the home scene or the map opens it, its tool bar in.
     meadowCarrotLayer* open(bool potato = true, bool storyDone = false) {
         meadowFoodData::setIsPotato(potato);
@@ -68,47 +50,23 @@ protected:
         return soil ? soil->getChildByName("seed") : nullptr;
     }
 
-    void choose(const std::string& button) {
-        ASSERT_TRUE(h::tap(button));
-        h::advance(kToolFlyIn);
-    }
-    // The tool's middle dropped on the plot's middle.
-    void dropOn(const std::string& tool, int index) { ASSERT_TRUE(h::drag(tool, h::centreOf(plot(index)))); }
-
-    void careForAll(const std::string& button, const std::string& tool, double stepTime) {
-        choose(button);
-        for (int i = 0; i < meadowCarrotLayer::plotCount; ++i) {
-            dropOn(tool, i);
-            h::advance(stepTime);
-        }
-    }
-    void digAll() { careForAll("btn_shovel", "shovel", kDig); }
-    void sowAll() { careForAll(potato() ? "btn_seedbag" : "btn_seedbag1", "seedbag", kSow); }
-    void waterAll() { careForAll("btn_wateringcan", "wateringcan", kWater); }
-
-    // A finger that takes the ripe crop and lifts it.
-    void pull(int index) {
-        eng::Node* ripe = crop(index);
-        ASSERT_NE(ripe, nullptr);
-        const eng::Vec2 from = h::centreOf(ripe);
-        h::dragPath({from, from + eng::Vec2(0, 80)});
-    }
-    void pullAll(double between = 2.5) {
-        for (int i = 0; i < meadowCarrotLayer::plotCount; ++i) {
-            pull(i);
-            h::advance(between);
-        }
-    }
+    void choose(const std::string& button) { expectDone(child.choose(button)); }
+    void dropOn(const std::string& tool, int index) { expectDone(child.dropOn(tool, index)); }
+    void digAll() { expectDone(child.digAll()); }
+    void sowAll() { expectDone(child.sowAll(potato())); }
+    void waterAll() { expectDone(child.waterAll()); }
+    void pull(int index) { expectDone(child.pull(index)); }
+    void pullAll(double between = FarmScript::betweenPulls) { expectDone(child.pullAll(between)); }
 
     bool potato() const { return meadowFoodData::getIsPotato(); }
     bool shown(const std::string& name) {
         eng::Node* node = h::find(name);
         return node && node->isVisible();
     }
-    static size_t count(const std::vector<std::string>& sounds, const std::string& sound) {
-        return static_cast<size_t>(std::count(sounds.begin(), sounds.end(), sound));
-    }
 
+    static void expectDone(const script::Result& result) { ASSERT_TRUE(result) << result.why(); }
+
+    FarmScript child;
     meadowCarrotLayer* farm = nullptr;
 };
 

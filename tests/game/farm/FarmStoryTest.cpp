@@ -83,17 +83,17 @@ TEST_F(FarmStoryTest, FirstPlayWithPotatoesEndsWithTheAwardTheCurtainAndTheFries
     }
     EXPECT_TRUE(shown("btn_next"));
     const std::vector<std::string> farmSounds = h::soundsSince(start);
-    EXPECT_EQ(count(farmSounds, "sound/Spill corn kernal.mp3"), 9u);
-    EXPECT_EQ(count(farmSounds, "sound/lachang.mp3"), 9u);
-    EXPECT_EQ(count(farmSounds, "sound/done.mp3"), 1u);  // the full basket
+    EXPECT_EQ(count(farmSounds, "sound/Spill corn kernal.mp3"), 9);
+    EXPECT_EQ(count(farmSounds, "sound/lachang.mp3"), 9);
+    EXPECT_EQ(count(farmSounds, "sound/done.mp3"), 1);  // the full basket
 
     const size_t tapped = h::soundMark();
     ASSERT_TRUE(h::tap("btn_next"));
     h::advance(1.0);
     EXPECT_TRUE(shown("award"));
     h::advance(3.2);  // the seven packets land
-    EXPECT_EQ(count(h::soundsSince(tapped), "sound/choose.mp3"), 7u);
-    EXPECT_EQ(count(h::soundsSince(tapped), "sound/done.mp3"), 1u);
+    EXPECT_EQ(count(h::soundsSince(tapped), "sound/choose.mp3"), 7);
+    EXPECT_EQ(count(h::soundsSince(tapped), "sound/done.mp3"), 1);
 
     h::advance(3.5 + 2.5 + 0.1);  // the wait after the last packet, then the leaving delay
     EXPECT_NE(AdLoadingLayerBase::s_currentInstance, nullptr);  // the curtain is up

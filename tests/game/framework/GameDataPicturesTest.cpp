@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "common/meadowFoodData.h"
 #include "eng.h"
 #include "harness/Harness.h"
 #include "render/Image.h"
@@ -11,7 +12,6 @@
 #include "render/SpriteFrameCache.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
-#include "shell/meadowFoodData.h"
 
 namespace h = eng::harness;
 

@@ -1,10 +1,10 @@
 // Game-progress statics, the decoration registry and the colour-space conversion.
 #include <gtest/gtest.h>
 
+#include "common/meadowFoodData.h"
 #include "eng.h"
 #include "render/Image.h"
 #include "shell/PXImageColorSpace.h"
-#include "shell/meadowFoodData.h"
 
 namespace {
 

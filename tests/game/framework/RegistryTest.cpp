@@ -3,6 +3,7 @@
 
 #include "common/DynObject.h"
 #include "common/MainScene.h"
+#include "common/Registration.h"
 #include "eng.h"
 #include "harness/Harness.h"
 
@@ -15,7 +16,7 @@ public:
     static bool initSucceeds;
 };
 bool RegistryProbe::initSucceeds = true;
-DYN_IMPLEMENT_CLASS(RegistryProbe);
+REGISTER_CLASS(RegistryProbe);
 
 DynObject* makeNothing() { return nullptr; }
 

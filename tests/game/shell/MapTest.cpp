@@ -157,24 +157,25 @@ TEST_F(MapTest, TheCropSpotsSetTheCropAndTillKeepsIt) {
     }
 }
 
-TEST_F(MapTest, OnlyStationSpotsStopTheOx) {
+TEST_F(MapTest, EveryAcceptedTapStopsTheOxAndOnlyStationsLeave) {
     StationStandIn::ensureAll();
     start();
     h::advance(1.0);
     eng::Node* niu = h::find("niuNode");
-    ASSERT_TRUE(h::tap("sign"));  // a widget that names no station
-    const eng::Vec2 walking = niu->getPosition();
-    h::advance(0.5);
-    EXPECT_NE(niu->getPosition(), walking);
-    EXPECT_EQ(h::sceneChanges().size(), 1u);
-    EXPECT_EQ(countOf<eng::ParticleSystem>(), 1);  // the burst still marks the tap
-    ASSERT_TRUE(h::tap("hamburger_touch"));        // taps are taken again at once
+    ASSERT_TRUE(h::tap("sign"));                   // a widget that names no station
+    EXPECT_EQ(countOf<eng::ParticleSystem>(), 1);  // the burst marks the tap
     const eng::Vec2 stopped = niu->getPosition();
-    const size_t mark = h::soundMark();
-    h::advance(2.0);
-    EXPECT_EQ(niu->getPosition(), stopped);
+    size_t mark = h::soundMark();
+    h::advance(8.0);
+    EXPECT_EQ(niu->getPosition(), stopped);     // the ox does not start walking again
     EXPECT_TRUE(h::soundsSince(mark).empty());  // the sound loops stopped with the walk
     EXPECT_TRUE(map->oxDisplay->getAnimation()->isPlaying());
+    EXPECT_EQ(h::sceneChanges().size(), 1u);
+    mark = h::soundMark();
+    ASSERT_TRUE(h::tap("hamburger_touch"));  // taps are taken again at once
+    EXPECT_EQ(count(h::soundsSince(mark), MapLayer::tapSound), 1);
+    h::advance(2.4);
+    EXPECT_EQ(h::sceneChanges().size(), 2u);
 }
 
 TEST_F(MapTest, AStationThatOpensNothingGivesItsSpotBackAndSaysSo) {
@@ -188,7 +189,7 @@ TEST_F(MapTest, AStationThatOpensNothingGivesItsSpotBackAndSaysSo) {
     h::advance(2.4);
     EXPECT_EQ(h::layerClass(), "MapLayer");
     EXPECT_TRUE(spot(missing->spot)->isEnabled());
-    EXPECT_TRUE(h::logged(std::string("no station \"") + missing->stationClass + "\""));
+    EXPECT_TRUE(h::logged(std::string("MapLayer: \"") + missing->stationClass + "\" is not built, nothing opens"));
     eng::Node* niu = h::find("niuNode");
     const eng::Vec2 standing = niu->getPosition();
     h::advance(1.0);

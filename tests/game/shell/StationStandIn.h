@@ -1,6 +1,7 @@
 #pragma once
 // A plain step layer registered under a station's class name, for the stations not built yet; a
-// station that exists keeps its own registration (the first one wins).
+// station that exists keeps its own registration (the first one wins). The next fresh launch
+// drops the stand-ins again, so a test without them sees only the stations that are built.
 #include <array>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ private:
     template <size_t... N>
     static void ensure(std::index_sequence<N...>) {
         static std::array<std::unique_ptr<DynClassInfo>, stations.size()> records;
+        static const eng::FreshLaunchReset dropStandIns("station stand-ins", [] {
+            for (auto& record : records) record.reset();
+        });
         ((DynObject::isRegistered(stations[N])
               ? void()
               : void(records[N] = std::make_unique<DynClassInfo>(stations[N], &createFor<N>))),

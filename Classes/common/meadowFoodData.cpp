@@ -1,4 +1,4 @@
-#include "shell/meadowFoodData.h"
+#include "common/meadowFoodData.h"
 
 #include <algorithm>
 
@@ -53,3 +53,20 @@ void meadowFoodData::clearDecoration() {
     for (auto& [category, nodes] : all)
         for (eng::Node* node : nodes) node->release();
 }
+
+void meadowFoodData::reset() {
+    isDone = false;
+    isPotato = true;
+    selectGameName.clear();
+    isPushFarm = false;
+    unicornIndex = 0;
+    selectUnicornName.clear();
+    doneGameVector.clear();
+    decVector.clear();
+    clearDecoration();
+    bedToy.clear();
+}
+
+namespace {
+const eng::FreshLaunchReset resetFoodData("meadowFoodData", [] { meadowFoodData::reset(); });
+}  // namespace

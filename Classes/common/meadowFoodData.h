@@ -1,6 +1,7 @@
 #pragma once
 // What the farm game's steps tell each other: the story flag, the crop and the chosen drink.
 // Static only, never instantiated, never stored: every launch starts from the same values.
+// Every station reads it, so it lives with the common code.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     static std::vector<eng::Node*> getDecoration(const std::string& category);
     static void eraseDecoration(const std::string& category);
     static void clearDecoration();
+
+    // Every member back to its launch value (a fresh launch runs it).
+    static void reset();
 
     // Picture builders; null or empty when the resources are not there.
     static eng::Sprite* getDecrationSprite(int type, std::string category, int index);

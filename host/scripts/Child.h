@@ -1,0 +1,42 @@
+#pragma once
+// What every station's script is built on: the child's hands are the harness's; time passes and
+// named moments happen through the caller, so the play-through can print scene changes as they
+// come and take a picture at each moment, while a test just lets time pass.
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace script {
+
+// The outcome of a move: done, or where the child got stuck and why.
+class Result {
+public:
+    static Result done() { return Result(""); }
+    static Result stuck(std::string why) { return Result(why.empty() ? "stuck" : std::move(why)); }
+    explicit operator bool() const { return why_.empty(); }
+    const std::string& why() const { return why_; }
+
+private:
+    explicit Result(std::string why) : why_(std::move(why)) {}
+    std::string why_;
+};
+
+class Child {
+public:
+    using Wait = std::function<void(double seconds)>;
+    using Moment = std::function<void(const std::string& name)>;
+
+    Child();  // time through the harness, moments ignored
+    Child(Wait wait, Moment moment);
+
+    void wait(double seconds) const;
+    void moment(const std::string& name) const;
+    Result tap(const std::string& name) const;                            // stuck when there is no such node
+    Result waitUntilShown(const std::string& name, double within) const;  // a visible node of that name
+
+private:
+    Wait wait_;
+    Moment moment_;
+};
+
+}  // namespace script

@@ -1,0 +1,50 @@
+#include "core/FreshLaunch.h"
+
+#include <utility>
+
+namespace eng {
+namespace {
+
+struct Entry {
+    int id;
+    std::string name;
+    std::function<void()> reset;
+};
+
+// Never freed: resets register from static initialisers in any order and may go at exit.
+std::vector<Entry>& entries() {
+    static auto* list = new std::vector<Entry>();
+    return *list;
+}
+
+}  // namespace
+
+FreshLaunchReset::FreshLaunchReset(const char* name, std::function<void()> reset) {
+    static int nextId = 0;
+    id_ = ++nextId;
+    entries().push_back({id_, name ? name : "", std::move(reset)});
+}
+
+FreshLaunchReset::~FreshLaunchReset() {
+    auto& list = entries();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->id != id_) continue;
+        list.erase(it);
+        return;
+    }
+}
+
+void freshLaunch() {
+    // A copy: a reset may register or drop another one.
+    const std::vector<Entry> list = entries();
+    for (const Entry& entry : list)
+        if (entry.reset) entry.reset();
+}
+
+std::vector<std::string> freshLaunchResets() {
+    std::vector<std::string> names;
+    for (const Entry& entry : entries()) names.push_back(entry.name);
+    return names;
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+// The base of the game's tests: each test starts from a fresh launch at its frame size, with the
+// launch's search paths and design area, and leaves a fresh launch behind for whatever runs next.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "common/RVVisibleRect.h"
+#include "eng.h"
+#include "harness/Harness.h"
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override { launch(frame()); }
+    void TearDown() override {
+        eng::harness::tearDown();
+        eng::freshLaunch();
+    }
+    virtual eng::Size frame() const { return {960, 640}; }
+
+    // A fresh launch at that frame, set up as the game's launch sets it up.
+    static void launch(eng::Size frame) {
+        eng::harness::setUp(frame);
+        eng::FileUtils::getInstance()->setSearchPaths(AppDelegate::searchPaths);
+        RVVisibleRect::setupVisibleRect(AppDelegate::designWidth, AppDelegate::designHeight);
+    }
+
+    // How many nodes of the running scene (or under the node) are of the class.
+    template <class T>
+    static int countOf(eng::Node* node = nullptr) {
+        if (!node) node = eng::Director::getInstance()->getRunningScene();
+        if (!node) return 0;
+        int count = dynamic_cast<T*>(node) ? 1 : 0;
+        for (eng::Node* child : node->getChildren()) count += countOf<T>(child);
+        return count;
+    }
+
+    static int count(const std::vector<std::string>& sounds, const std::string& sound) {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+};
