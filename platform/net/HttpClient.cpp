@@ -66,6 +66,7 @@ void HttpClient::send(HttpRequest* request) {
     spec.connectTimeoutMilliseconds = connectTimeoutSeconds_ * 1000L;
     long timeout = request->getTimeoutMilliseconds();
     spec.timeoutMilliseconds = timeout > 0 ? timeout : readTimeoutSeconds_ * 1000L;
+    spec.maxBodyBytes = request->getMaxResponseBytes();
     spec.cancelled = request->cancelFlag();
     inFlight_.emplace(spec.id, RefPtr<HttpRequest>(request));
     worker_->add(std::move(spec));

@@ -40,6 +40,11 @@ public:
     void setTimeoutMilliseconds(long milliseconds) { timeoutMilliseconds_ = milliseconds; }
     long getTimeoutMilliseconds() const { return timeoutMilliseconds_; }
 
+    // A reply body longer than this ends the transfer as failed ("reply larger than the limit");
+    // 0 keeps the client's own cap.
+    void setMaxResponseBytes(size_t bytes) { maxResponseBytes_ = bytes; }
+    size_t getMaxResponseBytes() const { return maxResponseBytes_; }
+
     // For an owner that goes away first: the callback is dropped without being called and the
     // transfer is abandoned. Main thread only.
     void cancel() {
@@ -57,6 +62,7 @@ private:
     std::vector<char> data_;
     Callback callback_;
     long timeoutMilliseconds_ = 0;
+    size_t maxResponseBytes_ = 0;
     std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
 };
 

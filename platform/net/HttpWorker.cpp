@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 
 namespace eng {
@@ -27,7 +28,9 @@ struct Transfer {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     size_t bytes = size * count;
-    if (transfer->received.size() + bytes > kMaxBodyBytes) {
+    const size_t limit =
+        transfer->spec.maxBodyBytes ? std::min(transfer->spec.maxBodyBytes, kMaxBodyBytes) : kMaxBodyBytes;
+    if (transfer->received.size() + bytes > limit) {
         transfer->tooLarge = true;
         return 0;  // makes libcurl end the transfer with a write error
     }

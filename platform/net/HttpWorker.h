@@ -20,6 +20,7 @@ struct HttpTransferSpec {
     std::vector<char> body;
     long connectTimeoutMilliseconds = 0;
     long timeoutMilliseconds = 0;
+    size_t maxBodyBytes = 0;  // 0: the worker's own cap
     std::shared_ptr<const std::atomic<bool>> cancelled;
 };
 

@@ -43,14 +43,15 @@ bool saveEncoded(const std::string& path, const std::vector<unsigned char>& byte
     return false;
 }
 
-bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::Format& format, std::string& error) {
+bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::Format& format, std::string& error,
+            int maxSide) {
     if (codec::isPng(data, size)) {
         format = Image::Format::PNG;
-        return codec::decodePng(data, size, out, error);
+        return codec::decodePng(data, size, out, error, maxSide);
     }
     if (codec::isJpeg(data, size)) {
         format = Image::Format::JPEG;
-        return codec::decodeJpeg(data, size, out, error);
+        return codec::decodeJpeg(data, size, out, error, maxSide);
     }
     error = size == 0 ? "no data" : "neither PNG nor JPEG";
     return false;
@@ -77,22 +78,26 @@ bool Image::initWithImageFile(const std::string& path) {
         return false;
     }
     std::string error;
-    if (decodeFrom(bytes.data(), bytes.size(), error)) return true;
+    if (decodeFrom(bytes.data(), bytes.size(), error, codec::DEFAULT_MAX_SIDE)) return true;
     log("Image: cannot decode \"%s\": %s", path.c_str(), error.c_str());
     return false;
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t size) {
+    return initWithImageData(data, size, codec::DEFAULT_MAX_SIDE);
+}
+
+bool Image::initWithImageData(const unsigned char* data, size_t size, int maxSide) {
     std::string error = "no data";
-    if (data && decodeFrom(data, size, error)) return true;
+    if (data && decodeFrom(data, size, error, maxSide)) return true;
     log("Image: cannot decode %zu bytes: %s", size, error.c_str());
     return false;
 }
 
-bool Image::decodeFrom(const unsigned char* data, size_t size, std::string& error) {
+bool Image::decodeFrom(const unsigned char* data, size_t size, std::string& error, int maxSide) {
     codec::Decoded decoded;
     Format format = Format::Raw;
-    if (!decode(data, size, decoded, format, error)) return false;
+    if (!decode(data, size, decoded, format, error, maxSide)) return false;
     width_ = decoded.width;
     height_ = decoded.height;
     format_ = format;

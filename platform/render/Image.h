@@ -22,8 +22,10 @@ public:
 
     // A file path as given (no search paths); a missing or undecodable file fails with one log line.
     bool initWithImageFile(const std::string& path);
-    // PNG or JPEG bytes, told apart by their signature.
+    // PNG or JPEG bytes, told apart by their signature. A picture wider or higher than maxSide is
+    // refused from its header, before its pixels take any memory (for pictures from outside).
     bool initWithImageData(const unsigned char* data, size_t size);
+    bool initWithImageData(const unsigned char* data, size_t size, int maxSide);
     bool initWithRawData(const unsigned char* rgba, int width, int height);
     // Premultiplied pixels (as drawn) made straight; not autoreleased: one reference for the caller.
     static Image* newFromPremultiplied(std::vector<unsigned char> rgba, int width, int height);
@@ -45,7 +47,7 @@ public:
     std::vector<unsigned char> encodeJPEG(int quality = 90) const;
 
 private:
-    bool decodeFrom(const unsigned char* data, size_t size, std::string& error);
+    bool decodeFrom(const unsigned char* data, size_t size, std::string& error, int maxSide);
 
     int width_ = 0, height_ = 0;
     Format format_ = Format::Raw;

@@ -14,9 +14,15 @@ struct Decoded {
 bool isPng(const unsigned char* data, size_t size);
 bool isJpeg(const unsigned char* data, size_t size);
 
+// A broken or hostile header must not ask for gigabytes: wider or higher pictures are refused
+// from the header, before any pixel memory is taken.
+constexpr int DEFAULT_MAX_SIDE = 16384;
+
 // On failure these return false and put the codec's reason into error.
-bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string& error);
-bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::string& error);
+bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string& error,
+               int maxSide = DEFAULT_MAX_SIDE);
+bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::string& error,
+                int maxSide = DEFAULT_MAX_SIDE);
 bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha, std::vector<unsigned char>& out,
                std::string& error);
 bool encodeJpeg(const unsigned char* rgba, int width, int height, int quality, std::vector<unsigned char>& out,

@@ -33,10 +33,8 @@ void onEmit(j_common_ptr info, int level) {
     if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) manager->truncated = true;
 }
 
-constexpr int kMaxSide = 16384;
-
 // Only plain C objects live across setjmp here, so jumping back skips no destructor.
-bool decodeInto(const unsigned char* data, size_t size, Decoded& out, char* error) {
+bool decodeInto(const unsigned char* data, size_t size, Decoded& out, char* error, int maxSide) {
     jpeg_decompress_struct info;
     ErrorManager manager;
     info.err = jpeg_std_error(&manager.base);
@@ -55,7 +53,8 @@ bool decodeInto(const unsigned char* data, size_t size, Decoded& out, char* erro
     jpeg_read_header(&info, TRUE);
     bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;  // four bytes a pixel either way
-    if (info.image_width > kMaxSide || info.image_height > kMaxSide) {
+    const auto limit = static_cast<JDIMENSION>(maxSide > 0 ? maxSide : 0);
+    if (info.image_width > limit || info.image_height > limit) {
         std::snprintf(error, JMSG_LENGTH_MAX, "picture too large (%ux%u)", info.image_width, info.image_height);
         jpeg_destroy_decompress(&info);
         return false;
@@ -126,9 +125,9 @@ bool isJpeg(const unsigned char* data, size_t size) {
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
-bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::string& error) {
+bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::string& error, int maxSide) {
     char message[JMSG_LENGTH_MAX] = {};
-    if (decodeInto(data, size, out, message)) return true;
+    if (decodeInto(data, size, out, message, maxSide)) return true;
     error = message;
     out = {};
     return false;

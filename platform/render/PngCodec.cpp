@@ -2,16 +2,13 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace eng::codec {
-namespace {
-constexpr png_uint_32 kMaxSide = 16384;  // a broken header must not ask for gigabytes
-}  // namespace
-
 bool isPng(const unsigned char* data, size_t size) { return size >= 8 && png_sig_cmp(data, 0, 8) == 0; }
 
-bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string& error) {
+bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string& error, int maxSide) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -19,7 +16,8 @@ bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string
         error = image.message;
         return false;
     }
-    if (image.width > kMaxSide || image.height > kMaxSide) {
+    const auto limit = static_cast<png_uint_32>(std::max(maxSide, 0));
+    if (image.width > limit || image.height > limit) {
         error = "picture too large (" + std::to_string(image.width) + "x" + std::to_string(image.height) + ")";
         png_image_free(&image);
         return false;

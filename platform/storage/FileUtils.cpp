@@ -1,6 +1,7 @@
 #include "storage/FileUtils.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +183,17 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
     if (!isRegularFile(fullPath)) return false;
     std::error_code error;
     return fs::remove(fullPath, error);
+}
+
+bool FileUtils::renameFile(const std::string& folder, const std::string& oldName, const std::string& newName) const {
+    auto plain = [](const std::string& name) {
+        return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+    };
+    if (folder.empty() || folder.back() != '/' || !plain(oldName) || !plain(newName)) {
+        log("FileUtils: cannot rename \"%s\" to \"%s\" in \"%s\"", oldName.c_str(), newName.c_str(), folder.c_str());
+        return false;
+    }
+    return std::rename((folder + oldName).c_str(), (folder + newName).c_str()) == 0;
 }
 
 std::vector<std::string> FileUtils::listFiles(const std::string& dirPath) const {

@@ -30,6 +30,9 @@ public:
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
     bool removeFile(const std::string& fullPath) const;
+    // Renames a file within the folder (which ends in "/"), replacing what the new name held, in
+    // one step: a reader sees the old file or the new one, never a half. Names hold no "/".
+    bool renameFile(const std::string& folder, const std::string& oldName, const std::string& newName) const;
     std::vector<std::string> listFiles(const std::string& dirPath) const;  // names, sorted
 
     // The writable directory, ending in "/"; a fresh temporary folder (removed at exit) unless set.

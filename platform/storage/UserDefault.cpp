@@ -149,8 +149,9 @@ void UserDefault::flush() {
     if (path.empty()) return;  // no writable folder: FileUtils has said why
     std::string temporary = path + ".tmp";
     FileUtils* files = FileUtils::getInstance();
+    const size_t slash = path.rfind('/');
     if (!files->writeStringToFile(std::string(buffer.GetString(), buffer.GetSize()), temporary) ||
-        std::rename(temporary.c_str(), path.c_str()) != 0) {
+        !files->renameFile(path.substr(0, slash + 1), temporary.substr(slash + 1), path.substr(slash + 1))) {
         log("UserDefault: cannot write %s", path.c_str());
         files->removeFile(temporary);
     }

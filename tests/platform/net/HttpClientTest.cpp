@@ -249,3 +249,30 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsTransfersInFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HttpClientTest, AReplyOverTheRequestsLimitFailsAndADroppedBodyFails) {
+    server.route("/big", [](const LoopbackServer::Request&) {
+        return LoopbackServer::Reply{200, std::string(5000, 'x')};
+    });
+    server.route("/cut", [](const LoopbackServer::Request&) {
+        LoopbackServer::Reply reply{200, std::string(5000, 'y')};
+        reply.dropAfterBytes = 100;
+        return reply;
+    });
+    HttpRequest* limited = get(server.url("/big"));
+    limited->setMaxResponseBytes(4999);
+    Outcome refused = await(send(limited));
+    EXPECT_FALSE(refused.succeeded);
+    EXPECT_EQ(refused.error, "reply larger than the limit");
+
+    HttpRequest* roomy = get(server.url("/big"));
+    roomy->setMaxResponseBytes(5000);
+    EXPECT_EQ(await(send(roomy)).body.size(), 5000u);
+
+    Outcome cut = await(send(get(server.url("/cut"))));
+    EXPECT_FALSE(cut.succeeded);
+}
+
+}  // namespace

@@ -171,3 +171,30 @@ TEST_F(ImageTest, BrokenBytesGiveNullAndOneLogLine) {
         EXPECT_EQ(logLinesFrom(start), 1u) << bytes.size();
     }
 }
+
+TEST_F(ImageTest, SideLimitFromTheCallerRefusesLargerPicturesOfEitherCodec) {
+    RefPtr<Image> picture = patterned(40, 30);
+    const std::vector<unsigned char> png = picture->encodePNG(true);
+    const std::vector<unsigned char> jpeg = picture->encodeJPEG();
+    struct Case {
+        const std::vector<unsigned char>* bytes;
+        int maxSide;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {&png, 40, true}, {&png, 39, false}, {&png, 30, false}, {&jpeg, 40, true}, {&jpeg, 39, false}, {&png, 0, false},
+    };
+    for (const Case& c : cases) {
+        Image image;
+        const size_t before = eng::LogCapture::lines().size();
+        EXPECT_EQ(image.initWithImageData(c.bytes->data(), c.bytes->size(), c.maxSide), c.decodes) << c.maxSide;
+        if (c.decodes) {
+            EXPECT_EQ(image.getWidth(), 40);
+            EXPECT_EQ(image.getHeight(), 30);
+        } else {
+            EXPECT_EQ(image.getDataLen(), 0u);  // refused before any pixel was kept
+            EXPECT_EQ(logLinesFrom(before), 1u);
+            EXPECT_NE(eng::LogCapture::lines().back().text.find("too large"), std::string::npos);
+        }
+    }
+}

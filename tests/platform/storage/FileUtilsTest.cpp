@@ -173,3 +173,17 @@ TEST_F(FileUtilsTest, TheDefaultWritablePathIsAFreshTemporaryFolder) {
 }
 
 }  // namespace
+
+TEST_F(FileUtilsTest, RenameWithinAFolderReplacesTheTargetAndRefusesNamesThatLeaveIt) {
+    writable.put("new.tmp", "whole");
+    writable.put("icon.png", "old");
+    EXPECT_TRUE(files->renameFile(writable.path(), "new.tmp", "icon.png"));
+    EXPECT_EQ(files->getStringFromFile(writable.path() + "icon.png"), "whole");
+    EXPECT_FALSE(files->isFileExist(writable.path() + "new.tmp"));
+
+    writable.put("a.tmp", "a");
+    for (const char* bad : {"../a.png", "", "..", "sub/a.png"})
+        EXPECT_FALSE(files->renameFile(writable.path(), "a.tmp", bad)) << bad;
+    EXPECT_FALSE(files->renameFile(writable.path(), "missing.tmp", "b.png"));
+    EXPECT_THAT(files->listFiles(writable.path()), ElementsAre("a.tmp", "icon.png"));
+}

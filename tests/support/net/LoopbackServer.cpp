@@ -174,9 +174,12 @@ void LoopbackServer::serve(int connection) {
             std::unique_lock<std::mutex> lock(mutex_);
             gateOpened_.wait(lock, [this] { return gateOpen_; });
         }
+        std::string sent = reply.body;
+        if (reply.dropAfterBytes >= 0 && static_cast<size_t>(reply.dropAfterBytes) < sent.size())
+            sent.resize(static_cast<size_t>(reply.dropAfterBytes));
         sendAll(connection, "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) +
                                 "\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + reply.body);
+                                "\r\nConnection: close\r\n\r\n" + sent);
     }
     shutdown(connection, SHUT_WR);
     close(connection);

@@ -21,6 +21,8 @@ public:
         int status = 200;
         std::string body;
         bool holdUntilGateOpens = false;
+        // Announces the whole body, sends this many bytes of it, then drops the connection.
+        long dropAfterBytes = -1;
     };
     using Handler = std::function<Reply(const Request&)>;
 
