@@ -97,7 +97,9 @@ bool Image::initWithImageData(const unsigned char* data, size_t size, int maxSid
 bool Image::decodeFrom(const unsigned char* data, size_t size, std::string& error, int maxSide) {
     codec::Decoded decoded;
     Format format = Format::Raw;
-    if (!decode(data, size, decoded, format, error, maxSide)) return false;
+    const bool ok = decode(data, size, decoded, format, error, maxSide);
+    overSide_ = decoded.overSide;
+    if (!ok) return false;
     width_ = decoded.width;
     height_ = decoded.height;
     format_ = format;

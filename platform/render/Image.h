@@ -26,6 +26,7 @@ public:
     // refused from its header, before its pixels take any memory (for pictures from outside).
     bool initWithImageData(const unsigned char* data, size_t size);
     bool initWithImageData(const unsigned char* data, size_t size, int maxSide);
+    bool isOverSideLimit() const { return overSide_; }  // the last decode was refused for its size
     bool initWithRawData(const unsigned char* rgba, int width, int height);
     // Premultiplied pixels (as drawn) made straight; not autoreleased: one reference for the caller.
     static Image* newFromPremultiplied(std::vector<unsigned char> rgba, int width, int height);
@@ -51,6 +52,7 @@ private:
 
     int width_ = 0, height_ = 0;
     Format format_ = Format::Raw;
+    bool overSide_ = false;
     std::vector<unsigned char> pixels_;
 };
 

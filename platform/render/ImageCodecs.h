@@ -9,6 +9,7 @@ namespace eng::codec {
 struct Decoded {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
+    bool overSide = false;  // refused by the side limit
 };
 
 bool isPng(const unsigned char* data, size_t size);

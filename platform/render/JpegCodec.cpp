@@ -56,6 +56,7 @@ bool decodeInto(const unsigned char* data, size_t size, Decoded& out, char* erro
     const auto limit = static_cast<JDIMENSION>(maxSide > 0 ? maxSide : 0);
     if (info.image_width > limit || info.image_height > limit) {
         std::snprintf(error, JMSG_LENGTH_MAX, "picture too large (%ux%u)", info.image_width, info.image_height);
+        out.overSide = true;
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -129,7 +130,9 @@ bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::strin
     char message[JMSG_LENGTH_MAX] = {};
     if (decodeInto(data, size, out, message, maxSide)) return true;
     error = message;
+    const bool overSide = out.overSide;
     out = {};
+    out.overSide = overSide;
     return false;
 }
 

@@ -20,6 +20,7 @@ bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string
     if (image.width > limit || image.height > limit) {
         error = "picture too large (" + std::to_string(image.width) + "x" + std::to_string(image.height) + ")";
         png_image_free(&image);
+        out.overSide = true;
         return false;
     }
     image.format = PNG_FORMAT_RGBA;  // 8-bit sRGB, straight alpha

@@ -189,10 +189,12 @@ TEST_F(ImageTest, SideLimitFromTheCallerRefusesLargerPicturesOfEitherCodec) {
         const size_t before = eng::LogCapture::lines().size();
         EXPECT_EQ(image.initWithImageData(c.bytes->data(), c.bytes->size(), c.maxSide), c.decodes) << c.maxSide;
         if (c.decodes) {
+            EXPECT_FALSE(image.isOverSideLimit());
             EXPECT_EQ(image.getWidth(), 40);
             EXPECT_EQ(image.getHeight(), 30);
         } else {
             EXPECT_EQ(image.getDataLen(), 0u);  // refused before any pixel was kept
+            EXPECT_TRUE(image.isOverSideLimit());
             EXPECT_EQ(logLinesFrom(before), 1u);
             EXPECT_NE(eng::LogCapture::lines().back().text.find("too large"), std::string::npos);
         }

@@ -1,0 +1,69 @@
+// The client's constants and small operations: the splitter, the endpoint URLs, the orientation
+// test and the "IsCanShowAd" flag.
+#include <gmock/gmock.h>
+
+#include "CrossFixture.h"
+
+namespace cross_test {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+TEST(SplitStringTest, PiecesBetweenSeparatorsWithoutATrailingEmptyOne) {
+    struct Case {
+        std::string source, separator;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"a/b//c/", "/", {"a", "b", "", "c"}},
+        {"/icons/x.png", "/", {"", "icons", "x.png"}},
+        {"x.png", "/", {"x.png"}},
+        {"", "/", {}},
+        {"a::b::", "::", {"a", "b"}},
+        {"a/b", "", {"a/b"}},  // an empty separator would never end: the whole source
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> pieces = {"kept"};  // appended to, never cleared
+        HttpConst::SplitString(c.source, pieces, c.separator);
+        std::vector<std::string> expected = {"kept"};
+        expected.insert(expected.end(), c.pieces.begin(), c.pieces.end());
+        EXPECT_THAT(pieces, ElementsAreArray(expected)) << c.source;
+    }
+}
+
+TEST(HttpConstUrlTest, TheFourEndpointsOnABase) {
+    const std::string saved = HttpConst::urlHead;
+    HttpConst::urlHead = "https://B:1";
+    const std::string query = "?studioName=TWB&&platform=32&&bundleId=com.tallowbrook.sugarloom2";
+    EXPECT_EQ(HttpConst::getOneIconUrl(), "https://B:1/project/getNewOneIcon" + query);
+    EXPECT_EQ(HttpConst::getAllIconUrl(), "https://B:1/project/getNewListAllIcon" + query);
+    EXPECT_EQ(HttpConst::getListIconUrl(), "https://B:1/project/getNewListIcon" + query);
+    EXPECT_EQ(HttpConst::getFullImgUrl(), "https://B:1/project/getNewFullImg" + query);
+    EXPECT_EQ(HttpConst::getPlatform(), 32);
+    EXPECT_EQ(HttpConst::getBundleId(), HttpConst::bundleIn_ANDROID);
+    HttpConst::urlHead = saved;
+    HttpConst::restoreBuiltInServers();
+    EXPECT_EQ(HttpConst::fernUrlHead, HttpConst::fernImgHead);
+    EXPECT_EQ(HttpConst::fernUrlHead.back() == '/', false);
+}
+
+TEST(HttpConstOrientationTest, LandscapeAndSquareAreOnePortraitIsMinusOne) {
+    const std::pair<eng::Size, int> cases[] = {{{960, 640}, 1}, {{640, 640}, 1}, {{640, 960}, -1}};
+    for (const auto& [frame, direct] : cases) {
+        eng::harness::setUp(frame);
+        EXPECT_EQ(HttpConst::getIsDirect(), direct) << frame.width << " x " << frame.height;
+    }
+    eng::harness::tearDown();
+}
+
+TEST(HttpConstFlagTest, IsCanShowAdIsTrueUntilWrittenAndWrittenAtOnce) {
+    eng::harness::setUp();
+    EXPECT_TRUE(HttpConst::getIsCanShowAd());
+    HttpConst::setIsCanShowAd(false);
+    eng::UserDefault::getInstance()->reload();  // what the file holds, not the memory
+    EXPECT_FALSE(HttpConst::getIsCanShowAd());
+    eng::harness::tearDown();
+}
+
+}  // namespace
+}  // namespace cross_test
