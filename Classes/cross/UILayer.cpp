@@ -49,6 +49,7 @@ void UILayer::buildBadge() {
     eng::Node* holder = cross_icon::createBox(cross_art::badgeMask, iconSprite);
     holder->setTag(holderTag);
     holder->setName("cross_badge");
+    iconSprite->setName("cross_badge_icon");
     holder->setScale(holderScale);
     holder->setAnchorPoint({0.5f, 0.5f});
     holder->setVisible(false);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,6 +81,18 @@ protected:
     static bool settle(size_t left = 0) {
         auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (eng::HttpClient::getInstance()->getInFlightCount() > left) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            if (eng::MainThreadQueue::pending() > 0)
+                h::frames(1);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Delivers answers as they come (a frame each) until the condition holds.
+    static bool deliverUntil(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
             if (std::chrono::steady_clock::now() > limit) return false;
             if (eng::MainThreadQueue::pending() > 0)
                 h::frames(1);
