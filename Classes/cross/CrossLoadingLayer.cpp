@@ -29,7 +29,6 @@ eng::SpriteFrame* frameOrLog(const std::string& name) {
 
 }  // namespace
 
-
 bool CrossLoadingLayer::init() {
     if (!eng::Layer::init()) return false;
     for (int32_t i = 0; i < monsterCount; ++i) {
@@ -119,7 +118,8 @@ void CrossLoadingLayer::monsterCall() {
     monster->setSpriteFrame(frame);
     const int c = std::rand();
     auto* jump = eng::Sequence::create(
-        eng::JumpTo::create(0.4f, {home.x, home.y - 65 + static_cast<float>(c % 6)}, 70, 1), eng::DelayTime::create(0.5f),
+        eng::JumpTo::create(0.4f, {home.x, home.y - 65 + static_cast<float>(c % 6)}, 70, 1),
+        eng::DelayTime::create(0.5f),
         eng::Spawn::create(eng::EaseExponentialIn::create(eng::MoveTo::create(0.6f, below)),
                            eng::EaseExponentialIn::create(eng::ScaleTo::create(0.6f, 0.85f))),
         eng::Hide::create(), eng::Place::create(home), eng::CallFunc::create([this, place, picture] {
@@ -131,8 +131,9 @@ void CrossLoadingLayer::monsterCall() {
 
     const float s = place == 1 || place == 4 ? 0.87f : 1.0f;
     monster->setScale(s);
-    monster->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(0.4f, s), eng::ScaleTo::create(0.13f, s, 0.9f * s), eng::ScaleTo::create(0.11f, 0.92f * s, s),
-        eng::ScaleTo::create(0.10f, s, 0.96f * s), eng::ScaleTo::create(0.09f, 0.98f * s, s),
-        eng::ScaleTo::create(0.08f, s, 0.99f * s), eng::ScaleTo::create(0.07f, 0.99f * s, s)));
+    monster->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(0.4f, s), eng::ScaleTo::create(0.13f, s, 0.9f * s),
+                              eng::ScaleTo::create(0.11f, 0.92f * s, s), eng::ScaleTo::create(0.10f, s, 0.96f * s),
+                              eng::ScaleTo::create(0.09f, 0.98f * s, s), eng::ScaleTo::create(0.08f, s, 0.99f * s),
+                              eng::ScaleTo::create(0.07f, 0.99f * s, s)));
 }

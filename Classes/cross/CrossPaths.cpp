@@ -68,9 +68,8 @@ std::string cacheName(const std::string& path) {
     const std::string name = pieces.empty() ? "" : pieces.back();
     const std::string lower = lowerCase(name);
     bool plain = !name.empty() && name.size() <= kMaxNameBytes && name[0] != '.' &&
-                 std::all_of(name.begin(), name.end(), [](unsigned char c) {
-                     return std::isalnum(c) || c == '.' || c == '_' || c == '-';
-                 });
+                 std::all_of(name.begin(), name.end(),
+                             [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
     bool picture = endsWith(name, ".png") || endsWith(name, ".jpg") || endsWith(name, ".jpeg");
     bool reserved = std::any_of(std::begin(kReservedNames), std::end(kReservedNames),
                                 [&](const char* own) { return lower == lowerCase(own); });

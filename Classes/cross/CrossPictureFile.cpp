@@ -45,7 +45,8 @@ bool save(const eng::Image& image, const std::string& file) {
     static unsigned serial = 0;
     const std::string folder = file.substr(0, slash + 1);
     const std::string name = file.substr(slash + 1);
-    const std::string temporary = "." + name + "." + std::to_string(getpid()) + "." + std::to_string(++serial) + ".part";
+    const std::string temporary =
+        "." + name + "." + std::to_string(getpid()) + "." + std::to_string(++serial) + ".part";
     eng::FileUtils* files = eng::FileUtils::getInstance();
     if (files->writeDataToFile(bytes, folder + temporary) && files->renameFile(folder, temporary, name)) return true;
     eng::log("cross: cannot write %s", file.c_str());

@@ -23,6 +23,10 @@ std::string HttpConst::fernImgHead = kBuiltInPictureServer;
 const std::string HttpConst::bundleIn_ANDROID = "com.tallowbrook.sugarloom2";
 const std::string HttpConst::bundleIn_IOS = "com.tallowbrook.sugarloom";
 
+namespace {
+const eng::FreshLaunchReset resetServers("cross-promotion servers", [] { HttpConst::restoreBuiltInServers(); });
+}  // namespace
+
 void HttpConst::restoreBuiltInServers() {
     urlHead = kBuiltInApiServer;
     fernUrlHead = kBuiltInPictureServer;
@@ -58,8 +62,7 @@ std::string HttpConst::getAllIconUrl() { return endpoint("/project/getNewListAll
 std::string HttpConst::getListIconUrl() { return endpoint("/project/getNewListIcon"); }
 std::string HttpConst::getFullImgUrl() { return endpoint("/project/getNewFullImg"); }
 
-void HttpConst::SplitString(const std::string& source, std::vector<std::string>& pieces,
-                            const std::string& separator) {
+void HttpConst::SplitString(const std::string& source, std::vector<std::string>& pieces, const std::string& separator) {
     if (separator.empty()) {  // a search for "" would find it at every place and never end
         if (!source.empty()) pieces.push_back(source);
         return;
@@ -76,7 +79,9 @@ std::vector<IconData> HttpConst::dealListData(const std::string& body) {
     return cross_json::decodeIconList(body.data(), body.size());
 }
 
-ImgData HttpConst::dealImgData(const std::string& body) { return cross_json::decodeImgRecord(body.data(), body.size()); }
+ImgData HttpConst::dealImgData(const std::string& body) {
+    return cross_json::decodeImgRecord(body.data(), body.size());
+}
 
 IconData HttpConst::dealOneIconData(const std::string& body) {
     return cross_json::decodeOneIcon(body.data(), body.size());

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kConnectTimeoutSeconds = 5;
 
+const eng::FreshLaunchReset resetTransport("cross-promotion transport", [] {
+    if (HttpManager::m_pInstance) HttpManager::m_pInstance->setReadTimeout(HttpManager::defaultReadTimeout);
+});
+
 bool isHttpUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 // The start both completions share: true when the answer is a finished 200.

@@ -25,8 +25,7 @@ public:
     static HttpManager* m_pInstance;
 
     void sendGetRequest(const std::string& url, const std::string& tag, TextCallback success, FailureCallback failure);
-    void sendPostRequest(const std::string& url, const std::string& tag, TextCallback success,
-                         FailureCallback failure);
+    void sendPostRequest(const std::string& url, const std::string& tag, TextCallback success, FailureCallback failure);
     void sendGetImage(const std::string& url, const std::string& tag, TextureCallback success, FailureCallback failure,
                       const std::string& savePath);
     void onHttpRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response, const TextCallback& success,

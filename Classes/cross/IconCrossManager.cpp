@@ -11,6 +11,7 @@ IconCrossManager* IconCrossManager::m_pInstance = nullptr;
 namespace {
 constexpr float kIconFadeSeconds = 0.5f;
 constexpr const char* kBadgeParticle = "particles/decorateParticle.plist";
+const eng::FreshLaunchReset resetStore("more-games icon store", [] { IconCrossManager::reset(); });
 }  // namespace
 
 IconCrossManager* IconCrossManager::getInstance() {

@@ -24,6 +24,7 @@ constexpr int kBackPlateZ = -100;
 constexpr int kIconBoxZ = 10000;
 constexpr float kIconFadeSeconds = 0.25f;
 constexpr float kRowFontSize = 20;
+const eng::FreshLaunchReset resetPanel("game list panel", [] { IconListCrossManager::reset(); });
 
 eng::Sprite* spriteOrEmpty(const char* file) {
     eng::Sprite* sprite = eng::Sprite::create(file);

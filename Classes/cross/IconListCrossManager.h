@@ -38,6 +38,6 @@ private:
     void iconShown(eng::Sprite* icon, eng::Texture2D* picture, size_t entryCount);
     void close(eng::Node* holder, const std::weak_ptr<int>& panel);
 
-    std::shared_ptr<int> openPanel;  // the panel that is up; late downloads of any other do nothing
+    std::shared_ptr<int> openPanel;    // the panel that is up; late downloads of any other do nothing
     eng::Node* closeButton = nullptr;  // within panelSprite
 };

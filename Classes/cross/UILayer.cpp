@@ -53,8 +53,8 @@ void UILayer::buildBadge() {
     holder->setScale(holderScale);
     holder->setAnchorPoint({0.5f, 0.5f});
     holder->setVisible(false);
-    holder->setPosition({visible.width - side * 0.5f * holderScale - kRightMargin,
-                         side * holderScale * 0.5f + kBottomMargin});
+    holder->setPosition(
+        {visible.width - side * 0.5f * holderScale - kRightMargin, side * holderScale * 0.5f + kBottomMargin});
     if (eng::Sprite* frame = eng::Sprite::create(cross_art::badgeFrame)) {
         frame->setPosition({side / 2, side / 2});
         holder->addChild(frame, kFrameZ);

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "AppDelegate.h"
+#include "GameTest.h"
 #include "LoopbackServer.h"
 #include "common/KeyBackEvent.h"
 #include "cross/HttpConst.h"
@@ -25,15 +25,6 @@
 namespace cross_test {
 
 namespace h = eng::harness;
-
-// Stopgap until the shared fresh-launch reset is on main: the client's game-wide state.
-inline void freshClient() {
-    IconCrossManager::reset();
-    IconListCrossManager::reset();
-    ImgCrossManager::reset();
-    HttpConst::restoreBuiltInServers();
-    HttpManager::getInstance()->setReadTimeout(HttpManager::defaultReadTimeout);
-}
 
 // A PNG (or JPEG) of one colour, as a server would send it.
 inline std::string picture(int width, int height, eng::Color4B colour = {40, 160, 90, 255}, bool jpeg = false) {
@@ -53,28 +44,19 @@ inline std::string picture(int width, int height, eng::Color4B colour = {40, 160
 // A small PNG whose header claims another size (its pixels do not match: only the header is read).
 std::string pictureClaiming(int width, int height);
 
-class CrossTest : public ::testing::Test {
+class CrossTest : public GameTest {
 protected:
     void SetUp() override {
-        h::setUp(frame());
-        eng::FileUtils::getInstance()->setSearchPaths(AppDelegate::searchPaths);
-        eng::clearOpenedURLs();
-        KeyBackEvent::onBackFalag = false;
-        freshClient();
-        HttpConst::urlHead = server.url("");
-        HttpConst::fernUrlHead = server.url("/pictures");
-        HttpConst::fernImgHead = server.url("/full");
+        GameTest::SetUp();
+        pointAtServer();
         screen = eng::Layer::create();
         h::runLayer(screen);
     }
-    void TearDown() override {
-        h::tearDown();
-        eng::HttpClient::destroyInstance();  // transfers still held at the gate end unanswered
-        eng::MainThreadQueue::drain();
-        freshClient();
-        eng::FileUtils::getInstance()->setSearchPaths({});
+    void pointAtServer() {
+        HttpConst::urlHead = server.url("");
+        HttpConst::fernUrlHead = server.url("/pictures");
+        HttpConst::fernImgHead = server.url("/full");
     }
-    virtual eng::Size frame() const { return {960, 640}; }
 
     // Frames run only while an answer waits for delivery, so the game clock moves one frame per
     // delivery; returns once no more than `left` requests are unanswered (a bound, not a timing).

@@ -95,8 +95,13 @@ TEST(CrossJsonTest, PictureAndOneIconRecords) {
 
 TEST(CrossJsonTest, ReplyStatusCountsAMissingRetAsSuccessAndAWrongOneAsFailure) {
     const std::pair<std::string, int> cases[] = {
-        {"{\"ret\":0}", 0},  {"{\"ret\":2}", 2},   {"{}", 0},       {"", 0},
-        {"not json", 0},     {"[1]", 0},           {"{\"ret\":1.5}", cross_json::BAD_STATUS},
+        {"{\"ret\":0}", 0},
+        {"{\"ret\":2}", 2},
+        {"{}", 0},
+        {"", 0},
+        {"not json", 0},
+        {"[1]", 0},
+        {"{\"ret\":1.5}", cross_json::BAD_STATUS},
         {"{\"ret\":\"0\"}", cross_json::BAD_STATUS},
     };
     for (const auto& [body, status] : cases)

@@ -28,7 +28,8 @@ protected:
             [seen] { ++seen->failures; });
         return seen;
     }
-    std::shared_ptr<Seen> getImage(const std::string& path, const std::string& savePath, const std::string& tag = "img") {
+    std::shared_ptr<Seen> getImage(const std::string& path, const std::string& savePath,
+                                   const std::string& tag = "img") {
         auto seen = std::make_shared<Seen>();
         HttpManager::getInstance()->sendGetImage(
             server.url(path), tag,
@@ -53,9 +54,9 @@ TEST_F(HttpManagerTest, EndpointAnswersTable) {
         int successes, failures;
     };
     const Case cases[] = {
-        {"/ok", "json", 1, 0},     {"/ret2", "json", 0, 1},  {"/empty", "json", 1, 0},  {"/retText", "json", 0, 1},
-        {"/big", "json", 0, 1},    {"/broken", "json", 0, 1}, {"/nowhere", "json", 0, 1}, {"/ok", "img", 0, 0},
-        {"/ok", "", 0, 0},
+        {"/ok", "json", 1, 0},      {"/ret2", "json", 0, 1}, {"/empty", "json", 1, 0},
+        {"/retText", "json", 0, 1}, {"/big", "json", 0, 1},  {"/broken", "json", 0, 1},
+        {"/nowhere", "json", 0, 1}, {"/ok", "img", 0, 0},    {"/ok", "", 0, 0},
     };
     for (const Case& c : cases) {
         auto seen = getJson(c.path, c.tag);
@@ -140,8 +141,8 @@ TEST_F(HttpManagerTest, AnAnswerReleasedAfterItsAskerHasGoneIsHarmless) {
     serve("/late.png", picture(8, 8), 200, true);
     auto seen = getImage("/late.png", cacheFile("late.png"));
     ASSERT_TRUE(awaitRequests(1));
-    h::tearDown();
-    h::setUp();
+    h::tearDown();  // every scene has gone
+    h::runLayer(eng::Layer::create());
     server.openGate();
     ASSERT_TRUE(settle());
     EXPECT_EQ(seen->successes, 1);  // the callback's own copy of what it captured is still there

@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(IconCacheTest, OnlyAPlainPictureNameOfTheServerPathIsWrittenAndOnlyInsideTheFolder) {
-    for (const char* path : {"/pictures/icons/icon7.png", "/pictures/x.png", "/pictures/icon8.jpg", "/pictures/up/dot.png"})
+    for (const char* path :
+         {"/pictures/icons/icon7.png", "/pictures/x.png", "/pictures/icon8.jpg", "/pictures/up/dot.png"})
         serve(path, picture(16, 16));
     struct Case {
         std::string path;
@@ -122,10 +123,9 @@ TEST_F(IconCacheTest, TheCacheSurvivesARestart) {
     serve("/pictures/a/b/icon7.png", picture(16, 16));
     fetch("/a/b/icon7.png");
     h::tearDown();
-    h::setUp();
-    freshClient();
+    launch(frame());
     useWritable();
-    HttpConst::fernUrlHead = server.url("/pictures");
+    pointAtServer();
     fetch("/other/icon7.png");  // a second path ending in the same name uses the same file
     fetch("/a/b/icon7.png");
     EXPECT_EQ(server.received().size(), 1u);

@@ -19,7 +19,8 @@ protected:
               200, held);
     }
     void serveIcons(bool held = false) {
-        for (int i = 0; i < 3; ++i) serve("/pictures/g/icon" + std::to_string(i) + ".png", picture(120, 120), 200, held);
+        for (int i = 0; i < 3; ++i)
+            serve("/pictures/g/icon" + std::to_string(i) + ".png", picture(120, 120), 200, held);
     }
     // The icons asked of the picture server, in order.
     std::vector<std::string> iconRequests() const {
