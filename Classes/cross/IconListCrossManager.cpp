@@ -113,6 +113,7 @@ void IconListCrossManager::createIcon(std::vector<IconData> entries) {
     if (CrossLoadingLayer* overlay = CrossLoadingLayer::create()) holder->addChild(overlay, kOverlayZ);
 
     eng::Sprite* background = spriteOrEmpty(cross_art::pick("cross/h/bth_.png", "cross/bth_.png"));
+    background->setName("cross_panel");
     background->setAnchorPoint({0.5f, 0.5f});
     background->setPosition({visible.width / 2, visible.height / 2 + (landscape ? 40.0f : 0.0f)});
     holder->addChild(background, kPanelZ);

@@ -76,6 +76,7 @@ void ImgCrossManager::showCrossImg() {
     eng::Director* director = eng::Director::getInstance();
     const eng::Size visible = director->getVisibleSize();
     eng::Node* frame = eng::Node::create();
+    frame->setName("cross_frame");
     frame->setContentSize(frameSize());
     frame->setAnchorPoint({0.5f, 0.5f});
     frame->setPosition(director->getVisibleOrigin() + eng::Vec2(visible.width / 2, visible.height / 2));
