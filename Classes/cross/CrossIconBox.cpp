@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cross/CrossArt.h"
 #include "eng.h"
 
 namespace cross_icon {
@@ -40,6 +41,18 @@ void showPicture(eng::Sprite* icon, eng::Texture2D* picture, float fadeSeconds) 
     }
     icon->setOpacity(0);
     icon->runAction(eng::FadeIn::create(fadeSeconds));
+}
+
+void showInBadge(eng::Node* holder, eng::Sprite* icon, eng::Texture2D* picture) {
+    constexpr float kFadeSeconds = 0.5f;
+    if (!holder || !icon) return;
+    holder->setVisible(true);
+    showPicture(icon, picture, kFadeSeconds);
+    if (eng::ParticleSystem* sparkle = eng::ParticleSystemQuad::create(cross_art::sparkle)) {
+        const eng::Size size = icon->getContentSize();
+        sparkle->setPosition({size.width / 2, size.height / 2});
+        icon->addChild(sparkle);
+    }
 }
 
 }  // namespace cross_icon

@@ -22,4 +22,7 @@ eng::Node* createBox(const std::string& mask, eng::Sprite*& icon);
 // The picture's top-left region in the sprite, centred in its parent, fading in from nothing.
 void showPicture(eng::Sprite* icon, eng::Texture2D* picture, float fadeSeconds);
 
+// A badge shows a picture: visible, the picture fading in over 0.5 s, a new sparkle on it.
+void showInBadge(eng::Node* holder, eng::Sprite* icon, eng::Texture2D* picture);
+
 }  // namespace cross_icon

@@ -71,18 +71,18 @@ void HttpManager::send(bool post, const std::string& url, const std::string& tag
 
 void HttpManager::sendGetRequest(const std::string& url, const std::string& tag, TextCallback success,
                                  FailureCallback failure) {
-    send(
-        false, url, tag, cross_json::MAX_REPLY_BYTES,
-        [this, success, failure](eng::HttpClient* client, eng::HttpResponse* response) {
-            onHttpRequestCompleted(client, response, success, failure);
-        },
-        failure);
+    sendEndpoint(false, url, tag, std::move(success), std::move(failure));
 }
 
 void HttpManager::sendPostRequest(const std::string& url, const std::string& tag, TextCallback success,
                                   FailureCallback failure) {
+    sendEndpoint(true, url, tag, std::move(success), std::move(failure));
+}
+
+void HttpManager::sendEndpoint(bool post, const std::string& url, const std::string& tag, TextCallback success,
+                               FailureCallback failure) {
     send(
-        true, url, tag, cross_json::MAX_REPLY_BYTES,
+        post, url, tag, cross_json::MAX_REPLY_BYTES,
         [this, success, failure](eng::HttpClient* client, eng::HttpResponse* response) {
             onHttpRequestCompleted(client, response, success, failure);
         },

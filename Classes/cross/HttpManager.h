@@ -38,6 +38,8 @@ private:
     HttpManager();
     void send(bool post, const std::string& url, const std::string& tag, size_t maxBytes,
               std::function<void(eng::HttpClient*, eng::HttpResponse*)> completion, const FailureCallback& failure);
+    void sendEndpoint(bool post, const std::string& url, const std::string& tag, TextCallback success,
+                      FailureCallback failure);
     void onImageCompleted(eng::HttpResponse* response, const TextureCallback& success, const FailureCallback& failure,
                           const std::string& savePath);
 

@@ -9,8 +9,6 @@
 IconCrossManager* IconCrossManager::m_pInstance = nullptr;
 
 namespace {
-constexpr float kIconFadeSeconds = 0.5f;
-constexpr const char* kBadgeParticle = "particles/decorateParticle.plist";
 const eng::FreshLaunchReset resetStore("more-games icon store", [] { IconCrossManager::reset(); });
 }  // namespace
 
@@ -94,14 +92,7 @@ void IconCrossManager::createIcon(const std::string& path) {
 bool IconCrossManager::badgeShown() const { return iconHolder && iconSprite && iconHolder->isRunning(); }
 
 void IconCrossManager::showInBadge(eng::Texture2D* picture) {
-    if (!badgeShown()) return;
-    iconHolder->setVisible(true);
-    cross_icon::showPicture(iconSprite.get(), picture, kIconFadeSeconds);
-    if (eng::ParticleSystem* sparkle = eng::ParticleSystemQuad::create(kBadgeParticle)) {
-        eng::Size size = iconSprite->getContentSize();
-        sparkle->setPosition({size.width / 2, size.height / 2});
-        iconSprite->addChild(sparkle);
-    }
+    if (badgeShown()) cross_icon::showInBadge(iconHolder.get(), iconSprite.get(), picture);
 }
 
 void IconCrossManager::hideIcon() {

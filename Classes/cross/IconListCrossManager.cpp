@@ -26,11 +26,6 @@ constexpr float kIconFadeSeconds = 0.25f;
 constexpr float kRowFontSize = 20;
 const eng::FreshLaunchReset resetPanel("game list panel", [] { IconListCrossManager::reset(); });
 
-eng::Sprite* spriteOrEmpty(const char* file) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    return sprite ? sprite : eng::Sprite::create();  // the missing file has been logged
-}
-
 eng::Label* rowText(const std::string& text, float width) {
     const eng::Size box(width, 0);
     if (eng::FileUtils::getInstance()->isFileExist(cross_art::rowFont))
@@ -112,7 +107,7 @@ void IconListCrossManager::createIcon(std::vector<IconData> entries) {
     panelHolder.reset(holder);
     if (CrossLoadingLayer* overlay = CrossLoadingLayer::create()) holder->addChild(overlay, kOverlayZ);
 
-    eng::Sprite* background = spriteOrEmpty(cross_art::pick("cross/h/bth_.png", "cross/bth_.png"));
+    eng::Sprite* background = cross_art::sprite(cross_art::pick("cross/h/bth_.png", "cross/bth_.png"));
     background->setName("cross_panel");
     background->setAnchorPoint({0.5f, 0.5f});
     background->setPosition({visible.width / 2, visible.height / 2 + (landscape ? 40.0f : 0.0f)});
@@ -121,26 +116,26 @@ void IconListCrossManager::createIcon(std::vector<IconData> entries) {
     const eng::Size size = background->getContentSize();
     const float W = size.width, H = size.height;
 
-    eng::Sprite* title = spriteOrEmpty(cross_art::titleBadge);
+    eng::Sprite* title = cross_art::sprite(cross_art::titleBadge);
     title->setAnchorPoint({0.5f, 1.5f});
     title->setPosition({W * 0.5f, H});
     background->addChild(title, kDecorZ);
 
-    eng::Sprite* bouncer = spriteOrEmpty(cross_art::pick("cross/h/bth_0.png", "cross/bth_0.png"));
+    eng::Sprite* bouncer = cross_art::sprite(cross_art::pick("cross/h/bth_0.png", "cross/bth_0.png"));
     bouncer->setAnchorPoint({0.5f, 0.8f});
     bouncer->setPosition({W * 0.2f, H + 10});
     background->addChild(bouncer, kDecorZ);
     bouncer->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::DelayTime::create(2), eng::JumpBy::create(1, eng::Vec2::ZERO, 10, 2))));
 
-    eng::Sprite* plate = spriteOrEmpty(cross_art::pick("cross/h/bth.png", "cross/bth.png"));
+    eng::Sprite* plate = cross_art::sprite(cross_art::pick("cross/h/bth.png", "cross/bth.png"));
     plate->setAnchorPoint({0.5f, 0.5f});
     plate->setPosition({W / 2, H / 2 + (landscape ? 65.0f : -30.0f)});
     background->addChild(plate, kBackPlateZ);
     const float plateWidth = plate->getContentSize().width;
     if (plateWidth > 0 && plateWidth < visible.width) plate->setScale(visible.width / plateWidth);
 
-    eng::Sprite* closer = spriteOrEmpty(cross_art::pick("cross/h/bth_0_.png", "cross/bth_0_.png"));
+    eng::Sprite* closer = cross_art::sprite(cross_art::pick("cross/h/bth_0_.png", "cross/bth_0_.png"));
     closer->setName("cross_close");
     closer->setAnchorPoint({0.8f, 0.8f});
     closer->setPosition({W - 30, H + 10});
@@ -200,7 +195,7 @@ eng::ui::Widget* IconListCrossManager::buildRow(const IconData& entry, bool land
     row->setBackGroundImageScale9Enabled(true);
     row->setBackGroundImage(cross_art::pick("cross/h/bth_1.png", "cross/bth_1.png"));
 
-    eng::Sprite* badge = spriteOrEmpty(cross_art::rowBadge);
+    eng::Sprite* badge = cross_art::sprite(cross_art::rowBadge);
     badge->setAnchorPoint({1, 0.5f});
     badge->setPosition({size.width - 25, size.height * 0.5f});
     badge->setScale(0.6f);

@@ -28,11 +28,6 @@ const eng::FreshLaunchReset resetPicture("full-screen cross picture", [] { ImgCr
 
 eng::Size frameSize() { return HttpConst::getIsDirect() == 1 ? eng::Size(715, 490) : eng::Size(490, 715); }
 
-eng::Sprite* spriteOrEmpty(const char* file) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    return sprite ? sprite : eng::Sprite::create();  // the missing file has been logged
-}
-
 }  // namespace
 
 ImgCrossManager* ImgCrossManager::getInstance() {
@@ -111,7 +106,7 @@ void ImgCrossManager::createImg(const ImgData& record) {
     const eng::Size size = frame->getContentSize();
     const float W = size.width, H = size.height;
 
-    eng::Sprite* hint = spriteOrEmpty(cross_art::downloadHint);
+    eng::Sprite* hint = cross_art::sprite(cross_art::downloadHint);
     hint->setAnchorPoint({0.5f, 0});
     hint->setPosition({W * 0.5f, 50});
     frame->addChild(hint, kDecorZ);
@@ -128,7 +123,7 @@ void ImgCrossManager::createImg(const ImgData& record) {
 
     createHttpImg(record);
 
-    eng::Sprite* closer = spriteOrEmpty(cross_art::closeCross);
+    eng::Sprite* closer = cross_art::sprite(cross_art::closeCross);
     closer->setName("cross_close");
     closer->setAnchorPoint({0.8f, 0.8f});
     closer->setPosition({W - 10, H - 10});

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kHolderZ = 10000;
 constexpr int kFrameZ = 10000;
-constexpr float kIconFadeSeconds = 0.5f;
 constexpr float kRightMargin = 10;
 constexpr float kBottomMargin = 140;
 constexpr float kHop = 50;
@@ -112,14 +111,7 @@ void UILayer::createIcon(const std::string& path) {
 }
 
 void UILayer::showPicture(eng::Texture2D* picture) {
-    if (!iconHolder || !iconHolder->isRunning()) return;
-    iconHolder->setVisible(true);
-    cross_icon::showPicture(iconSprite, picture, kIconFadeSeconds);
-    if (eng::ParticleSystem* sparkle = eng::ParticleSystemQuad::create(cross_art::sparkle)) {
-        const eng::Size size = iconSprite->getContentSize();
-        sparkle->setPosition({size.width / 2, size.height / 2});
-        iconSprite->addChild(sparkle);
-    }
+    if (iconHolder && iconHolder->isRunning()) cross_icon::showInBadge(iconHolder.get(), iconSprite, picture);
 }
 
 void UILayer::tapped() {

@@ -61,15 +61,7 @@ protected:
     // Frames run only while an answer waits for delivery, so the game clock moves one frame per
     // delivery; returns once no more than `left` requests are unanswered (a bound, not a timing).
     static bool settle(size_t left = 0) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (eng::HttpClient::getInstance()->getInFlightCount() > left) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            if (eng::MainThreadQueue::pending() > 0)
-                h::frames(1);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return deliverUntil([left] { return eng::HttpClient::getInstance()->getInFlightCount() <= left; });
     }
     // Delivers answers as they come (a frame each) until the condition holds.
     static bool deliverUntil(const std::function<bool()>& done) {
