@@ -9,6 +9,8 @@
 std::unordered_map<std::string, int>* FilePathUtil::numCache = nullptr;
 
 namespace {
+const eng::FreshLaunchReset resetFileCounts("asset file counts", [] { FilePathUtil::forgetFileNums(); });
+
 std::string withoutAssetsPrefix(const std::string& searchPath) {
     static const std::string kAssets = "assets/";
     return searchPath.compare(0, kAssets.size(), kAssets) == 0 ? searchPath.substr(kAssets.size()) : searchPath;
@@ -30,6 +32,10 @@ int FilePathUtil::getFileNum(const std::string& dir) {
         count = system.listAssetFiles(withoutAssetsPrefix(searchPaths[i]) + dir);
     (*numCache)[dir] = count;
     return count;
+}
+
+void FilePathUtil::forgetFileNums() {
+    if (numCache) numCache->clear();
 }
 
 void FilePathUtil::getFilesPathByDir(const std::string& dir, std::vector<std::string>& out) {

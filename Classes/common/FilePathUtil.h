@@ -15,6 +15,7 @@ public:
     // (0 too): first `dir` itself, then `dir` under each resource search path in order, with a
     // leading "assets/" of the search path removed, until one answer is not 0.
     static int getFileNum(const std::string& dir);
+    static void forgetFileNums();  // the cache goes with the launch whose folders it counted
     // Appends the full paths of the ".png" and ".jpg" files directly in storage root + `dir`.
     static void getFilesPathByDir(const std::string& dir, std::vector<std::string>& out);
     // Copies the resource found for `from` to the file `to`, byte for byte.

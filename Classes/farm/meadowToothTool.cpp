@@ -26,7 +26,7 @@ void meadowToothTool::onAdd() {
                                  node->getAnchorPoint(),
                                  node->getPosition(),
                                  {node->getScaleX(), node->getScaleY()},
-                                 {node->getRotation(), node->getRotation()}});
+                                 {node->getRotationSkewX(), node->getRotationSkewY()}});
     });
 }
 
@@ -37,7 +37,8 @@ void meadowToothTool::stopOperate() {
         node->setAnchorPoint(part.anchor);
         node->setPosition(part.position);
         node->setScale(part.scale.x, part.scale.y);
-        node->setRotation(part.rotation.x);
+        node->setRotationSkewX(part.rotation.x);
+        node->setRotationSkewY(part.rotation.y);
     }
     if (eng::Node* owner = getOwner())
         if (eng::Node* particle = owner->getChildByName("particle")) particle->setVisible(false);

@@ -11,6 +11,7 @@
 #include "director/GLView.h"
 #include "director/Transition.h"
 #include "harness/detail/HarnessState.h"
+#include "harness/detail/JavaPartState.h"
 #include "input/Device.h"
 #include "input/EventDispatcher.h"
 #include "input/TouchInput.h"
@@ -60,6 +61,7 @@ void setUp(Size frameSize) {
     PlatformClock::reset();
     std::srand(RANDOM_SEED);
     detail::state() = {};
+    detail::plugJavaPart();
 }
 
 void tearDown() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "harness/JavaPart.h"
 
 namespace eng {
 class Layer;
@@ -26,7 +27,7 @@ namespace eng::harness {
 // A fresh start: no scenes, actions or listeners; every fresh-launch reset run (caches, search
 // paths, the game's own state); a GL view of that frame (its design resolution the same until the
 // game sets its own); an empty temporary writable folder; logs and the sound record cleared; the
-// platform clock at 0; the random seed fixed.
+// platform clock at 0; the random seed fixed; the stand-in Java part plugged in afresh (JavaPart.h).
 void setUp(Size frameSize = {960, 640});
 void tearDown();  // leaves every scene; safe to call twice
 constexpr unsigned RANDOM_SEED = 1;

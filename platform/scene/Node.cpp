@@ -249,12 +249,14 @@ AffineTransform Node::getNodeToParentTransform() const {
         x += anchorInPoints.x;
         y += anchorInPoints.y;
     }
-    // Local point p maps to position + rotate(scale(skew(p - anchor))); rotation is clockwise.
-    float radians = degreesToRadians(rotation_);
-    float cosR = std::cos(radians), sinR = std::sin(radians);
+    // Local point p maps to position + rotate(scale(skew(p - anchor))); rotation is clockwise. The
+    // x axis turns by the Y rotation skew, the y axis by the X one (equal for a plain rotation).
+    float radiansX = degreesToRadians(rotationX_), radiansY = degreesToRadians(rotationY_);
+    float cosX = std::cos(radiansX), sinX = std::sin(radiansX);
+    float cosY = std::cos(radiansY), sinY = std::sin(radiansY);
     AffineTransform toAnchor{1, 0, 0, 1, -anchorInPoints.x, -anchorInPoints.y};
     AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
-    AffineTransform rotateScale{cosR * scaleX_, -sinR * scaleX_, sinR * scaleY_, cosR * scaleY_, x, y};
+    AffineTransform rotateScale{cosY * scaleX_, -sinY * scaleX_, sinX * scaleY_, cosX * scaleY_, x, y};
     return toAnchor.concat(skew).concat(rotateScale);
 }
 

@@ -49,8 +49,14 @@ public:
     float getScale() const { return scaleX_; }  // the x scale, as the engine does when they differ
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    virtual void setRotation(float degrees) { rotation_ = degrees; }  // clockwise
-    float getRotation() const { return rotation_; }
+    // Clockwise degrees. The rotation turns both axes; the two rotation skews turn one axis each:
+    // X tilts the node's y axis (a horizontal skew by rotation), Y turns its x axis.
+    virtual void setRotation(float degrees) { rotationX_ = rotationY_ = degrees; }
+    float getRotation() const { return rotationX_; }  // the X skew, as the engine does when they differ
+    void setRotationSkewX(float degrees) { rotationX_ = degrees; }
+    void setRotationSkewY(float degrees) { rotationY_ = degrees; }
+    float getRotationSkewX() const { return rotationX_; }
+    float getRotationSkewY() const { return rotationY_; }
     void setSkewX(float degrees) { skewX_ = degrees; }
     void setSkewY(float degrees) { skewY_ = degrees; }
     float getSkewX() const { return skewX_; }
@@ -181,7 +187,7 @@ protected:
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
+    float scaleX_ = 1, scaleY_ = 1, rotationX_ = 0, rotationY_ = 0, skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
     int localZOrder_ = 0;
     unsigned orderOfArrival_ = 0;

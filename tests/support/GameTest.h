@@ -1,6 +1,7 @@
 #pragma once
 // The base of the game's tests: each test starts from a fresh launch at its frame size, with the
-// launch's search paths and design area, and leaves a fresh launch behind for whatever runs next.
+// launch's search paths and design area and the stand-in Java part (no ad unless the test scripts
+// one), and leaves a fresh launch behind for whatever runs next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,5 +41,10 @@ protected:
 
     static int count(const std::vector<std::string>& sounds, const std::string& sound) {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+
+    // How often the game asked the Java part to show an ad of the kind.
+    static int showRequests(int kind) {
+        return eng::harness::javaCallCount("AdsManager.showAds(" + std::to_string(kind) + ")");
     }
 };

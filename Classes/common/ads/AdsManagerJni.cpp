@@ -31,10 +31,6 @@ constexpr JavaBridgeObject::Method kMethods[] = {
     {"destroy", "()V", "get Method destroy id Failed!"},
 };
 
-std::optional<bool> scripted(const char* method, int type) {
-    return AdsManagerJni::scriptedAnswer ? AdsManagerJni::scriptedAnswer(method, type) : std::nullopt;
-}
-
 // Runs `event` on the singleton of an ad kind the bridge reports events for.
 template <class Event>
 void forKind(int type, Event event) {
@@ -54,8 +50,6 @@ void forKind(int type, Event event) {
 }
 }  // namespace
 
-std::function<std::optional<bool>(const char*, int)> AdsManagerJni::scriptedAnswer;
-
 AdsManagerJni* AdsManagerJni::getInstance() {
     static AdsManagerJni* instance = new AdsManagerJni();
     return instance;
@@ -69,17 +63,13 @@ bool AdsManagerJni::init(JNIEnv* env, jobject object) {
 
 void AdsManagerJni::preLoadAds(int type) { java_.callVoid(kPreLoadAds, "AdsManagerJni::preLoadAds() failed!", type); }
 
-bool AdsManagerJni::showAds(int type) {
-    if (auto answer = scripted("showAds", type)) return *answer;
-    return java_.call(kShowAds, "AAdsManagerJni::showAds() failed!", false, type);
-}
+bool AdsManagerJni::showAds(int type) { return java_.call(kShowAds, "AAdsManagerJni::showAds() failed!", false, type); }
 
 void AdsManagerJni::setVisible(int type, bool visible) {
     java_.callVoid(kSetVisible, "AdsManagerJni::setVisible failed!", type, visible);
 }
 
 bool AdsManagerJni::isFullScreenShowing() {
-    if (auto answer = scripted("isFullScreenShowing", 0)) return *answer;
     return java_.call(kIsFullScreenShowing, "AdsManagerJni::isFullScreenShowing() failed!", false);
 }
 
@@ -94,7 +84,6 @@ bool AdsManagerJni::isAutoShow(int type) {
 void AdsManagerJni::remove(int type) { java_.callVoid(kRemove, "AdsManagerJni::rewmoveAds failed!", type); }
 
 bool AdsManagerJni::isPreloaded(int type) {
-    if (auto answer = scripted("isPreloaded", type)) return *answer;
     return java_.call(kIsPreloaded, "AdsManagerJni::isPreloaded() failed!", false, type);
 }
 

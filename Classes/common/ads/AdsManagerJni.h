@@ -3,9 +3,6 @@
 // Main thread only; the Java entries post their work there.
 #include <jni.h>
 
-#include <functional>
-#include <optional>
-
 #include "common/ads/JavaBridgeObject.h"
 
 class AdsManagerJni {
@@ -35,10 +32,6 @@ public:
     void onAdsClicked(int type);
 
     void install(eng::jni::ObjectBinding binding) { java_.install(std::move(binding)); }
-
-    // Consulted before the Java object by showAds, isFullScreenShowing and isPreloaded (method
-    // name, ad kind); an answer stands in for the Java part's, none asks it. Tests script ads here.
-    static std::function<std::optional<bool>(const char* method, int type)> scriptedAnswer;
 
 private:
     AdsManagerJni() = default;

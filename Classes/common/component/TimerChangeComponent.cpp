@@ -59,6 +59,9 @@ void TimerChangeComponent::start() {
         schedule([this](float dt) { tick(dt); }, delayPerUnit_, kTick);
     }
     setOwnSpeed(1);
+    // A node outside the running scene keeps its actions paused until it enters.
+    if (eng::Node* owner = getOwner(); owner && owner->isRunning())
+        eng::Director::getInstance()->getActionManager()->resumeTarget(owner);
 }
 
 void TimerChangeComponent::stop() {
@@ -66,6 +69,7 @@ void TimerChangeComponent::stop() {
     stopped_ = true;
     if (isSchedule(kTick)) getScheduler()->pauseTarget(schedulerTarget());
     setOwnSpeed(0);
+    if (eng::Node* owner = getOwner()) eng::Director::getInstance()->getActionManager()->pauseTarget(owner);
 }
 
 void TimerChangeComponent::tick(float elapsed) {

@@ -1,7 +1,7 @@
 #pragma once
 // Turns its node, one picture per period, into a series of pictures with a 0.2 s cross-fade,
 // raising "FrameChange" with each new index and "FrameChangeeEnd" when the last has faded in.
-// stop and start pause and resume only this timer's own work: its tick, its fades, its sound.
+// stop and start pause and resume the timer with its fades and sound, and all of the owner's actions.
 #include <string>
 #include <vector>
 

@@ -99,23 +99,26 @@ TEST_F(FrameTimerTest, OnePictureComesAfterOnePeriodAndEndsAFadeLater) {
     EXPECT_EQ(record.heard.size(), 2u);
 }
 
-TEST_F(FrameTimerTest, StopHoldsTheTimerWhereItWasAndLeavesTheNodesOtherActionsRunning) {
+TEST_F(FrameTimerTest, StopHoldsTheTimerAndTheOwnersActionsWhereTheyWereAndStartGoesOn) {
     timer->setFrameFile(pictures);
     plant->addComponent(timer);
     timer->setDelayPerUnit(2.0f);
     timer->start();
+    plant->runAction(eng::MoveBy::create(4.0f, {100, 0}));
     harness::advance(3.0);  // picture 0 at 2 s; one second toward picture 1
     EXPECT_EQ(indices(), (std::vector<int>{0}));
     timer->stop();
-    plant->runAction(eng::MoveBy::create(1.0f, {100, 0}));
+    const eng::Vec2 held = plant->getPosition();
+    EXPECT_GT(held.x, 400);
     harness::advance(5.0);
     EXPECT_EQ(indices(), (std::vector<int>{0}));
-    EXPECT_EQ(plant->getPosition(), eng::Vec2(500, 300));
+    EXPECT_EQ(plant->getPosition(), held);
     double resumed = harness::now();
     timer->start();
     harness::advance(1.1);
     EXPECT_EQ(indices(), (std::vector<int>{0, 1}));
     EXPECT_NEAR(record.last(FrameChange)->time - resumed, 1.0, 2.0 / 60);
+    EXPECT_EQ(plant->getPosition(), eng::Vec2(500, 300));  // the move finished its last second
 }
 
 TEST_F(FrameTimerTest, StopPausesTheCrossFadeToo) {

@@ -273,8 +273,9 @@ TEST_F(ZRComponentTest, ASubComponentDroppedByNameInsideItsOwnMoveEvent) {
     EXPECT_EQ(cut->getComponent("TouchLineComonent"), nullptr);
 }
 
-// A node destroyed with its components, sub-components included, while it is in the scene.
-TEST_F(ZRComponentTest, ANodeReleasedWithComponentsAndSubComponents) {
+// A node destroyed with its components, sub-components included, while it is in the scene; a
+// touch and frames afterwards. Nothing to assert: the sanitizers report a use after free.
+TEST_F(ZRComponentTest, SanitizerCheckNodeReleasedWithComponentsAndSubComponentsLeavesNothingDangling) {
     eng::Node* node = addNode({100, 100}, {200, 200});
     auto* tilt = make<TouchAccleRoteComponent>();
     node->addComponent(tilt);

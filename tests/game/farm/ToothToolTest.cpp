@@ -89,7 +89,8 @@ TEST_F(ToothToolTest, TheFirstOfTwoOverlappingTargetsIsTheOneDroppedOn) {
 TEST_F(ToothToolTest, AReturnPutsTheMovingPartsBackThenSpringsToTheStart) {
     blade->setAnchorPoint({0.2f, 0.3f});
     blade->setScale(1.5f, 0.5f);
-    blade->setRotation(12);
+    blade->setRotationSkewX(12);
+    blade->setRotationSkewY(-7);
     meadowToothTool* drag = attach(tool);
     drag->setTarget(ZRRect::create({{700, 500}, {50, 50}}));
     eng::Node* late = addChild(tool, "operateNode", {5, 5});  // added after the record: not put back
@@ -110,7 +111,8 @@ TEST_F(ToothToolTest, AReturnPutsTheMovingPartsBackThenSpringsToTheStart) {
     EXPECT_EQ(blade->getAnchorPoint(), eng::Vec2(0.2f, 0.3f));
     EXPECT_FLOAT_EQ(blade->getScaleX(), 1.5f);
     EXPECT_FLOAT_EQ(blade->getScaleY(), 0.5f);
-    EXPECT_FLOAT_EQ(blade->getRotation(), 12);
+    EXPECT_FLOAT_EQ(blade->getRotationSkewX(), 12);
+    EXPECT_FLOAT_EQ(blade->getRotationSkewY(), -7);
     EXPECT_EQ(blade->getActionByTag(TouchMoveComponent::backActionTag), nullptr);
     EXPECT_FALSE(particle->isVisible());
     EXPECT_EQ(late->getPosition(), eng::Vec2(60, 60));

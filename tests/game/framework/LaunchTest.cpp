@@ -10,7 +10,6 @@
 #include "common/RVVisibleRect.h"
 #include "common/SoundPlayer.h"
 #include "common/ZR_adLoadingLayer.h"
-#include "common/ads/AdsManagerJni.h"
 #include "eng.h"
 #include "harness/Harness.h"
 #include "main.h"
@@ -24,14 +23,12 @@ class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h::setUp({2560, 1600});
-        savedRoot = eng::FileUtils::getInstance()->getResourceRoot();
         savedCurtain = AppDelegate::foregroundCurtain();
     }
     void TearDown() override {
-        AppDelegate::foregroundCurtain() = savedCurtain;
-        eng::FileUtils::getInstance()->setResourceRoot(savedRoot);
-        eng::FileUtils::getInstance()->setSearchPaths({});
+        AppDelegate::foregroundCurtain() = savedCurtain;  // the curtain's own, which some tests replace
         h::tearDown();
+        eng::freshLaunch();
     }
     // What the host does: the start entry, the GL context, the launch handler, a first frame.
     eng::Application* launch() {
@@ -43,7 +40,6 @@ protected:
         });
         return eng::Application::getInstance();
     }
-    std::string savedRoot;
     std::function<void()> savedCurtain;
 };
 
@@ -85,9 +81,10 @@ TEST_F(LaunchTest, SetsUpTheEngineServicesAndTheFirstScene) {
     EXPECT_EQ(director->getVisibleSize(), (eng::Size{1024, 640}));
     EXPECT_EQ(eng::FileUtils::getInstance()->getSearchPaths(),
               (std::vector<std::string>{"stageart/", "stageart/hamburger/", "android/"}));
-    // Without the Java part the ad and system-function bridges answer with their failure lines.
-    EXPECT_TRUE(h::logged("AdsManagerJni::preLoadAds() failed!"));
-    EXPECT_TRUE(h::logged("SystemFunctionManager::cacheMoreGame() failed!"));
+    // The Java part is asked to preload the ads and cache the more-games page.
+    EXPECT_EQ(h::javaCallCount("GXSystemFunction.cacheMoreGame()"), 1);
+    EXPECT_GE(h::javaCallCount("AdsManager.preLoadAds(4)"), 1);
+    EXPECT_FALSE(h::logged("failed!"));
     EXPECT_EQ(AblumLayer::mailTitle, "Snack Alley");
     EXPECT_EQ(AblumLayer::mailcontent,
               "let's run the carnival farm to get snack alley ingredients to make tons of yummy snack alleys.");
@@ -99,6 +96,15 @@ TEST_F(LaunchTest, SetsUpTheEngineServicesAndTheFirstScene) {
     EXPECT_EQ(h::sceneChanges()[0].transition, "");
     ASSERT_EQ(scene->getChildrenCount(), 1u);  // the loading layer alone
     EXPECT_NE(dynamic_cast<LoadingLayer*>(scene->getChildren()[0]), nullptr);
+}
+
+TEST_F(LaunchTest, WithoutItsJavaPartTheBridgesAnswerWithTheirFailureLines) {
+    h::unplugJavaPart();
+    launch();
+    EXPECT_TRUE(h::logged("AdsManagerJni::preLoadAds() failed!"));
+    EXPECT_TRUE(h::logged("SystemFunctionManager::cacheMoreGame() failed!"));
+    EXPECT_TRUE(h::javaCalls().empty());
+    EXPECT_EQ(h::layerClass(), "LoadingLayer");
 }
 
 TEST_F(LaunchTest, MakesTheViewWhenThereIsNone) {
@@ -145,8 +151,8 @@ TEST_F(LaunchTest, BackgroundPausesAndForegroundResumes) {
     app->applicationWillEnterForeground();
     EXPECT_TRUE(director->isAnimating());
     EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);
-    // The bridge cannot tell of a full-screen ad, so the curtain is asked for.
-    EXPECT_TRUE(h::logged("AdsManagerJni::isFullScreenShowing() failed!"));
+    // No full-screen ad is up, so the curtain is asked for.
+    EXPECT_GE(h::javaCallCount("AdsManager.isFullScreenShowing()"), 1);
     EXPECT_EQ(curtains, 1);
 }
 
@@ -160,10 +166,7 @@ TEST_F(LaunchTest, ForegroundPutsTheCurtainOnTheRunningSceneUnlessAFullScreenAdI
     };
     for (bool fullScreenAd : {true, false}) {
         SCOPED_TRACE(fullScreenAd ? "full-screen ad up" : "no full-screen ad");
-        AdsManagerJni::scriptedAnswer = [fullScreenAd](const char* method, int) -> std::optional<bool> {
-            if (std::string(method) == "isFullScreenShowing") return fullScreenAd;
-            return false;
-        };
+        h::adAnswers().fullScreenShowing = fullScreenAd;
         SingleInstance<SoundPlayer>::getInstance()->stopBackGroundMusic();
         SingleInstance<SoundPlayer>::getInstance()->playBackGroundMusic("sound/bg.mp3");
         app->applicationDidEnterBackground();
@@ -173,7 +176,6 @@ TEST_F(LaunchTest, ForegroundPutsTheCurtainOnTheRunningSceneUnlessAFullScreenAdI
         h::frames(1);
         EXPECT_EQ(curtainOnScene(), fullScreenAd ? -1 : 9999);
     }
-    AdsManagerJni::scriptedAnswer = nullptr;
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
 // One scripted network event at a time on the platform clock.
 struct Step {
     double at;
-    std::function<void(ScriptedAds&)> act;
+    std::function<void()> act;
 };
 
 TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
@@ -53,63 +53,46 @@ TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
         int showRequests;    // of the interstitial
     };
     const Case cases[] = {
-        {"failure before the 1.5 s request",
-         false,
-         false,
-         {{0.5, [](ScriptedAds& a) { a.failed(kTypeInterstitialAds); }}},
-         0.5,
-         0},
-        {"failure after the request",
-         false,
-         false,
-         {{2.0, [](ScriptedAds& a) { a.failed(kTypeInterstitialAds); }}},
-         2.0,
-         1},
+        {"failure before the 1.5 s request", false, false, {{0.5, [] { h::adFailed(kTypeInterstitialAds); }}}, 0.5, 0},
+        {"failure after the request", false, false, {{2.0, [] { h::adFailed(kTypeInterstitialAds); }}}, 2.0, 1},
         {"no ad at all: time-out at 3.0 s", false, false, {}, 3.0, 1},
-        {"a failure of another kind is ignored",
-         false,
-         false,
-         {{0.5, [](ScriptedAds& a) { a.failed(kTypeBannerAds); }}},
-         3.0,
-         1},
+        {"a failure of another kind is ignored", false, false, {{0.5, [] { h::adFailed(kTypeBannerAds); }}}, 3.0, 1},
         {"an ad shown, then closed",
          true,
          false,
-         {{1.7, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
-          {2.5, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}},
+         {{1.7, [] { h::adOpened(kTypeInterstitialAds); }}, {2.5, [] { h::adClosed(kTypeInterstitialAds); }}},
          2.5,
          1},
         {"an ad loaded late is shown, then closed",
          false,
          false,
-         {{2.0, [](ScriptedAds& a) { a.loaded(kTypeInterstitialAds); }},
-          {2.2, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
-          {2.6, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}},
+         {{2.0, [] { h::adLoaded(kTypeInterstitialAds); }},
+          {2.2, [] { h::adOpened(kTypeInterstitialAds); }},
+          {2.6, [] { h::adClosed(kTypeInterstitialAds); }}},
          2.6,
          2},
         {"an ad still up at the time-out",
          true,
          false,
-         {{1.7, [](ScriptedAds& a) { a.opened(kTypeInterstitialAds); }},
-          {5.0, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}},
+         {{1.7, [] { h::adOpened(kTypeInterstitialAds); }}, {5.0, [] { h::adClosed(kTypeInterstitialAds); }}},
          5.0,
          1},
         {"a full-screen ad already up: no curtain, the step goes on when it closes",
          false,
          true,
-         {{4.0, [](ScriptedAds& a) { a.closed(kTypeInterstitialAds); }}},
+         {{4.0, [] { h::adClosed(kTypeInterstitialAds); }}},
          4.0,
          0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ads->adReady = c.adReady;
-        ads->fullScreenShowing = c.fullScreenAtLeave;
+        h::adAnswers().adReady = c.adReady;
+        h::adAnswers().fullScreenShowing = c.fullScreenAtLeave;
         leave();
         size_t next = 0;
         while (h::now() < 8.0) {
-            while (next < c.script.size() && h::now() >= c.script[next].at - 1e-9) c.script[next++].act(*ads);
+            while (next < c.script.size() && h::now() >= c.script[next].at - 1e-9) c.script[next++].act();
             h::frames(1);
             if (c.fullScreenAtLeave && h::now() < c.expectRunAt) {
                 EXPECT_FALSE(curtainUp());
@@ -117,7 +100,7 @@ TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
         }
         EXPECT_EQ(runs, 1);
         EXPECT_NEAR(ranAt, c.expectRunAt + 2.0 / 60, 2.0 / 60);
-        EXPECT_EQ(ads->showRequests(kTypeInterstitialAds), c.showRequests);
+        EXPECT_EQ(showRequests(kTypeInterstitialAds), c.showRequests);
         EXPECT_FALSE(curtainUp());
         EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
         EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
@@ -146,10 +129,10 @@ TEST_F(CurtainTest, TwoRequestsGiveOneCurtainAndTheSecondContinuation) {
 }
 
 TEST_F(CurtainTest, ATimeOutAndACloseInTheSameFrameFinishOnce) {
-    ads->adReady = true;
+    h::adAnswers().adReady = true;
     leave();
     h::advance(1.7);
-    ads->opened(kTypeInterstitialAds);
+    h::adOpened(kTypeInterstitialAds);
     h::frames(1);
     auto* curtain = AdLoadingLayerBase::s_currentInstance;
     ASSERT_NE(curtain, nullptr);
@@ -265,27 +248,27 @@ TEST_F(CurtainTest, ReturningToTheForegroundRestartsTheWaitWithTheContinuationIt
 
 TEST_F(CurtainTest, ForegroundWhileAFullScreenAdIsUpShowsNoCurtain) {
     AppDelegate app;
-    ads->fullScreenShowing = true;
+    h::adAnswers().fullScreenShowing = true;
     app.applicationWillEnterForeground();
     h::advance(0.5);
     EXPECT_FALSE(curtainUp());
-    ads->fullScreenShowing = false;
+    h::adAnswers().fullScreenShowing = false;
     app.applicationWillEnterForeground();
     h::advance(0.5);
     EXPECT_TRUE(curtainUp());
 }
 
 TEST_F(CurtainTest, ACrossPromotionWaitFallsBackToAPreloadedInterstitial) {
-    ads->interstitialPreloaded = true;
+    h::adAnswers().interstitialPreloaded = true;
     AdLoadingLayerBase::loadingDoneCallback = [this] { ++runs; };
     AdLoadingLayerBase::showLoading<ZR_adLoadingLayer>(true, nullptr, 9999);
-    while (ads->showRequests(kTypeInterstitialAds) == 0 && h::now() < 5) h::frames(1);
+    while (showRequests(kTypeInterstitialAds) == 0 && h::now() < 5) h::frames(1);
     EXPECT_NEAR(h::now(), 3.0, 3.0 / 60);
     auto* curtain = AdLoadingLayerBase::s_currentInstance;
     ASSERT_NE(curtain, nullptr);
     EXPECT_EQ(curtain->getAdType(), kTypeInterstitialAds);
-    EXPECT_EQ(ads->showRequests(kTypeCrosspromoAds), 1);
-    EXPECT_EQ(ads->showRequests(kTypeInterstitialAds), 1);
+    EXPECT_EQ(showRequests(kTypeCrosspromoAds), 1);
+    EXPECT_EQ(showRequests(kTypeInterstitialAds), 1);
     h::advance(0.1);
     EXPECT_EQ(runs, 1);  // nothing appeared: the next check times out
 }

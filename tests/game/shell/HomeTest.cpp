@@ -94,24 +94,24 @@ TEST_F(HomeTest, AHomeMadeBeforeTheStoryEndedKeepsOpeningTheFarm) {
 
 TEST_F(HomeTest, TheBannerIsAskedForOnEnteringOnPlayAndWhenTheCurtainFinishes) {
     start();
-    EXPECT_EQ(ads->showRequests(kTypeBannerAds), 1);
+    EXPECT_EQ(showRequests(kTypeBannerAds), 1);
     h::advance(6.8);
     h::tap("btn_play");
-    EXPECT_EQ(ads->showRequests(kTypeBannerAds), 3);  // play and the curtain's request
+    EXPECT_EQ(showRequests(kTypeBannerAds), 3);  // play and the curtain's request
     h::advance(3.2);
-    EXPECT_EQ(ads->showRequests(kTypeBannerAds), 4);
+    EXPECT_EQ(showRequests(kTypeBannerAds), 4);
 }
 
 TEST_F(HomeTest, PlayWhileAFullScreenAdIsUpOpensTheNextSceneOnceItCloses) {
     meadowFoodData::setIsDone(true);
     start();
     h::advance(6.8);
-    ads->fullScreenShowing = true;
+    h::adAnswers().fullScreenShowing = true;
     h::tap("btn_play");
     h::advance(5.0);
     EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 0);
     EXPECT_EQ(h::layerClass(), "HomeLayer");
-    ads->closed(kTypeInterstitialAds);
+    h::adClosed(kTypeInterstitialAds);
     h::advance(0.1);
     EXPECT_EQ(h::layerClass(), "MapLayer");
 }
@@ -142,7 +142,7 @@ TEST_F(HomeTest, TheBackKeyAsksToLeaveAndYesEndsTheGameHalfASecondLater) {
     ASSERT_TRUE(h::tap("btn_yes"));
     h::advance(0.3);
     EXPECT_FALSE(eng::Director::getInstance()->getEventDispatcher()->isEnabled());
-    EXPECT_TRUE(h::logged("AdsManagerJni::destroy() failed!"));
+    EXPECT_EQ(h::javaCallCount("AdsManager.destroy()"), 1);
     EXPECT_NE(eng::Director::getInstance()->getRunningScene(), nullptr);
     h::advance(0.5);
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), nullptr);

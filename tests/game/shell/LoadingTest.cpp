@@ -161,7 +161,7 @@ TEST_F(StartOverTest, TheHomeButtonAsksTheSameQuestion) {
 TEST_F(StartOverTest, MoreOpensTheMoreGamesPageThroughTheJavaPart) {
     GlobalControls::install();
     (*BaseStepLayer::clickBtns)["btn_more"](nullptr);
-    EXPECT_TRUE(h::logged("SystemFunctionManager::showMoreGame() failed!"));
+    EXPECT_EQ(h::javaCalls(), (std::vector<std::string>{"GXSystemFunction.showMoreGame()"}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(OverlappingChangesTest, AGoHomeInsideTheLoadingsPageTurnEndsOnOneHomeWith
     eng::RefPtr<eng::Scene> firstHome(turning->getInScene());
     ASSERT_EQ(countOf<ZR_adLoadingLayer>(turning->getOutScene()), 1) << "the curtain is still up on the loading";
 
-    ads->failed(kTypeInterstitialAds);  // the curtain finishes: the go-home turns a second page
+    h::adFailed(kTypeInterstitialAds);  // the curtain finishes: the go-home turns a second page
     h::advance(0.2);
     ASSERT_EQ(h::sceneChanges().size(), 3u);
     EXPECT_EQ(h::sceneChanges()[2].layerClass, "HomeLayer");

@@ -74,6 +74,33 @@ TEST_F(NodeTest, BoundingBoxIsInParentSpace) {
     EXPECT_NEAR(box.size.height, 80, 1e-3);
 }
 
+// A rotation turns both axes; each rotation skew turns one: X the y axis, Y the x axis.
+TEST_F(NodeTest, RotationSkewsTurnOneAxisEachAndRotationSetsBoth) {
+    RefPtr<Node> node(Node::create());
+    node->setRotation(30);
+    EXPECT_FLOAT_EQ(node->getRotationSkewX(), 30);
+    EXPECT_FLOAT_EQ(node->getRotationSkewY(), 30);
+    struct Case {
+        float skewX, skewY;
+        Vec2 xAxis, yAxis;  // where (1, 0) and (0, 1) go, clockwise degrees
+    };
+    const Case cases[] = {
+        {90, 90, {0, -1}, {1, 0}},
+        {90, 0, {1, 0}, {1, 0}},
+        {0, 90, {0, -1}, {0, 1}},
+        {0, 0, {1, 0}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skewX << ", " << c.skewY);
+        node->setRotationSkewX(c.skewX);
+        node->setRotationSkewY(c.skewY);
+        EXPECT_FLOAT_EQ(node->getRotationSkewX(), c.skewX);
+        EXPECT_FLOAT_EQ(node->getRotationSkewY(), c.skewY);
+        expectNear(node->convertToWorldSpace({1, 0}), c.xAxis);
+        expectNear(node->convertToWorldSpace({0, 1}), c.yAxis);
+    }
+}
+
 TEST_F(NodeTest, HitTestUsesTheContentRectangleInNodeSpace) {
     RefPtr<Node> parent(Node::create());
     parent->setScale(0.5f);
