@@ -1,16 +1,25 @@
-// A 960 x 640 screen of 200 sprites drawn into a render texture, read back and counted as the eat
-// check counts (alpha above 10 and not black), against one plain pass over the same buffer.
+// Two frames drawn through GL, read back, each against one plain pass over a buffer of its size:
+// a 960 x 640 screen of 200 sprites drawn into a render texture and counted as the eat check counts
+// (alpha above 10 and not black), and the farm screen at the phone's 2340 x 1080 frame. llvmpipe
+// compiles its shader variants at the first draw, so one frame is drawn before the timed loop.
+// LP_NUM_THREADS (llvmpipe's rendering threads) is 4 unless set; the figure shows it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
+#include "Boot.h"
 #include "core/Ref.h"
+#include "farm/meadowCarrotLayer.h"
+#include "harness/Harness.h"
 #include "render/Image.h"
-#include "render/RenderTexture.h"
-#include "render/Sprite.h"
+#include "render/Renderer.h"
 #include "render/Texture2D.h"
+#include "scene/RenderTexture.h"
+#include "scene/Sprite.h"
+#include "common/meadowFoodData.h"
 
 using namespace eng;
 
@@ -69,47 +78,90 @@ uint64_t plainPass(const std::vector<unsigned char>& buffer) {
 
 double secondsOf(const std::chrono::steady_clock::duration& d) { return std::chrono::duration<double>(d).count(); }
 
+// One plain pass over a picture of this size, measured in this run.
+double plainPassSeconds(int width, int height) {
+    const std::vector<unsigned char> buffer(static_cast<size_t>(width) * height * 4, 7);
+    constexpr int kPasses = 50;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPasses; ++i) benchmark::DoNotOptimize(plainPass(buffer));
+    return secondsOf(std::chrono::steady_clock::now() - start) / kPasses;
+}
+
+void report(benchmark::State& state, double frameSeconds, double plainSeconds) {
+    state.counters["plain_pass_us"] = plainSeconds * 1e6;
+    state.counters["ratio_to_plain_pass"] = frameSeconds / plainSeconds;
+    state.counters["LP_NUM_THREADS"] = std::atof(std::getenv("LP_NUM_THREADS"));
+}
+
 void BM_RenderAndCountAgainstPlainPass(benchmark::State& state) {
     Node* screen = makeScreen();
     RenderTexture* target = RenderTexture::create(kWidth, kHeight);
     target->retain();
-    const std::vector<unsigned char> buffer(static_cast<size_t>(kWidth) * kHeight * 4, 7);
-
-    // The floor, measured in this run before the timed loop.
-    constexpr int kPlainPasses = 50;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kPlainPasses; ++i) benchmark::DoNotOptimize(plainPass(buffer));
-    const double plainSeconds = secondsOf(std::chrono::steady_clock::now() - start) / kPlainPasses;
-
-    uint64_t visible = 0;
-    int64_t frames = 0;
-    start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    auto frame = [&] {
         target->beginWithClear(0, 0, 0, 0);
         target->visit(screen);
         target->end();
         Image* image = target->newImage();
-        visible = countVisible(image);
+        const uint64_t visible = countVisible(image);
         image->release();
+        return visible;
+    };
+    const double plainSeconds = plainPassSeconds(kWidth, kHeight);
+    uint64_t visible = frame();  // warm-up: shader variants compile here
+
+    int64_t frames = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        visible = frame();
         benchmark::DoNotOptimize(visible);
         ++frames;
     }
     const double frameSeconds = secondsOf(std::chrono::steady_clock::now() - start) / static_cast<double>(frames);
     state.counters["visible_pixels"] = static_cast<double>(visible);
-    state.counters["plain_pass_us"] = plainSeconds * 1e6;
-    state.counters["ratio_to_plain_pass"] = frameSeconds / plainSeconds;
+    report(state, frameSeconds, plainSeconds);
     target->release();
     screen->release();
     AutoreleasePool::drain();
 }
 BENCHMARK(BM_RenderAndCountAgainstPlainPass)->Unit(benchmark::kMillisecond);
 
-void BM_PlainPass(benchmark::State& state) {
-    const std::vector<unsigned char> buffer(static_cast<size_t>(kWidth) * kHeight * 4, 7);
-    for (auto _ : state) benchmark::DoNotOptimize(plainPass(buffer));
+// The farm as the map opens it, booted as the activity boots the library, drawn into the screen's
+// frame buffer at the phone's frame and read back.
+void BM_FarmFrameAgainstPlainPass(benchmark::State& state) {
+    host::bootLibrary(host::PHONE_FRAME);
+    meadowFoodData::setIsDone(true);
+    harness::runLayer(meadowCarrotLayer::create());
+    harness::advance(1.0);
+    const int width = static_cast<int>(host::PHONE_FRAME.width), height = static_cast<int>(host::PHONE_FRAME.height);
+    const double plainSeconds = plainPassSeconds(width, height);
+    auto frame = [] {
+        Image* image = Renderer::renderScreen(Renderer::ScreenSize::Frame);
+        if (image) image->release();
+        return image != nullptr;
+    };
+    if (!frame()) {
+        state.SkipWithError("no screen to draw");
+        return;
+    }
+    int64_t frames = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(frame());
+        ++frames;
+    }
+    const double frameSeconds = secondsOf(std::chrono::steady_clock::now() - start) / static_cast<double>(frames);
+    report(state, frameSeconds, plainSeconds);
+    harness::tearDown();
+    meadowFoodData::setIsDone(false);
 }
-BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmFrameAgainstPlainPass)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    setenv("LP_NUM_THREADS", "4", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,13 @@
 // The desktop host: plays the Java activity's part. `host --play [--out DIR]` runs the play-through.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "PlayThrough.h"
 
 int main(int argc, char** argv) {
+    setenv("LP_NUM_THREADS", "4", 0);  // llvmpipe's rendering threads, unless the caller chose
     std::string outDir = "out/play";
     bool play = false;
     for (int i = 1; i < argc; ++i) {

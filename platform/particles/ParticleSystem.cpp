@@ -5,7 +5,6 @@
 
 #include "core/Log.h"
 #include "particles/SiblingFilePath.h"
-#include "render/Autoreleased.h"
 #include "render/PixelMath.h"
 #include "render/RenderContext.h"
 #include "render/Texture2D.h"
@@ -46,12 +45,10 @@ Texture2D* textureNamedBy(const std::string& plistFullPath, const std::string& n
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    return autoreleasedIf<ParticleSystem>([&](ParticleSystem& system) { return system.initWithFile(plistFile); });
+    return createWithInit<ParticleSystem>(plistFile);
 }
 
-ParticleSystem* ParticleSystem::createWithTotalParticles(int count) {
-    return autoreleasedIf<ParticleSystem>([&](ParticleSystem& system) { return system.initWithTotalParticles(count); });
-}
+ParticleSystem* ParticleSystem::createWithTotalParticles(int count) { return createWithInit<ParticleSystem>(count); }
 
 ParticleSystem::~ParticleSystem() {
     if (texture_) texture_->release();
@@ -254,13 +251,11 @@ void ParticleSystem::draw(RenderContext& context, const AffineTransform& transfo
 ParticleSystemQuad* ParticleSystemQuad::create() { return createWithInit<ParticleSystemQuad>(); }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-    return autoreleasedIf<ParticleSystemQuad>(
-        [&](ParticleSystemQuad& system) { return system.initWithFile(plistFile); });
+    return createWithInit<ParticleSystemQuad>(plistFile);
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
-    return autoreleasedIf<ParticleSystemQuad>(
-        [&](ParticleSystemQuad& system) { return system.initWithTotalParticles(count); });
+    return createWithInit<ParticleSystemQuad>(count);
 }
 
 }  // namespace eng

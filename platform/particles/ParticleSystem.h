@@ -44,6 +44,9 @@ public:
     bool initWithFile(const std::string& plistFile);
     bool initWithDictionary(const ValueMap& dictionary, const std::string& plistFullPath = "");
     bool initWithTotalParticles(int count);
+    bool init(const std::string& plistFile) { return initWithFile(plistFile); }
+    bool init(int count) { return initWithTotalParticles(count); }
+    using Node::init;
     ~ParticleSystem() override;
 
     // --- state

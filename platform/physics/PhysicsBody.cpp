@@ -1,17 +1,13 @@
 #include "physics/PhysicsBody.h"
 
 #include "core/Log.h"
-#include "render/Autoreleased.h"
 #include "scene/Node.h"
 
 namespace eng {
 namespace {
 
 PhysicsBody* createWithShape(const PhysicsShape& shape, bool dynamic) {
-    return autoreleasedIf<PhysicsBody>([&](PhysicsBody& body) {
-        body.setDynamic(dynamic);
-        return body.init() && body.initWithShape(shape);
-    });
+    return createWithInit<PhysicsBody>(shape, dynamic);
 }
 
 PhysicsShape shapeOf(PhysicsShape::Type type, const Vec2* points, int count, const PhysicsMaterial& material) {

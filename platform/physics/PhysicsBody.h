@@ -37,6 +37,10 @@ public:
 
     bool init() override;
     bool initWithShape(const PhysicsShape& shape);  // false for a shape without points or radius
+    bool init(const PhysicsShape& shape, bool dynamic) {
+        setDynamic(dynamic);
+        return init() && initWithShape(shape);
+    }
 
     Node* getNode() const { return getOwner(); }
     const std::vector<PhysicsShape>& getShapes() const { return shapes_; }

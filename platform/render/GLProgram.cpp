@@ -1,16 +1,24 @@
 #include "render/GLProgram.h"
 
 #include <regex>
+#include <vector>
 
+#include "core/FreshLaunch.h"
 #include "core/Log.h"
-#include "render/Autoreleased.h"
 #include "render/Texture2D.h"
+#include "render/detail/DrawBatch.h"
+#include "render/detail/GLContext.h"
 #include "storage/FileUtils.h"
 
 namespace eng {
 
 const char* const GLProgram::SHADER_POSITION_TEXTURE_COLOR = "PositionTextureColor";
 const char* const GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP = "PositionTextureColorNoMvp";
+const char* const GLProgram::SHADER_POSITION_TEXTURE_ALPHA_TEST = "PositionTextureColorAlphaTest";
+const char* const GLProgram::UNIFORM_P_MATRIX = "u_PMatrix";
+const char* const GLProgram::UNIFORM_MVP_MATRIX = "u_MVPMatrix";
+const char* const GLProgram::UNIFORM_SAMPLER = "u_texture";
+const char* const GLProgram::UNIFORM_ALPHA_THRESHOLD = "u_alphaThreshold";
 
 const char* const GLProgram::POSITION_TEXTURE_COLOR_VERT = R"(attribute vec4 a_position;
 attribute vec2 a_texCoord;
@@ -46,6 +54,17 @@ void main() {
 }
 )";
 
+const char* const GLProgram::POSITION_TEXTURE_ALPHA_TEST_FRAG = R"(varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform float u_alphaThreshold;
+void main() {
+    vec4 colour = v_fragmentColor * texture2D(u_texture, v_texCoord);
+    if (colour.a <= u_alphaThreshold) discard;
+    gl_FragColor = colour;
+}
+)";
+
 namespace {
 
 void collectUniforms(const std::string& source, std::map<std::string, std::string>& uniforms) {
@@ -54,14 +73,53 @@ void collectUniforms(const std::string& source, std::map<std::string, std::strin
         uniforms[(*it)[2].str()] = (*it)[1].str();
 }
 
+// GLSL ES fragment texts must state a float precision; texts written for the engine leave it out.
+std::string withDefaultPrecision(const std::string& source) {
+    size_t at = 0;  // after the directives that must come first
+    while (true) {
+        size_t start = source.find_first_not_of(" \t\r\n", at);
+        if (start == std::string::npos ||
+            (source.compare(start, 8, "#version") != 0 && source.compare(start, 10, "#extension") != 0))
+            break;
+        size_t end = source.find('\n', start);
+        at = end == std::string::npos ? source.size() : end + 1;
+    }
+    return source.substr(0, at) + "precision mediump float;\n" + source.substr(at);
+}
+
+// GL's info log on one line, so that one failure is one log line.
+std::string oneLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
+}
+
+GLuint compile(GLenum kind, const std::string& source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return shader;
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> info(static_cast<size_t>(std::max(length, 1)), '\0');
+    glGetShaderInfoLog(shader, length, nullptr, info.data());
+    error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + oneLine(info.data());
+    glDeleteShader(shader);
+    return 0;
+}
+
 }  // namespace
 
 GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char* fragmentSource) {
-    return autoreleasedIf<GLProgram>([&](GLProgram& p) { return p.initWithByteArrays(vertexSource, fragmentSource); });
+    return createWithInit<GLProgram>(vertexSource, fragmentSource);
 }
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
-    return autoreleasedIf<GLProgram>([&](GLProgram& p) { return p.initWithFilenames(vertexFile, fragmentFile); });
+    return createWithInit<GLProgram>(vertexFile, fragmentFile);
 }
 
 bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmentSource) {
@@ -74,7 +132,36 @@ bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmen
     uniforms_.clear();
     collectUniforms(vertexSource_, uniforms_);
     collectUniforms(fragmentSource_, uniforms_);
-    return true;
+    return !gl::ready() || build();
+}
+
+bool GLProgram::build() {
+    std::string error;
+    GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource_, error);
+    GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, withDefaultPrecision(fragmentSource_), error) : 0;
+    if (vertex && fragment) {
+        program_ = glCreateProgram();
+        glAttachShader(program_, vertex);
+        glAttachShader(program_, fragment);
+        glBindAttribLocation(program_, ATTRIBUTE_POSITION, "a_position");
+        glBindAttribLocation(program_, ATTRIBUTE_TEX_COORD, "a_texCoord");
+        glBindAttribLocation(program_, ATTRIBUTE_COLOR, "a_color");
+        glLinkProgram(program_);
+        GLint ok = GL_FALSE;
+        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+        linked_ = ok == GL_TRUE;
+        if (!linked_) {
+            GLint length = 0;
+            glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
+            std::vector<char> info(static_cast<size_t>(std::max(length, 1)), '\0');
+            glGetProgramInfoLog(program_, length, nullptr, info.data());
+            error = "link: " + oneLine(info.data());
+        }
+    }
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    if (!linked_) log("GLProgram: %s", error.c_str());
+    return linked_;
 }
 
 bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
@@ -87,9 +174,27 @@ bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::stri
                               files->getStringFromFile(fragmentFile).c_str());
 }
 
+GLProgram::~GLProgram() {
+    if (!program_) return;
+    gl::DrawBatch::get().flush();
+    glDeleteProgram(program_);
+}
+
+void GLProgram::use() const {
+    if (!linked_) return;
+    gl::DrawBatch::get().flush();
+    gl::DrawBatch::get().invalidate();
+    glUseProgram(program_);
+}
+
 GLint GLProgram::getUniformLocation(const std::string& name) const {
-    auto it = uniforms_.find(name);
-    return it == uniforms_.end() ? -1 : static_cast<GLint>(std::distance(uniforms_.begin(), it));
+    if (!linked_) {
+        auto it = uniforms_.find(name);
+        return it == uniforms_.end() ? -1 : static_cast<GLint>(std::distance(uniforms_.begin(), it));
+    }
+    auto it = locations_.find(name);
+    if (it == locations_.end()) it = locations_.emplace(name, glGetUniformLocation(program_, name.c_str())).first;
+    return it->second;
 }
 
 GLProgramState* GLProgramState::create(GLProgram* program) { return createWithInit<GLProgramState>(program); }
@@ -109,12 +214,15 @@ bool GLProgramState::init(GLProgram* program) {
 }
 
 GLProgramState::~GLProgramState() {
+    gl::DrawBatch::get().flush();
     for (auto& [name, value] : values_)
         if (auto* texture = std::get_if<Texture2D*>(&value); texture && *texture) (*texture)->release();
     if (program_) program_->release();
 }
 
 void GLProgramState::set(const std::string& name, const UniformValue& value) {
+    // Triangles already queued keep the values they were drawn with.
+    gl::DrawBatch::get().flush();
     auto it = values_.find(name);
     if (it != values_.end()) {
         if (auto* texture = std::get_if<Texture2D*>(&it->second); texture && *texture) (*texture)->release();
@@ -141,14 +249,32 @@ GLProgramCache* GLProgramCache::getInstance() {
 }
 
 GLProgramCache::GLProgramCache() {
-    const char* standard[][2] = {
-        {GLProgram::SHADER_POSITION_TEXTURE_COLOR, GLProgram::POSITION_TEXTURE_COLOR_VERT},
-        {GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP, GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT},
+    const char* standard[][3] = {
+        {GLProgram::SHADER_POSITION_TEXTURE_COLOR, GLProgram::POSITION_TEXTURE_COLOR_VERT,
+         GLProgram::POSITION_TEXTURE_COLOR_FRAG},
+        {GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP, GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT,
+         GLProgram::POSITION_TEXTURE_COLOR_FRAG},
+        {GLProgram::SHADER_POSITION_TEXTURE_ALPHA_TEST, GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT,
+         GLProgram::POSITION_TEXTURE_ALPHA_TEST_FRAG},
     };
-    for (auto& [name, vertex] : standard) {
-        addGLProgram(GLProgram::createWithByteArrays(vertex, GLProgram::POSITION_TEXTURE_COLOR_FRAG), name);
-    }
+    for (auto& [name, vertex, fragment] : standard)
+        addGLProgram(GLProgram::createWithByteArrays(vertex, fragment), name);
 }
+
+void GLProgramCache::removeAddedPrograms() {
+    std::vector<std::string> added;
+    for (const auto& [key, program] : programs_.all())
+        if (key != GLProgram::SHADER_POSITION_TEXTURE_COLOR && key != GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP &&
+            key != GLProgram::SHADER_POSITION_TEXTURE_ALPHA_TEST)
+            added.push_back(key);
+    for (const std::string& key : added) programs_.erase(key);
+}
+
+namespace {
+// The game caches its programs again when it finds them absent, as after a lost GL context.
+const FreshLaunchReset resetPrograms("shader-program cache",
+                                     [] { GLProgramCache::getInstance()->removeAddedPrograms(); });
+}  // namespace
 
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {
     if (program) programs_.set(key, program);

@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "core/Log.h"
-#include "render/Autoreleased.h"
 #include "render/ImageCodecs.h"
 #include "render/PixelMath.h"
 
@@ -59,16 +58,12 @@ bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::
 
 }  // namespace
 
-Image* Image::createWithImageFile(const std::string& path) {
-    return autoreleasedIf<Image>([&](Image& i) { return i.initWithImageFile(path); });
-}
+Image* Image::createWithImageFile(const std::string& path) { return createWithInit<Image>(path); }
 
-Image* Image::createWithImageData(const unsigned char* data, size_t size) {
-    return autoreleasedIf<Image>([&](Image& i) { return i.initWithImageData(data, size); });
-}
+Image* Image::createWithImageData(const unsigned char* data, size_t size) { return createWithInit<Image>(data, size); }
 
 Image* Image::createWithRawData(const unsigned char* rgba, int width, int height) {
-    return autoreleasedIf<Image>([&](Image& i) { return i.initWithRawData(rgba, width, height); });
+    return createWithInit<Image>(rgba, width, height);
 }
 
 bool Image::initWithImageFile(const std::string& path) {

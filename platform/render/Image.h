@@ -28,6 +28,10 @@ public:
     bool initWithImageData(const unsigned char* data, size_t size, int maxSide);
     bool isOverSideLimit() const { return overSide_; }  // the last decode was refused for its size
     bool initWithRawData(const unsigned char* rgba, int width, int height);
+    // The create pattern's inits: a file, encoded bytes, raw pixels.
+    bool init(const std::string& path) { return initWithImageFile(path); }
+    bool init(const unsigned char* data, size_t size) { return initWithImageData(data, size); }
+    bool init(const unsigned char* rgba, int width, int height) { return initWithRawData(rgba, width, height); }
     // Premultiplied pixels (as drawn) made straight; not autoreleased: one reference for the caller.
     static Image* newFromPremultiplied(std::vector<unsigned char> rgba, int width, int height);
 

@@ -1,20 +1,45 @@
 #include "render/Renderer.h"
 
-#include <vector>
-
 #include "core/Log.h"
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "render/Image.h"
 #include "render/PixelMath.h"
 #include "render/RenderContext.h"
+#include "render/detail/DrawBatch.h"
+#include "render/detail/OffscreenTarget.h"
 #include "scene/Scene.h"
 
 namespace eng {
 
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
 Renderer* Renderer::getInstance() {
     static Renderer* renderer = new Renderer();
     return renderer;
+}
+
+void Renderer::render() { gl::DrawBatch::get().flush(); }
+
+gl::OffscreenTarget* Renderer::targetOfSize(std::unique_ptr<gl::OffscreenTarget>& slot, int width, int height) {
+    if (!slot || slot->getWidth() != width || slot->getHeight() != height) {
+        slot.reset();
+        slot =
+            gl::OffscreenTarget::make(width, height, Texture2D::PixelFormat::RGBA8888, true, AffineTransform::IDENTITY);
+    }
+    return slot.get();
+}
+
+Image* Renderer::draw(gl::OffscreenTarget* target, Node* root, const AffineTransform& rootToPixels,
+                      const Color4B& clearColor) {
+    if (!target) return nullptr;
+    RenderContext& context = target->getContext();
+    context.setRootToDevice(rootToPixels);
+    const uint8_t a = clearColor.a;
+    context.clear({pixel::mul255(clearColor.r, a), pixel::mul255(clearColor.g, a), pixel::mul255(clearColor.b, a), a});
+    if (root) root->visit(context, AffineTransform::IDENTITY);
+    return Image::newFromPremultiplied(target->read(true), target->getWidth(), target->getHeight());
 }
 
 Image* Renderer::renderToImage(Node* root, int width, int height, const AffineTransform& rootToPixels,
@@ -23,14 +48,8 @@ Image* Renderer::renderToImage(Node* root, int width, int height, const AffineTr
         log("Renderer: bad picture size %dx%d", width, height);
         return nullptr;
     }
-    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
-    std::vector<unsigned char> stencil(static_cast<size_t>(width) * height, 0);
-    RenderContext context(PixelTarget{rgba.data(), stencil.data(), width, height}, rootToPixels);
-    const Color3B c{clearColor.r, clearColor.g, clearColor.b};
-    context.clear({pixel::mul255(c.r, clearColor.a), pixel::mul255(c.g, clearColor.a), pixel::mul255(c.b, clearColor.a),
-                   clearColor.a});
-    if (root) root->visit(context, AffineTransform::IDENTITY);
-    return Image::newFromPremultiplied(std::move(rgba), width, height);
+    Renderer* self = getInstance();
+    return self->draw(self->targetOfSize(self->picture_, width, height), root, rootToPixels, clearColor);
 }
 
 Image* Renderer::renderScreen(ScreenSize size) {
@@ -43,17 +62,22 @@ Image* Renderer::renderScreen(ScreenSize size) {
     }
     if (size == ScreenSize::Design) {
         Size design = director->getWinSize();
-        int width = static_cast<int>(design.width), height = static_cast<int>(design.height);
-        return renderToImage(scene, width, height, {1, 0, 0, -1, 0, static_cast<float>(height)}, Color4B::BLACK);
+        return renderToImage(scene, static_cast<int>(design.width), static_cast<int>(design.height),
+                             AffineTransform::IDENTITY, Color4B::BLACK);
     }
     Size frame = view->getFrameSize();
     Size design = view->getDesignResolutionSize();
     const float sx = view->getScaleX(), sy = view->getScaleY();
-    const float offsetX = (frame.width - design.width * sx) / 2, offsetY = (frame.height - design.height * sy) / 2;
     const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
-    // The design area's bottom-left sits at the viewport's, centred in the frame; pixel rows run down.
-    AffineTransform toPixels{sx, 0, 0, -sy, offsetX, height - offsetY};
-    return renderToImage(scene, width, height, toPixels, Color4B::BLACK);
+    if (width <= 0 || height <= 0) {
+        log("Renderer: bad frame size %dx%d", width, height);
+        return nullptr;
+    }
+    // The design area's bottom-left sits at the viewport's, centred in the frame.
+    AffineTransform toPixels{
+        sx, 0, 0, sy, (frame.width - design.width * sx) / 2, (frame.height - design.height * sy) / 2};
+    Renderer* self = getInstance();
+    return self->draw(self->targetOfSize(self->screen_, width, height), scene, toPixels, Color4B::BLACK);
 }
 
 bool Renderer::saveScreen(const std::string& pngPath, ScreenSize size) {

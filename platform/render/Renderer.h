@@ -1,6 +1,8 @@
 #pragma once
-// Draws node trees into pictures: any tree at a given size, or the running scene as the screen.
-// Drawing happens at once when asked, so render() has nothing left to flush.
+// Draws node trees through GL: the running scene into the screen's frame buffer (the GL view's
+// frame size, RGBA8 with depth 24 / stencil 8, as the launch asks of the GL context), or any tree
+// into a picture. Draws are queued in runs and handed to GL when the pixels are needed.
+#include <memory>
 #include <string>
 
 #include "core/Math.h"
@@ -9,25 +11,36 @@ namespace eng {
 
 class Image;
 class Node;
+namespace gl {
+class OffscreenTarget;
+}
 
 class Renderer {
 public:
     static Renderer* getInstance();  // made on first use, never freed
-    void render() {}                 // callers flush after drawing offscreen; nothing is queued here
+    void render();                   // hands every queued draw to GL
 
-    // The tree, its root placed with rootToPixels (root points to pixels, y down from the top row),
-    // over a cleared picture. Straight alpha, rows top to bottom; one reference owned by the caller.
+    // The tree, its root placed with rootToPixels (root points to GL's window pixels: y up from the
+    // bottom row), over a cleared picture. Straight alpha, rows top to bottom; one reference owned by
+    // the caller. Transparent (after one log line at start) without a GL context.
     static Image* renderToImage(Node* root, int width, int height, const AffineTransform& rootToPixels,
                                 const Color4B& clearColor = Color4B::TRANSPARENT_BLACK);
 
     enum class ScreenSize { Design, Frame };
     // The running scene over opaque black: one pixel per point of the design resolution, or the
-    // device frame with the view's scale and centring. Null, with a log line, without a scene or view.
+    // screen's frame buffer at the device frame with the view's scale and centring. Null, with a log
+    // line, without a scene or view.
     static Image* renderScreen(ScreenSize size = ScreenSize::Design);
     static bool saveScreen(const std::string& pngPath, ScreenSize size = ScreenSize::Design);
 
 private:
-    Renderer() = default;
+    Renderer();
+    ~Renderer();
+    gl::OffscreenTarget* targetOfSize(std::unique_ptr<gl::OffscreenTarget>& slot, int width, int height);
+    Image* draw(gl::OffscreenTarget* target, Node* root, const AffineTransform& rootToPixels, const Color4B& clear);
+
+    std::unique_ptr<gl::OffscreenTarget> screen_;   // the frame size
+    std::unique_ptr<gl::OffscreenTarget> picture_;  // the last picture size asked for
 };
 
 }  // namespace eng

@@ -1,64 +1,142 @@
 #include "render/Texture2D.h"
 
 #include "core/Log.h"
-#include "render/Autoreleased.h"
 #include "render/Image.h"
 #include "render/PixelMath.h"
+#include "render/detail/DrawBatch.h"
+#include "render/detail/FrameBuffer.h"
+#include "render/detail/GLContext.h"
 
 namespace eng {
 namespace {
-GLuint nextName() {
-    static GLuint last = 0;
-    return ++last;
+
+bool isMipmapFilter(GLenum filter) {
+    return filter == GL_NEAREST_MIPMAP_NEAREST || filter == GL_LINEAR_MIPMAP_NEAREST ||
+           filter == GL_NEAREST_MIPMAP_LINEAR || filter == GL_LINEAR_MIPMAP_LINEAR;
 }
 
 }  // namespace
 
-Texture2D::Texture2D() : name_(nextName()) {}
+Texture2D::Texture2D() = default;
 
-Texture2D* Texture2D::createWithImage(Image* image) {
-    return autoreleasedIf<Texture2D>([&](Texture2D& t) { return t.initWithImage(image); });
+Texture2D::~Texture2D() {
+    if (!name_) return;
+    gl::DrawBatch::get().flush();  // queued triangles still sample it
+    glDeleteTextures(1, &name_);
 }
 
-Texture2D* Texture2D::createWithSize(int width, int height) {
-    return autoreleasedIf<Texture2D>([&](Texture2D& t) { return t.initWithSize(width, height); });
-}
+Texture2D* Texture2D::createWithImage(Image* image) { return createWithInit<Texture2D>(image); }
+
+Texture2D* Texture2D::createWithSize(int width, int height) { return createWithInit<Texture2D>(width, height); }
 
 bool Texture2D::initWithImage(Image* image) {
     if (!image) {
         log("Texture2D: no image");
         return false;
     }
-    width_ = image->getWidth();
-    height_ = image->getHeight();
-    texels_.assign(image->getData(), image->getData() + image->getDataLen());
-    pixel::premultiply(texels_.data(), texels_.size() / 4);
-    return true;
+    std::vector<unsigned char> texels(image->getData(), image->getData() + image->getDataLen());
+    pixel::premultiply(texels.data(), texels.size() / 4);
+    return upload(texels.data(), image->getWidth(), image->getHeight());
 }
 
-bool Texture2D::initWithSize(int width, int height) {
+bool Texture2D::initWithSize(int width, int height, PixelFormat format) {
     if (width < 0 || height < 0) {
         log("Texture2D: bad size %dx%d", width, height);
         return false;
     }
+    // The formats GL ES 2 can draw into; the rest are kept as RGBA8.
+    GLenum layout = GL_RGBA, type = GL_UNSIGNED_BYTE;
+    switch (format) {
+        case PixelFormat::RGB888:
+            layout = GL_RGB;
+            break;
+        case PixelFormat::RGB565:
+            layout = GL_RGB, type = GL_UNSIGNED_SHORT_5_6_5;
+            break;
+        case PixelFormat::RGBA4444:
+            type = GL_UNSIGNED_SHORT_4_4_4_4;
+            break;
+        default:
+            format = PixelFormat::RGBA8888;
+            break;
+    }
+    format_ = format;
     width_ = width;
     height_ = height;
-    texels_.assign(static_cast<size_t>(width) * height * 4, 0);
+    if (!gl::ready()) return true;
+    gl::DrawBatch::get().flush();
+    if (!name_) glGenTextures(1, &name_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), width, height, 0, layout, type, nullptr);
+    applyParameters();
     return true;
 }
 
 bool Texture2D::initWithPremultipliedData(const unsigned char* rgba, int width, int height) {
-    if (!initWithSize(width, height)) return false;
-    if (rgba) texels_.assign(rgba, rgba + texels_.size());
+    if (width < 0 || height < 0) {
+        log("Texture2D: bad size %dx%d", width, height);
+        return false;
+    }
+    std::vector<unsigned char> clear;
+    if (!rgba) clear.assign(static_cast<size_t>(width) * height * 4, 0);
+    return upload(rgba ? rgba : clear.data(), width, height);
+}
+
+bool Texture2D::upload(const unsigned char* rgba, int width, int height) {
+    format_ = PixelFormat::RGBA8888;
+    width_ = width;
+    height_ = height;
+    if (!gl::ready()) return true;
+    gl::DrawBatch::get().flush();
+    if (!name_) glGenTextures(1, &name_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 width && height ? rgba : nullptr);
+    applyParameters();
     return true;
 }
 
+void Texture2D::applyParameters() const {
+    if (!name_) return;
+    gl::DrawBatch::get().flush();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(params_.minFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(params_.magFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(params_.wrapS));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(params_.wrapT));
+    if (isMipmapFilter(params_.minFilter) && width_ > 0 && height_ > 0) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture2D::setTexParameters(const TexParams& params) {
+    params_ = params;
+    applyParameters();
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    params_.minFilter = isMipmapFilter(params_.minFilter) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    params_.magFilter = GL_LINEAR;
+    applyParameters();
+}
+
+void Texture2D::setAliasTexParameters() {
+    params_.minFilter = isMipmapFilter(params_.minFilter) ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    params_.magFilter = GL_NEAREST;
+    applyParameters();
+}
+
+std::vector<unsigned char> Texture2D::readTexels() const { return gl::readTexture(name_, width_, height_); }
+
 Color4B Texture2D::getTexel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B::TRANSPARENT_BLACK;
-    const unsigned char* p = &texels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const std::vector<unsigned char> texels = readTexels();
+    const unsigned char* p = &texels[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
-Image* Texture2D::newImage() const { return Image::newFromPremultiplied(texels_, width_, height_); }
+Image* Texture2D::newImage() const { return Image::newFromPremultiplied(readTexels(), width_, height_); }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
-// A picture ready to draw: premultiplied RGBA8 texels, rows top to bottom, one point per pixel.
+// A picture ready to draw: a GL texture of premultiplied RGBA8 texels, rows top to bottom as
+// uploaded, one point per pixel. Without a GL context it keeps its size and draws nothing.
 #include <string>
 #include <vector>
 
@@ -20,42 +21,47 @@ public:
     };
 
     Texture2D();  // public: callers may construct, init and autorelease by hand
+    ~Texture2D() override;
     static Texture2D* createWithImage(Image* image);
     static Texture2D* createWithSize(int width, int height);  // transparent
 
     bool initWithImage(Image* image);  // premultiplies the image's straight alpha
-    bool initWithSize(int width, int height);
+    bool initWithSize(int width, int height, PixelFormat format = PixelFormat::RGBA8888);  // transparent
     bool initWithPremultipliedData(const unsigned char* rgba, int width, int height);
+    bool init(Image* image) { return initWithImage(image); }
+    bool init(int width, int height) { return initWithSize(width, height); }
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     Size getContentSizeInPixels() const { return getContentSize(); }
     bool hasPremultipliedAlpha() const { return true; }
-    PixelFormat getPixelFormat() const { return PixelFormat::RGBA8888; }
+    PixelFormat getPixelFormat() const { return format_; }  // RGBA8888 unless made with a size and format
 
-    const unsigned char* getData() const { return texels_.data(); }
-    unsigned char* getData() { return texels_.data(); }
-    Color4B getTexel(int x, int y) const;  // premultiplied; y from the top; transparent outside
+    // Read back from GL (pending draws first): premultiplied, rows in storage order. Transparent
+    // without a GL context.
+    std::vector<unsigned char> readTexels() const;
+    Color4B getTexel(int x, int y) const;  // premultiplied; y from the first row; transparent outside
     Image* newImage() const;               // straight alpha, one reference owned by the caller
 
-    // A unique id per texture, as a GL name would be; the cache key (full path) when cached.
-    GLuint getName() const { return name_; }
+    GLuint getName() const { return name_; }  // the GL texture; 0 without a GL context
     const std::string& getPath() const { return path_; }
     void setPath(const std::string& path) { path_ = path; }
 
-    // Recorded only: drawing always takes the nearest texel.
-    void setTexParameters(const TexParams& params) { params_ = params; }
+    void setTexParameters(const TexParams& params);
     const TexParams& getTexParameters() const { return params_; }
-    void setAntiAliasTexParameters() { params_.minFilter = params_.magFilter = GL_LINEAR; }
-    void setAliasTexParameters() { params_.minFilter = params_.magFilter = GL_NEAREST; }
+    void setAntiAliasTexParameters();  // linear filtering
+    void setAliasTexParameters();      // nearest filtering
 
 private:
+    bool upload(const unsigned char* rgba, int width, int height);
+    void applyParameters() const;
+
     int width_ = 0, height_ = 0;
-    std::vector<unsigned char> texels_;
-    GLuint name_;
+    GLuint name_ = 0;
     std::string path_;
     TexParams params_;
+    PixelFormat format_ = PixelFormat::RGBA8888;
 };
 
 }  // namespace eng

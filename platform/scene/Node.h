@@ -6,6 +6,7 @@
 
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "render/RenderContext.h"
 
 namespace eng {
 
@@ -173,11 +174,13 @@ public:
     virtual void draw(RenderContext& context, const AffineTransform& transform) {}
     void visit();  // into the render target being drawn (between a render texture's begin and end)
 
-    // The shader program a node draws with; kept (retained) and never run here.
+    // The shader program a node draws with (both retained): the state's program with its uniform
+    // values, else the program alone, else the standard one.
     void setGLProgramState(GLProgramState* state);
     GLProgramState* getGLProgramState() const { return programState_; }
     void setGLProgram(GLProgram* program);
     GLProgram* getGLProgram() const { return program_; }
+    DrawProgram getDrawProgram() const { return {program_, programState_}; }
 
 protected:
     Node();

@@ -1,8 +1,8 @@
 #include "skeleton/SkeletonSlot.h"
 
 #include "core/Log.h"
-#include "render/Sprite.h"
 #include "render/SpriteFrame.h"
+#include "scene/Sprite.h"
 #include "skeleton/TextureAtlasData.h"
 
 namespace eng {

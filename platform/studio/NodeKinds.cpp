@@ -1,9 +1,9 @@
 #include "studio/NodeKinds.h"
 
 #include "particles/ParticleSystem.h"
-#include "render/LayerColor.h"
-#include "render/Sprite.h"
+#include "scene/LayerColor.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "studio/NodeReader.h"
 #include "studio/PropertyReader.h"
 #include "studio/WidgetKinds.h"

@@ -1,7 +1,7 @@
 #include "studio/NodePicture.h"
 
-#include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
+#include "scene/Sprite.h"
 #include "storage/FileUtils.h"
 
 namespace eng::studio {

@@ -1,6 +1,6 @@
 #include "ui/Button.h"
 
-#include "render/Label.h"
+#include "scene/Label.h"
 
 namespace eng::ui {
 

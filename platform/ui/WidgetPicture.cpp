@@ -1,6 +1,6 @@
 #include "ui/WidgetPicture.h"
 
-#include "render/Sprite.h"
+#include "scene/Sprite.h"
 
 namespace eng::ui {
 

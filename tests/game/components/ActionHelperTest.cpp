@@ -3,8 +3,8 @@
 #include "ComponentTestSupport.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
-#include "render/Sprite.h"
 #include "render/SpriteFrame.h"
+#include "scene/Sprite.h"
 
 using namespace components_test;
 namespace harness = eng::harness;

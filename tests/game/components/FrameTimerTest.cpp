@@ -2,8 +2,8 @@
 // the node shows at the end, and stop and start in the middle.
 #include "ComponentTestSupport.h"
 #include "common/component/TimerChangeComponent.h"
-#include "render/Sprite.h"
 #include "render/TextureCache.h"
+#include "scene/Sprite.h"
 
 using namespace components_test;
 namespace harness = eng::harness;

@@ -5,7 +5,7 @@
 #include "common/component/TouchLineComonent.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/component/TouchScaleRoteComponent.h"
-#include "render/Sprite.h"
+#include "scene/Sprite.h"
 
 using namespace components_test;
 namespace harness = eng::harness;

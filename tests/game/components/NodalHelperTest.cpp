@@ -2,7 +2,7 @@
 // clamping, tree walks that remove nodes, and number lists read from text.
 #include "ComponentTestSupport.h"
 #include "common/helper/NodalHelper.h"
-#include "render/Sprite.h"
+#include "scene/Sprite.h"
 
 using namespace components_test;
 

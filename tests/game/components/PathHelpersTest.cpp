@@ -133,6 +133,27 @@ TEST_F(PathHelpersTest, AHighlightGivesTheShaderOnceAndThenOnlyItsFactor) {
     EXPECT_FLOAT_EQ(highLightOf(picture), 0.5f);
 }
 
+TEST_F(PathHelpersTest, AHighlightChangesThePixelsItDraws) {
+    const unsigned char texel[4] = {100, 60, 200, 255};
+    eng::Sprite* picture =
+        eng::Sprite::createWithTexture(eng::Texture2D::createWithImage(eng::Image::createWithRawData(texel, 1, 1)));
+    picture->setAnchorPoint(eng::Vec2::ANCHOR_BOTTOM_LEFT);
+    const struct {
+        float factor;
+        eng::Color4B expected;
+    } cases[] = {{0.5f, {50, 30, 100, 255}}, {1.0f, {100, 60, 200, 255}}, {1.5f, {150, 90, 255, 255}}};
+    for (const auto& c : cases) {
+        HighLightUtil::setHiLight(picture, c.factor);
+        eng::RenderTexture* target = eng::RenderTexture::create(1, 1);
+        target->beginWithClear(0, 0, 0, 0);
+        target->visit(picture);
+        target->end();
+        eng::Image* drawn = target->newImage();
+        EXPECT_EQ(drawn->getPixel(0, 0), c.expected) << c.factor;
+        drawn->release();
+    }
+}
+
 TEST_F(PathHelpersTest, AHighlightActionRunsItsFactorFromOneValueToTheOther) {
     eng::Node* picture = addNode({10, 10}, {100, 100});
     auto* brighten = HigthLIghtAction::create(1.0f, 1.0f, 2.0f);

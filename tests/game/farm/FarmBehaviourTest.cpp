@@ -2,8 +2,8 @@
 // late in their growth, the next button after five crops, leaving once, the cow and the back key.
 #include "FarmPlay.h"
 #include "common/KeyBackEvent.h"
-#include "render/Sprite.h"
 #include "render/TextureCache.h"
+#include "scene/Sprite.h"
 #include "ui/CheckBox.h"
 
 namespace farm_test {

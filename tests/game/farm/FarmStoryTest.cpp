@@ -4,8 +4,8 @@
 #include "FarmPlay.h"
 #include "common/DynObject.h"
 #include "physics/PhysicsWorld.h"
-#include "render/Sprite.h"
 #include "render/TextureCache.h"
+#include "scene/Sprite.h"
 
 namespace farm_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "farm/meadowToothTool.h"
 #include "harness/Harness.h"
 #include "render/Image.h"
-#include "render/Sprite.h"
 #include "render/Texture2D.h"
+#include "scene/Sprite.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/MyDialog.h"
 #include "eng.h"
 #include "harness/Harness.h"
-#include "render/Label.h"
+#include "scene/Label.h"
 #include "ui/TextBMFont.h"
 
 namespace h = eng::harness;

@@ -10,7 +10,7 @@
 #include "eng.h"
 #include "harness/Harness.h"
 #include "render/Image.h"
-#include "render/Sprite.h"
+#include "scene/Sprite.h"
 #include "ui/TextBMFont.h"
 
 namespace h = eng::harness;

@@ -7,11 +7,11 @@
 #include "eng.h"
 #include "harness/Harness.h"
 #include "render/Image.h"
-#include "render/Sprite.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
+#include "scene/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "ShellFixture.h"
-#include "render/Sprite.h"
+#include "scene/Sprite.h"
 #include "shell/TipManager.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "core/MainThreadQueue.h"
 #include "core/OpenUrl.h"
 #include "render/Image.h"
-#include "render/RenderTexture.h"
+#include "scene/RenderTexture.h"
 #include "storage/FileUtils.h"
 
 namespace {
@@ -74,41 +74,135 @@ ADS_TYPE kind(long arg) { return static_cast<ADS_TYPE>(arg); }
 
 const std::map<std::string, Operation>& operations() {
     static const std::map<std::string, Operation> table = {
-        {"ads.preloadAllAds", [](long) { AdsManager::getInstance()->preloadAllAds(); return ""; }},
-        {"ads.preloadAds", [](long a) { AdsManager::getInstance()->preloadAds(kind(a)); return ""; }},
+        {"ads.preloadAllAds",
+         [](long) {
+             AdsManager::getInstance()->preloadAllAds();
+             return "";
+         }},
+        {"ads.preloadAds",
+         [](long a) {
+             AdsManager::getInstance()->preloadAds(kind(a));
+             return "";
+         }},
         {"ads.showAds", [](long a) { return text(AdsManager::getInstance()->showAds(kind(a))); }},
-        {"ads.removeAds", [](long a) { AdsManager::getInstance()->removeAds(kind(a)); return ""; }},
-        {"ads.setVisiable", [](long a) { AdsManager::getInstance()->setVisiable(kind(a), true); return ""; }},
-        {"ads.pauseAds", [](long a) { AdsManager::getInstance()->pauseAds(kind(a)); return ""; }},
-        {"ads.resumeAds", [](long a) { AdsManager::getInstance()->resumeAds(kind(a)); return ""; }},
-        {"ads.setDebugMode", [](long) { AdsManager::getInstance()->setDebugMode(true); return ""; }},
+        {"ads.removeAds",
+         [](long a) {
+             AdsManager::getInstance()->removeAds(kind(a));
+             return "";
+         }},
+        {"ads.setVisiable",
+         [](long a) {
+             AdsManager::getInstance()->setVisiable(kind(a), true);
+             return "";
+         }},
+        {"ads.pauseAds",
+         [](long a) {
+             AdsManager::getInstance()->pauseAds(kind(a));
+             return "";
+         }},
+        {"ads.resumeAds",
+         [](long a) {
+             AdsManager::getInstance()->resumeAds(kind(a));
+             return "";
+         }},
+        {"ads.setDebugMode",
+         [](long) {
+             AdsManager::getInstance()->setDebugMode(true);
+             return "";
+         }},
         {"ads.setLayoutBanner",
-         [](long a) { AdsManager::getInstance()->setLayoutBanner(static_cast<LAYOUT_TYPE>(a)); return ""; }},
+         [](long a) {
+             AdsManager::getInstance()->setLayoutBanner(static_cast<LAYOUT_TYPE>(a));
+             return "";
+         }},
         {"ads.isFullScreenShowing", [](long) { return text(AdsManager::getInstance()->isFullScreenShowing()); }},
-        {"ads.destroy", [](long) { AdsManager::getInstance()->destroy(); return ""; }},
+        {"ads.destroy",
+         [](long) {
+             AdsManager::getInstance()->destroy();
+             return "";
+         }},
         {"interstitial.isPreloaded", [](long) { return text(InterstitialAds::getInstance()->isPreloaded()); }},
         {"crosspromo.isPreloaded", [](long) { return text(CrosspromoAds::getInstance()->isPreloaded()); }},
         {"banner.isAutoShow", [](long) { return text(BannerAds::getInstance()->isAutoShow()); }},
-        {"native.preload", [](long) { QVMNativeAds::getInstance()->preload(); return ""; }},
-        {"native.setVisible", [](long) { QVMNativeAds::getInstance()->setVisible(false); return ""; }},
+        {"native.preload",
+         [](long) {
+             QVMNativeAds::getInstance()->preload();
+             return "";
+         }},
+        {"native.setVisible",
+         [](long) {
+             QVMNativeAds::getInstance()->setVisible(false);
+             return "";
+         }},
 
-        {"sys.sendEmail", [](long) { GXSystemFunction().sendEmail("Hi", "Body"); return ""; }},
+        {"sys.sendEmail",
+         [](long) {
+             GXSystemFunction().sendEmail("Hi", "Body");
+             return "";
+         }},
         {"sys.sendEmailAndFilePic",
-         [](long) { GXSystemFunction().sendEmailAndFilePic("Snack Alley", "let's run", "/p/1.png"); return ""; }},
-        {"sys.popAlertDialog", [](long) { GXSystemFunction().popAlertDialog("Alert"); return ""; }},
+         [](long) {
+             GXSystemFunction().sendEmailAndFilePic("Snack Alley", "let's run", "/p/1.png");
+             return "";
+         }},
+        {"sys.popAlertDialog",
+         [](long) {
+             GXSystemFunction().popAlertDialog("Alert");
+             return "";
+         }},
         {"sys.checkNetworkAvailable", [](long) { return text(GXSystemFunction().checkNetworkAvailable()); }},
         {"sys.isTablet", [](long) { return text(GXSystemFunction().isTablet()); }},
         {"sys.listAssetFiles", [](long) { return std::to_string(GXSystemFunction().listAssetFiles("b/icons/")); }},
-        {"sys.showMoreGame", [](long) { GXSystemFunction().showMoreGame(); return ""; }},
-        {"sys.cacheMoreGame", [](long) { GXSystemFunction().cacheMoreGame(); return ""; }},
-        {"sys.showPrivacy", [](long) { GXSystemFunction().showPrivacy(); return ""; }},
-        {"sys.showNewsBlast", [](long) { GXSystemFunction().showNewsBlast(kNewsBlastDefault); return ""; }},
-        {"sys.makeToast", [](long) { GXSystemFunction().makeToast("Toast"); return ""; }},
-        {"sys.refreshDCIM", [](long) { GXSystemFunction().refreshDCIM("/p/2.jpg"); return ""; }},
-        {"sys.rateUs", [](long) { GXSystemFunction().rateUs(); return ""; }},
-        {"sys.rating", [](long) { GXSystemFunction().rating(); return ""; }},
-        {"sys.go2MarketDetail", [](long) { GXSystemFunction().go2MarketDetail("com.example.game"); return ""; }},
-        {"sys.contactUs", [](long) { GXSystemFunction().contactUs(); return ""; }},
+        {"sys.showMoreGame",
+         [](long) {
+             GXSystemFunction().showMoreGame();
+             return "";
+         }},
+        {"sys.cacheMoreGame",
+         [](long) {
+             GXSystemFunction().cacheMoreGame();
+             return "";
+         }},
+        {"sys.showPrivacy",
+         [](long) {
+             GXSystemFunction().showPrivacy();
+             return "";
+         }},
+        {"sys.showNewsBlast",
+         [](long) {
+             GXSystemFunction().showNewsBlast(kNewsBlastDefault);
+             return "";
+         }},
+        {"sys.makeToast",
+         [](long) {
+             GXSystemFunction().makeToast("Toast");
+             return "";
+         }},
+        {"sys.refreshDCIM",
+         [](long) {
+             GXSystemFunction().refreshDCIM("/p/2.jpg");
+             return "";
+         }},
+        {"sys.rateUs",
+         [](long) {
+             GXSystemFunction().rateUs();
+             return "";
+         }},
+        {"sys.rating",
+         [](long) {
+             GXSystemFunction().rating();
+             return "";
+         }},
+        {"sys.go2MarketDetail",
+         [](long) {
+             GXSystemFunction().go2MarketDetail("com.example.game");
+             return "";
+         }},
+        {"sys.contactUs",
+         [](long) {
+             GXSystemFunction().contactUs();
+             return "";
+         }},
         {"sys.densityScale", [](long) { return text(GXSystemFunction().densityScale()); }},
         {"sys.openUrl",
          [](long) {
@@ -118,19 +212,30 @@ const std::map<std::string, Operation>& operations() {
          }},
         {"sys.getSDCardPath", [](long) { return GXSystemFunction().getSDCardPath(); }},
         {"sys.sendEmailAndAssetPic",
-         [](long) { SystemFunctionManager::getInstance()->sendEmailAndAssetPic("T", "B", "a/1.png"); return ""; }},
+         [](long) {
+             SystemFunctionManager::getInstance()->sendEmailAndAssetPic("T", "B", "a/1.png");
+             return "";
+         }},
         {"sys.saveToAlbum",
          [](long) {
              const unsigned char pixels[4 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 0};
              eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(pixels, 2, 2));
              std::string answer = "none";
-             GXSystemFunction().saveToAlbum(image.get(), [&](bool saved) { answer = text(saved); }, "Snack Alley");
+             GXSystemFunction().saveToAlbum(
+                 image.get(), [&](bool saved) { answer = text(saved); }, "Snack Alley");
              return answer;
          }},
 
         {"perm.request",
-         [](long a) { RuntimePermissionManager::getInstance()->requestRuntimePermissions(1, a); return ""; }},
-        {"touch.multi", [](long a) { EventMotionCotrol::setMultTouch(a != 0); return ""; }},
+         [](long a) {
+             RuntimePermissionManager::getInstance()->requestRuntimePermissions(1, a);
+             return "";
+         }},
+        {"touch.multi",
+         [](long a) {
+             EventMotionCotrol::setMultTouch(a != 0);
+             return "";
+         }},
 
         {"files.storagePath", [](long) { return FileUtility::getStoragePath(); }},
         {"files.getImgFileCount", [](long) { return std::to_string(FileUtility::getImgFileCount("b/icons/")); }},
@@ -140,7 +245,8 @@ const std::map<std::string, Operation>& operations() {
              eng::RefPtr<eng::RenderTexture> texture(eng::RenderTexture::create(2, 2));
              texture->clear(0.5f, 0, 0, 0.5f);
              std::string answer = "none";
-             FilePathUtil::saveToFavorite(texture.get(), [&](bool saved) { answer = text(saved); }, "Favorites");
+             FilePathUtil::saveToFavorite(
+                 texture.get(), [&](bool saved) { answer = text(saved); }, "Favorites");
              return answer;
          }},
         {"files.getFilesPathByDir",
@@ -157,10 +263,16 @@ const std::map<std::string, Operation>& operations() {
              std::snprintf(diagonal, sizeof diagonal, "%.3f", info.diagonalInches);
              return info.machineName + "|" + info.systemName + "|" + diagonal;
          }},
-        {"device.versionCode", [](long) { return std::to_string(JNiLunchActivityClass::callIntFun("getVersionCode")); }},
-        {"device.missingMethod", [](long) { return std::to_string(JNiLunchActivityClass::callIntFun("noSuchMethod")); }},
+        {"device.versionCode",
+         [](long) { return std::to_string(JNiLunchActivityClass::callIntFun("getVersionCode")); }},
+        {"device.missingMethod",
+         [](long) { return std::to_string(JNiLunchActivityClass::callIntFun("noSuchMethod")); }},
 
-        {"clock.resetMs", [](long a) { eng::PlatformClock::reset(a / 1000.0); return ""; }},
+        {"clock.resetMs",
+         [](long a) {
+             eng::PlatformClock::reset(a / 1000.0);
+             return "";
+         }},
     };
     return table;
 }

@@ -8,8 +8,8 @@
 #include "eng.h"
 #include "particles/ParticleSystem.h"
 #include "render/Image.h"
-#include "render/RenderTexture.h"
 #include "render/Texture2D.h"
+#include "scene/RenderTexture.h"
 
 using namespace eng;
 

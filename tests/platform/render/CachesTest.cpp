@@ -2,11 +2,11 @@
 
 #include "RenderTestSupport.h"
 #include "core/Log.h"
-#include "render/Sprite.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
+#include "scene/Sprite.h"
 #include "storage/FileUtils.h"
 
 using namespace eng;

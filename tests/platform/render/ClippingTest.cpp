@@ -2,10 +2,12 @@
 
 #include "RenderTestSupport.h"
 #include "core/Log.h"
-#include "render/ClippingNode.h"
-#include "render/LayerColor.h"
-#include "render/Sprite.h"
+#include "render/Image.h"
+#include "scene/ClippingNode.h"
+#include "scene/LayerColor.h"
+#include "scene/RenderTexture.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 using namespace eng;
 using render_test::placed;
@@ -102,6 +104,46 @@ TEST_F(Clipping, NestedLevelsIntersectAndSiblingsStandAlone) {
     root->addChild(outer);
     root->addChild(sibling);
     EXPECT_EQ(render(root, 4, 4), (Rows{"GG..", "GG..", "....", "...B"}));
+}
+
+TEST_F(Clipping, ThreeLevelsInsideARenderTextureThatIsDrawnThroughAClip) {
+    // In the render texture: a threshold stencil keeps the left three columns, an inverted level
+    // takes the top row away, a third keeps the right three columns.
+    ClippingNode* threshold = ClippingNode::create(placed({"WWW.", "WWW.", "WWW.", "WWW."}));
+    threshold->setAlphaThreshold(0.5f);
+    ClippingNode* inverted = ClippingNode::create(block('W', 0, 3, 4, 1));
+    inverted->setInverted(true);
+    ClippingNode* right = ClippingNode::create(block('W', 1, 0, 3, 4));
+    right->addChild(block('G', 0, 0, 4, 4));
+    inverted->addChild(right);
+    threshold->addChild(inverted);
+    RenderTexture* inner = RenderTexture::create(4, 4, Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
+    inner->beginWithClear(0, 0, 0, 0);
+    inner->visit(threshold);
+    inner->end();
+    Image* picture = inner->newImage();
+    EXPECT_EQ(render_test::letters(picture), (Rows{"....", ".GG.", ".GG.", ".GG."}));
+    picture->release();
+
+    // The render texture's picture through a clip of the bottom half.
+    ClippingNode* bottom = ClippingNode::create(block('W', 0, 0, 4, 2));
+    inner->setPosition(2, 2);
+    bottom->addChild(inner);
+    EXPECT_EQ(render(bottom, 4, 4), (Rows{"....", "....", ".GG.", ".GG."}));
+}
+
+TEST_F(Clipping, ARenderTextureWithoutStencilDoesNotClipAndSaysSo) {
+    ClippingNode* clip = ClippingNode::create(block('W', 0, 0, 1, 1));
+    clip->addChild(block('R', 0, 0, 2, 1));
+    RenderTexture* plain = RenderTexture::create(2, 1);
+    size_t before = LogCapture::lines().size();
+    plain->beginWithClear(0, 0, 0, 0);
+    plain->visit(clip);
+    plain->end();
+    Image* picture = plain->newImage();
+    EXPECT_EQ(render_test::letters(picture), (Rows{"RR"}));  // as GL draws without a stencil buffer
+    picture->release();
+    EXPECT_EQ(LogCapture::lines().size() - before, 1u);
 }
 
 TEST_F(Clipping, ClippedContentKeepsItsOwnOrderAndTheClippingNodeItsTransform) {

@@ -3,13 +3,17 @@
 #include "RenderTestSupport.h"
 #include "core/Log.h"
 #include "render/GLProgram.h"
+#include "render/Image.h"
 #include "render/Texture2D.h"
+#include "scene/RenderTexture.h"
+#include "scene/Sprite.h"
 
 using namespace eng;
 
 namespace {
 
 using ShaderPrograms = render_test::PoolTest;
+using Rows = std::vector<std::string>;
 
 const char* kHighlight = R"(varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
@@ -22,7 +26,112 @@ void main() {
 }
 )";
 
+// Picks one of two pictures by an integer uniform.
+const char* kPickOfTwo = R"(varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform sampler2D second;
+uniform int pick;
+void main() {
+    vec4 c = pick == 1 ? texture2D(second, v_texCoord) : texture2D(u_texture, v_texCoord);
+    gl_FragColor = c * v_fragmentColor;
+}
+)";
+
+GLProgramState* stateOf(const char* fragment) {
+    return GLProgramState::create(
+        GLProgram::createWithByteArrays(GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT, fragment));
+}
+
+// One premultiplied pixel of a sprite of one opaque texel drawn alone.
+Color4B drawnPixel(Sprite* sprite) {
+    RenderTexture* target = RenderTexture::create(1, 1);
+    target->beginWithClear(0, 0, 0, 0);
+    target->visit(sprite);
+    target->end();
+    Image* image = target->newImage();
+    Color4B pixel = image->getPixel(0, 0);
+    image->release();
+    return pixel;
+}
+
+Sprite* texelSprite(const Color4B& colour) {
+    Image* image = Image::createWithRawData(&colour.r, 1, 1);
+    Sprite* sprite = Sprite::createWithTexture(Texture2D::createWithImage(image));
+    sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    return sprite;
+}
+
 }  // namespace
+
+TEST_F(ShaderPrograms, HighlightFactorScalesTheColourAndKeepsTheAlpha) {
+    const struct {
+        float factor;
+        Color4B expected;
+    } cases[] = {
+        {0.5f, {50, 30, 100, 255}},
+        {1.0f, {100, 60, 200, 255}},
+        {1.5f, {150, 90, 255, 255}},  // clamped, as GL writes colours
+    };
+    for (const auto& c : cases) {
+        Sprite* sprite = texelSprite({100, 60, 200, 255});
+        GLProgramState* state = stateOf(kHighlight);
+        ASSERT_NE(state, nullptr);
+        state->setUniformFloat("highLight", c.factor);
+        sprite->setGLProgramState(state);
+        EXPECT_EQ(drawnPixel(sprite), c.expected) << c.factor;
+    }
+}
+
+TEST_F(ShaderPrograms, ATextThatDoesNotCompileLogsOnceAndTheSpriteDrawsAsBefore) {
+    size_t before = LogCapture::lines().size();
+    GLProgram* broken = GLProgram::createWithByteArrays(GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT,
+                                                        "void main() { gl_FragColor = ; }");
+    EXPECT_EQ(broken, nullptr);
+    ASSERT_EQ(LogCapture::lines().size() - before, 1u);
+    EXPECT_NE(LogCapture::lines().back().text.find("fragment shader"), std::string::npos);
+    GLProgramCache::getInstance()->addGLProgram(broken, "broken");
+    EXPECT_EQ(GLProgramCache::getInstance()->getGLProgram("broken"), nullptr);
+
+    // As a caller would go on: no state, so the default program draws.
+    Sprite* sprite = texelSprite({100, 60, 200, 255});
+    sprite->setGLProgramState(GLProgramState::create(broken));
+    EXPECT_EQ(sprite->getGLProgramState(), nullptr);
+    EXPECT_EQ(drawnPixel(sprite), (Color4B{100, 60, 200, 255}));
+}
+
+TEST_F(ShaderPrograms, IntegerAndTextureUniformsReachTheFragmentText) {
+    Sprite* sprite = render_test::placed({"R"});
+    GLProgramState* state = stateOf(kPickOfTwo);
+    ASSERT_NE(state, nullptr);
+    state->setUniformTexture("second", render_test::textureOf({"B"}));
+    state->setUniformFloat("notInTheProgram", 3);  // ignored, as GL ignores it
+    sprite->setGLProgramState(state);
+    EXPECT_EQ(render_test::render(sprite, 1, 1), (Rows{"R"}));
+    state->setUniformInt("pick", 1);
+    EXPECT_EQ(render_test::render(sprite, 1, 1), (Rows{"B"}));
+}
+
+TEST_F(ShaderPrograms, EachDrawKeepsTheValuesSetBeforeIt) {
+    // One state, two draws into one picture with a new factor between them.
+    GLProgramState* state = stateOf(kHighlight);
+    Sprite* left = texelSprite({200, 200, 200, 255});
+    Sprite* right = texelSprite({200, 200, 200, 255});
+    right->setPosition(1, 0);
+    left->setGLProgramState(state);
+    right->setGLProgramState(state);
+    RenderTexture* target = RenderTexture::create(2, 1);
+    target->beginWithClear(0, 0, 0, 0);
+    state->setUniformFloat("highLight", 0.5f);
+    target->visit(left);
+    state->setUniformFloat("highLight", 1.0f);
+    target->visit(right);
+    target->end();
+    Image* image = target->newImage();
+    EXPECT_EQ(image->getPixel(0, 0), (Color4B{100, 100, 100, 255}));
+    EXPECT_EQ(image->getPixel(1, 0), (Color4B{200, 200, 200, 255}));
+    image->release();
+}
 
 TEST_F(ShaderPrograms, ProgramKnowsTheUniformsItsTextsDeclare) {
     GLProgram* program = GLProgram::createWithByteArrays(GLProgram::POSITION_TEXTURE_COLOR_NO_MVP_VERT, kHighlight);

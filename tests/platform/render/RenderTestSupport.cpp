@@ -1,9 +1,9 @@
 #include "RenderTestSupport.h"
 
 #include "render/Image.h"
-#include "render/RenderTexture.h"
-#include "render/Sprite.h"
 #include "render/Texture2D.h"
+#include "scene/RenderTexture.h"
+#include "scene/Sprite.h"
 
 namespace render_test {
 namespace {
@@ -51,7 +51,9 @@ eng::Texture2D* textureOf(const std::vector<std::string>& rows) {
             rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
         }
     eng::Image* image = eng::Image::createWithRawData(rgba.data(), width, height);
-    return eng::Texture2D::createWithImage(image);
+    eng::Texture2D* texture = eng::Texture2D::createWithImage(image);
+    texture->setAliasTexParameters();  // scaled letters stay letters
+    return texture;
 }
 
 eng::Sprite* placed(const std::vector<std::string>& picture, float x, float y) {
@@ -62,7 +64,8 @@ eng::Sprite* placed(const std::vector<std::string>& picture, float x, float y) {
 }
 
 std::vector<std::string> render(eng::Node* root, int width, int height) {
-    eng::RenderTexture* target = eng::RenderTexture::create(width, height);
+    eng::RenderTexture* target =
+        eng::RenderTexture::create(width, height, eng::Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
     target->beginWithClear(0, 0, 0, 0);
     target->visit(root);
     target->end();

@@ -25,10 +25,11 @@ namespace render_test {
 eng::Color4B colorOf(char letter);
 char letterOf(const eng::Color4B& color);
 std::vector<std::string> letters(const eng::Image* image);
-eng::Texture2D* textureOf(const std::vector<std::string>& rows);  // autoreleased
+eng::Texture2D* textureOf(const std::vector<std::string>& rows);  // autoreleased, nearest filtering
 // A sprite of such a picture with its bottom-left corner at (x, y); autoreleased.
 eng::Sprite* placed(const std::vector<std::string>& picture, float x = 0, float y = 0);
-// Draws a node tree into a transparent render texture of the given size and reads it back.
+// Draws a node tree into a transparent render texture of the given size, with a stencil so that
+// clipping works, and reads it back.
 std::vector<std::string> render(eng::Node* root, int width, int height);
 
 inline std::string fixture(const std::string& name) { return std::string(TEST_FIXTURE_DIR) + "/render/" + name; }

@@ -5,13 +5,13 @@
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "render/Image.h"
-#include "render/LayerColor.h"
 #include "render/RenderContext.h"
-#include "render/RenderTexture.h"
 #include "render/Renderer.h"
-#include "render/Sprite.h"
 #include "render/SpriteFrame.h"
+#include "scene/LayerColor.h"
+#include "scene/RenderTexture.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "storage/FileUtils.h"
 
 using namespace eng;

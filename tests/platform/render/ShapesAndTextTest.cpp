@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
-#include "render/ClippingNode.h"
-#include "render/DrawNode.h"
 #include "render/Image.h"
-#include "render/Label.h"
-#include "render/LayerColor.h"
-#include "render/RenderTexture.h"
 #include "render/Texture2D.h"
+#include "scene/ClippingNode.h"
+#include "scene/DrawNode.h"
+#include "scene/Label.h"
+#include "scene/LayerColor.h"
+#include "scene/RenderTexture.h"
 
 using namespace eng;
 using render_test::render;

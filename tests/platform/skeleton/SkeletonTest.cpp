@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "eng.h"
-#include "render/Sprite.h"
 #include "render/Texture2D.h"
+#include "scene/Sprite.h"
 #include "skeleton/ArmatureDisplay.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonFactory.h"

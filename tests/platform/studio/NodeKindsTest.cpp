@@ -2,8 +2,8 @@
 
 #include "StudioFixture.h"
 #include "particles/ParticleSystem.h"
-#include "render/LayerColor.h"
-#include "render/Sprite.h"
+#include "scene/LayerColor.h"
+#include "scene/Sprite.h"
 #include "studio/SceneReader.h"
 #include "studio/Timeline.h"
 

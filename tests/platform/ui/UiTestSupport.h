@@ -7,8 +7,8 @@
 
 #include "eng.h"
 #include "render/Image.h"
-#include "render/Label.h"
-#include "render/RenderTexture.h"
+#include "scene/Label.h"
+#include "scene/RenderTexture.h"
 
 namespace ui_test {
 

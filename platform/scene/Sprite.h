@@ -4,6 +4,7 @@
 #include <string>
 
 #include "render/BlendFunc.h"
+#include "render/RenderContext.h"
 #include "scene/Node.h"
 
 namespace eng {
@@ -29,6 +30,9 @@ public:
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
     bool initWithSpriteFrame(SpriteFrame* frame);
     bool initWithSpriteFrameName(const std::string& name);
+    // The create pattern's inits.
+    bool init(Texture2D* texture, const Rect& rect, bool rotated) { return initWithTexture(texture, rect, rotated); }
+    bool init(SpriteFrame* frame) { return initWithSpriteFrame(frame); }
     ~Sprite() override;
 
     // --- picture

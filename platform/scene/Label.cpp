@@ -1,4 +1,4 @@
-#include "render/Label.h"
+#include "scene/Label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,7 +204,7 @@ void Label::draw(RenderContext& context, const AffineTransform& transform) {
     const Color4B tint = premultipliedTint(getDisplayedColor(), getDisplayedOpacity());
     const Size pixels = texture_->getContentSize();
     context.drawTexture({texture_, Rect{Vec2::ZERO, pixels}, false, Rect{Vec2::ZERO, pixels}, false, false}, transform,
-                        tint, blend_);
+                        tint, blend_, getDrawProgram());
 }
 
 }  // namespace eng

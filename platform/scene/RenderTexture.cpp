@@ -1,11 +1,11 @@
-#include "render/RenderTexture.h"
+#include "scene/RenderTexture.h"
 
 #include <algorithm>
 
 #include "core/Log.h"
-#include "render/Autoreleased.h"
 #include "render/RenderContext.h"
-#include "render/Sprite.h"
+#include "render/detail/OffscreenTarget.h"
+#include "scene/Sprite.h"
 #include "storage/FileUtils.h"
 
 namespace eng {
@@ -24,24 +24,18 @@ RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelForm
 }
 
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat) {
-    return autoreleasedIf<RenderTexture>(
-        [&](RenderTexture& t) { return t.initWithWidthAndHeight(width, height, format, depthStencilFormat); });
+    return createWithInit<RenderTexture>(width, height, format, depthStencilFormat);
 }
+
+RenderTexture::RenderTexture() = default;
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format,
                                            GLenum depthStencilFormat) {
-    if (width <= 0 || height <= 0) {
-        log("RenderTexture: bad size %dx%d", width, height);
-        return false;
-    }
     format_ = format;
     depthStencilFormat_ = depthStencilFormat;
-    texture_ = new (std::nothrow) Texture2D();
-    if (!texture_ || !texture_->initWithSize(width, height)) return false;
-    stencil_.assign(static_cast<size_t>(width) * height, 0);
-    context_ = std::make_unique<RenderContext>(PixelTarget{texture_->getData(), stencil_.data(), width, height},
-                                               AffineTransform::IDENTITY);
-    Sprite* sprite = Sprite::createWithTexture(texture_);
+    target_ = gl::OffscreenTarget::make(width, height, format, depthStencilFormat != 0, AffineTransform::IDENTITY);
+    if (!target_) return false;
+    Sprite* sprite = Sprite::createWithTexture(target_->getTexture());
     if (!sprite) return false;
     sprite->setFlippedY(true);
     setSprite(sprite);
@@ -51,8 +45,11 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
 RenderTexture::~RenderTexture() {
     while (begun_ > 0) end();
     if (sprite_) sprite_->release();
-    if (texture_) texture_->release();
 }
+
+Texture2D* RenderTexture::getTexture() const { return target_ ? target_->getTexture() : nullptr; }
+
+RenderContext& RenderTexture::getContext() const { return target_->getContext(); }
 
 void RenderTexture::setSprite(Sprite* sprite) {
     if (sprite) sprite->retain();
@@ -62,7 +59,7 @@ void RenderTexture::setSprite(Sprite* sprite) {
 
 void RenderTexture::begin() {
     ++begun_;
-    RenderContext::pushCurrent(context_.get());
+    RenderContext::pushCurrent(&getContext());
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
@@ -73,30 +70,21 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 void RenderTexture::end() {
     if (begun_ == 0) return;
     --begun_;
-    RenderContext::popCurrent(context_.get());
+    RenderContext::popCurrent(&getContext());
 }
 
 void RenderTexture::visit(Node* node) {
-    if (node) node->visit(*context_, AffineTransform::IDENTITY);
+    if (node) node->visit(getContext(), AffineTransform::IDENTITY);
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
-    context_->clear({toByte(r), toByte(g), toByte(b), toByte(a)});
+    getContext().clear({toByte(r), toByte(g), toByte(b), toByte(a)});
 }
 
-void RenderTexture::clearStencil(int value) {
-    std::fill(stencil_.begin(), stencil_.end(), static_cast<unsigned char>(value));
-}
+void RenderTexture::clearStencil(int value) { getContext().clearStencil(value); }
 
 Image* RenderTexture::newImage(bool flipImage) const {
-    const int width = texture_->getPixelsWide(), height = texture_->getPixelsHigh();
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    std::vector<unsigned char> rgba(rowBytes * height);
-    for (int row = 0; row < height; ++row) {
-        const int from = flipImage ? height - 1 - row : row;
-        std::copy_n(texture_->getData() + from * rowBytes, rowBytes, rgba.data() + row * rowBytes);
-    }
-    return Image::newFromPremultiplied(std::move(rgba), width, height);
+    return Image::newFromPremultiplied(target_->read(flipImage), target_->getWidth(), target_->getHeight());
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback) {

@@ -13,6 +13,8 @@ public:
     bool init() override;
     bool initWithColor(const Color4B& color);
     bool initWithColor(const Color4B& color, float width, float height);
+    bool init(const Color4B& color) { return initWithColor(color); }
+    bool init(const Color4B& color, float width, float height) { return initWithColor(color, width, height); }
 
     void changeWidth(float width) { setContentSize({width, contentSize_.height}); }
     void changeHeight(float height) { setContentSize({contentSize_.width, height}); }

@@ -1,6 +1,9 @@
 #pragma once
-// Dots, segments, polygons and outlines in the node's space, kept until cleared and drawn without
-// anti-aliasing (a pixel is covered when its centre is inside the shape, cairo's rule).
+// Dots, segments, polygons and outlines in the node's space, kept until cleared and drawn as GL
+// triangles without anti-aliasing (a pixel is covered when its centre is inside a triangle). Dots and
+// round ends are polygons fine enough that no pixel centre tells them from circles; strokes are a
+// quad per edge with a round cap at every point, so a see-through stroke shows darker where its
+// pieces overlap, as in GL. Polygons are filled whole, concave ones included.
 #include <vector>
 
 #include "render/BlendFunc.h"

@@ -1,7 +1,9 @@
 #pragma once
-// An offscreen picture to draw node trees into: begin, visit nodes, end; read back or save.
-// One point is one pixel; the origin is the picture's bottom-left corner. As on GL its memory keeps
-// the bottom row first, so its texture shows upside down unless flipped; getSprite() comes flipped.
+// An offscreen picture to draw node trees into, a GL frame buffer over its texture: begin, visit
+// nodes, end; read back or save. One point is one pixel; the origin is the picture's bottom-left
+// corner. Its memory keeps the bottom row first, as GL's, so its texture shows upside down unless
+// flipped; getSprite() comes flipped. Clipping inside it needs a depth-stencil format (any
+// non-zero one gives depth 24 / stencil 8); without one it does not clip, as on GL.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +18,9 @@ namespace eng {
 
 class RenderContext;
 class Sprite;
+namespace gl {
+class OffscreenTarget;
+}
 
 class RenderTexture : public Node {
 public:
@@ -26,6 +31,10 @@ public:
     static RenderTexture* create(int width, int height, Texture2D::PixelFormat format);
     static RenderTexture* create(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat);
     bool initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat = 0);
+    bool init(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat) {
+        return initWithWidthAndHeight(width, height, format, depthStencilFormat);
+    }
+    RenderTexture();
     ~RenderTexture() override;
 
     // Between begin and end a bare visit draws here; nodes keep their own transform, not their parents'.
@@ -35,10 +44,11 @@ public:
     void visit(Node* node);  // draws a node tree into this texture (between begin and end, or on its own)
     using Node::visit;
     void clear(float r, float g, float b, float a);  // premultiplied values, as GL clears
-    void clearStencil(int value);
+    void clearStencil(int value);                    // whole stencil bytes, as glClearStencil
     void clearDepth(float) {}
 
-    // Straight alpha RGBA; flipped: rows top to bottom. One reference, owned by the caller.
+    // Straight alpha RGBA read with glReadPixels; flipped: rows top to bottom. One reference, owned
+    // by the caller. Transparent without a GL context.
     Image* newImage(bool flipImage = true) const;
     // Into the writable directory; the format follows the ending (".png", ".jpg"/".jpeg").
     // isRGBA false drops the alpha channel. The callback, if any, runs before the return.
@@ -48,8 +58,8 @@ public:
 
     Sprite* getSprite() const { return sprite_; }
     void setSprite(Sprite* sprite);
-    Texture2D* getTexture() const { return texture_; }
-    RenderContext& getContext() const { return *context_; }
+    Texture2D* getTexture() const;
+    RenderContext& getContext() const;
     Texture2D::PixelFormat getPixelFormat() const { return format_; }
     GLenum getDepthStencilFormat() const { return depthStencilFormat_; }
 
@@ -57,10 +67,8 @@ public:
     void visit(RenderContext& context, const AffineTransform& parentTransform) override;
 
 private:
-    Texture2D* texture_ = nullptr;  // retained
-    Sprite* sprite_ = nullptr;      // retained, not a child
-    std::vector<unsigned char> stencil_;
-    std::unique_ptr<RenderContext> context_;
+    std::unique_ptr<gl::OffscreenTarget> target_;
+    Sprite* sprite_ = nullptr;  // retained, not a child
     Texture2D::PixelFormat format_ = Texture2D::PixelFormat::RGBA8888;
     GLenum depthStencilFormat_ = 0;
     int begun_ = 0;

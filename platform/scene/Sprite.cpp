@@ -1,7 +1,6 @@
-#include "render/Sprite.h"
+#include "scene/Sprite.h"
 
 #include "core/Log.h"
-#include "render/Autoreleased.h"
 #include "render/RenderContext.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
@@ -14,32 +13,35 @@ Rect wholeTexture(const Texture2D* texture) { return {Vec2::ZERO, texture->getCo
 
 }  // namespace
 
-Sprite* Sprite::create() {
-    return autoreleasedIf<Sprite>([](Sprite& s) { return s.init(); });
-}
+Sprite* Sprite::create() { return createWithInit<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& filename) {
-    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithFile(filename); });
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    return texture ? createWithTexture(texture) : nullptr;
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithFile(filename, rect); });
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    return texture ? createWithTexture(texture, rect) : nullptr;
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithTexture(texture); });
+    return texture ? createWithTexture(texture, wholeTexture(texture)) : nullptr;
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
+    return createWithInit<Sprite>(texture, rect, rotated);
 }
 
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
-}
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) { return createWithInit<Sprite>(frame); }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return autoreleasedIf<Sprite>([&](Sprite& s) { return s.initWithSpriteFrameName(name); });
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) {
+        log("Sprite: no sprite frame \"%s\"", name.c_str());
+        return nullptr;
+    }
+    return createWithSpriteFrame(frame);
 }
 
 bool Sprite::init() {
@@ -156,7 +158,7 @@ void Sprite::draw(RenderContext& context, const AffineTransform& transform) {
     if (!texture_) return;
     const Color4B tint = premultipliedTint(getDisplayedColor(), getDisplayedOpacity());
     TextureQuad quad{texture_, rect_, rectRotated_, Rect{offsetPosition_, rect_.size}, flippedX_, flippedY_};
-    context.drawTexture(quad, transform, tint, blend_);
+    context.drawTexture(quad, transform, tint, blend_, getDrawProgram());
 }
 
 }  // namespace eng

@@ -1,19 +1,16 @@
-#include "render/LayerColor.h"
+#include "scene/LayerColor.h"
 
 #include "director/Director.h"
-#include "render/Autoreleased.h"
 #include "render/RenderContext.h"
 
 namespace eng {
 
 LayerColor* LayerColor::create() { return createWithInit<LayerColor>(); }
 
-LayerColor* LayerColor::create(const Color4B& color) {
-    return autoreleasedIf<LayerColor>([&](LayerColor& l) { return l.initWithColor(color); });
-}
+LayerColor* LayerColor::create(const Color4B& color) { return createWithInit<LayerColor>(color); }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    return autoreleasedIf<LayerColor>([&](LayerColor& l) { return l.initWithColor(color, width, height); });
+    return createWithInit<LayerColor>(color, width, height);
 }
 
 bool LayerColor::init() { return initWithColor(Color4B::TRANSPARENT_BLACK); }

@@ -1,15 +1,12 @@
-#include "render/ClippingNode.h"
+#include "scene/ClippingNode.h"
 
-#include "render/Autoreleased.h"
 #include "render/RenderContext.h"
 
 namespace eng {
 
 ClippingNode* ClippingNode::create() { return createWithInit<ClippingNode>(); }
 
-ClippingNode* ClippingNode::create(Node* stencil) {
-    return autoreleasedIf<ClippingNode>([&](ClippingNode& c) { return c.init(stencil); });
-}
+ClippingNode* ClippingNode::create(Node* stencil) { return createWithInit<ClippingNode>(stencil); }
 
 bool ClippingNode::init() { return init(nullptr); }
 

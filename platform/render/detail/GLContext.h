@@ -1,0 +1,11 @@
+#pragma once
+// The one EGL display and OpenGL ES 2 context, on Mesa's surfaceless platform with its llvmpipe
+// software driver: no display server and no GPU. Made current on the main thread at first use.
+namespace eng::gl {
+
+// True once the context is current. Without an EGL display or context it is false for good, after
+// one log line naming the packages that provide them; callers then draw nothing and read back
+// transparent pictures.
+bool ready();
+
+}  // namespace eng::gl
