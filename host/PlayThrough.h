@@ -15,7 +15,9 @@ bool playLaunch(Player& player);
 bool playLoading(Player& player);
 bool playHome(Player& player);
 bool playFarm(Player& player);
+bool playDrinks(Player& player);  // ends the story on the map
 bool playMap(Player& player);
+bool playDrinkReplay(Player& player);        // from the map's drink spot to the map again
 bool playBackgroundAndBack(Player& player);  // on whatever screen is up
 
 }  // namespace host

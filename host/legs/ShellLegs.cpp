@@ -1,5 +1,5 @@
 // The shell's stretches of the story: the loading intro, the home scene's play button and the
-// curtain, then (with the story flag set by the script) the map and each of its touch spots.
+// curtain, then the map the story ended on and each of its touch spots.
 #include <cstdio>
 #include <string>
 
@@ -82,6 +82,7 @@ bool playSpot(Player& player, const MapStation& station) {
     }
     if (!player.waitFor(station.stationClass, 3.5)) return false;
     player.picture(station.stationClass);
+    if (station.stationClass == std::string("DrinkLayer")) return playDrinkReplay(player);
     return backToMap(player);
 }
 
@@ -120,10 +121,8 @@ bool playHome(Player& player) {
 }
 
 bool playMap(Player& player) {
-    meadowFoodData::setIsDone(true);
-    note("script: the story flag is set (the drink step that sets it is not built yet)");
-    // A home made before the flag keeps opening the farm, so the child starts over for a new one.
-    if (!backToMap(player)) return false;
+    // The story ended on the map; the child plays every spot from there.
+    if (!player.waitFor("MapLayer", 1.0)) return false;
     player.advance(1.0);
     player.picture("map");
     for (const MapStation& station : MapStations::all())
