@@ -1,12 +1,10 @@
 #pragma once
 // The drink station on a 960 x 640 screen after a launch: the launch's search paths and design
-// area, the global controls the loading scene installs, the story at its start, scripted ads.
+// area, the global controls the loading scene installs, the story at its start, no ad to show.
 // What the child hears and sees is read through the harness.
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "../shell/ScriptedAds.h"
 #include "DrinkScript.h"
 #include "GameTest.h"
 #include "common/AdLoadingLayerBase.h"
@@ -18,6 +16,7 @@
 #include "farm/DrinkLayer.h"
 #include "farm/DrinkNames.h"
 #include "harness/Harness.h"
+#include "harness/JavaPart.h"
 #include "shell/GlobalControls.h"
 
 namespace drink_test {
@@ -32,12 +31,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         GlobalControls::install();  // as the loading scene does
-        ads.reset();                // one script at a time: the old one's removal must not undo the new one
-        ads = std::make_unique<ScriptedAds>();
-    }
-    void TearDown() override {
-        ads.reset();
-        GameTest::TearDown();
     }
 
     // A fresh launch inside a test, for the next row of its table.
@@ -120,7 +113,6 @@ protected:
     }
 
     const Script play;
-    std::unique_ptr<ScriptedAds> ads;
 };
 
 }  // namespace drink_test

@@ -66,7 +66,7 @@ TEST_F(StoryEndTest, TheStoryEndsTheSameAfterDrinkingAgainAndAReset) {
 
 TEST_F(StoryEndTest, WithAFullScreenAdUpNoCurtainComesAndTheStoryWaits) {
     drunk(0, false);
-    ads->fullScreenShowing = true;
+    h::adAnswers().fullScreenShowing = true;
     ASSERT_TRUE(h::tap("btn_next"));
     h::advance(4.0);
     EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
