@@ -279,3 +279,27 @@ TEST_F(DrinkTest, BothScreensComeByNameAndAreInTheSceneList) {
 
 }  // namespace
 }  // namespace drink_test
+
+namespace drink_test {
+namespace {
+
+TEST_F(DrinkTest, ShowingTheStrawPanelAgainRebuildsTheListWithoutTheOldMark) {
+    openDecoration("orange");
+    h::advance(Script::lidOn + Script::panelIn + kSettle);
+    ASSERT_TRUE(play.chooseStraw(3));
+    auto* list = dynamic_cast<eng::ui::ListView*>(h::find("listview"));
+    eng::ui::Widget* before = list->getItem(3);
+    ASSERT_EQ(before->getChildrenCount(), 2u);  // the button and the selection mark
+    // No scene file of this game has "btn_back", the one way the child shows the panel again.
+    auto* step = dynamic_cast<DrinkDecLayer*>(eng::Director::getInstance()->getRunningScene()->getChildren().front());
+    ASSERT_NE(step, nullptr);
+    step->showDecBg("");
+    ASSERT_EQ(list->getItems().size(), 16u);
+    for (eng::ui::Widget* item : list->getItems()) EXPECT_EQ(item->getChildrenCount(), 1u);
+    step->hideDecBg("candy");
+    EXPECT_TRUE(list->getItems().empty());
+    EXPECT_FALSE(shown("icon_bg"));
+}
+
+}  // namespace
+}  // namespace drink_test
