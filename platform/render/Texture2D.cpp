@@ -60,6 +60,18 @@ bool Texture2D::initWithSize(int width, int height, PixelFormat format) {
             format = PixelFormat::RGBA8888;
             break;
     }
+    // Zeros enough for any of these formats: a new texture is transparent.
+    const std::vector<unsigned char> clear(static_cast<size_t>(width) * height * 4, 0);
+    return upload(clear.data(), width, height, format, layout, type);
+}
+
+bool Texture2D::initWithPremultipliedData(const unsigned char* rgba, int width, int height) {
+    if (!rgba || width < 0 || height < 0) return initWithSize(width, height);
+    return upload(rgba, width, height);
+}
+
+bool Texture2D::upload(const unsigned char* texels, int width, int height, PixelFormat format, GLenum layout,
+                       GLenum type) {
     format_ = format;
     width_ = width;
     height_ = height;
@@ -68,33 +80,9 @@ bool Texture2D::initWithSize(int width, int height, PixelFormat format) {
     if (!name_) glGenTextures(1, &name_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), width, height, 0, layout, type, nullptr);
-    applyParameters();
-    return true;
-}
-
-bool Texture2D::initWithPremultipliedData(const unsigned char* rgba, int width, int height) {
-    if (width < 0 || height < 0) {
-        log("Texture2D: bad size %dx%d", width, height);
-        return false;
-    }
-    std::vector<unsigned char> clear;
-    if (!rgba) clear.assign(static_cast<size_t>(width) * height * 4, 0);
-    return upload(rgba ? rgba : clear.data(), width, height);
-}
-
-bool Texture2D::upload(const unsigned char* rgba, int width, int height) {
-    format_ = PixelFormat::RGBA8888;
-    width_ = width;
-    height_ = height;
-    if (!gl::ready()) return true;
-    gl::DrawBatch::get().flush();
-    if (!name_) glGenTextures(1, &name_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 width && height ? rgba : nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), width, height, 0, layout, type,
+                 width && height ? texels : nullptr);
     applyParameters();
     return true;
 }

@@ -54,7 +54,8 @@ public:
     void setAliasTexParameters();      // nearest filtering
 
 private:
-    bool upload(const unsigned char* rgba, int width, int height);
+    bool upload(const unsigned char* texels, int width, int height, PixelFormat format = PixelFormat::RGBA8888,
+                GLenum layout = GL_RGBA, GLenum type = GL_UNSIGNED_BYTE);
     void applyParameters() const;
 
     int width_ = 0, height_ = 0;

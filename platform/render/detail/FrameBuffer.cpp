@@ -1,5 +1,7 @@
 #include "render/detail/FrameBuffer.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "render/detail/DrawBatch.h"
 #include "render/detail/GLContext.h"
@@ -45,15 +47,18 @@ bool FrameBuffer::init(GLuint colourTexture, int width, int height, bool depthSt
     return true;
 }
 
-std::vector<unsigned char> FrameBuffer::read() const {
-    std::vector<unsigned char> rgba(static_cast<size_t>(width_) * height_ * 4, 0);
-    if (!name_) return rgba;
+void FrameBuffer::read(std::vector<unsigned char>& into) const {
+    const size_t size = static_cast<size_t>(width_) * height_ * 4;
+    if (into.size() != size) into.assign(size, 0);
+    if (!name_) {
+        std::fill(into.begin(), into.end(), 0);
+        return;
+    }
     DrawBatch::get().flush();
     glBindFramebuffer(GL_FRAMEBUFFER, name_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
     DrawBatch::get().invalidate();
-    return rgba;
 }
 
 std::vector<unsigned char> readTexture(GLuint texture, int width, int height) {
@@ -61,7 +66,9 @@ std::vector<unsigned char> readTexture(GLuint texture, int width, int height) {
     FrameBuffer buffer;
     if (!texture || !buffer.init(texture, width, height, false))
         return std::vector<unsigned char>(static_cast<size_t>(width) * height * 4, 0);
-    return buffer.read();
+    std::vector<unsigned char> texels;
+    buffer.read(texels);
+    return texels;
 }
 
 }  // namespace eng::gl

@@ -19,7 +19,8 @@ public:
     int getStencilBits() const { return stencilBits_; }
 
     // Premultiplied RGBA, rows bottom first as GL keeps them; pending draws are flushed first.
-    std::vector<unsigned char> read() const;
+    // Into a buffer that is kept between reads, so that a read does not clear memory first.
+    void read(std::vector<unsigned char>& into) const;
 
 private:
     GLuint name_ = 0, depthStencil_ = 0;

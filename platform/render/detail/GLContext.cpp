@@ -1,7 +1,9 @@
 #include "render/detail/GLContext.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -76,7 +78,13 @@ bool makeCurrent() {
 
 bool ready() {
     static const bool current = makeCurrent();
-    return current;
+    static const std::thread::id owner = std::this_thread::get_id();
+    if (!current) return false;
+    if (std::this_thread::get_id() == owner) return true;
+    // GL calls on a thread without the context would go nowhere, or worse.
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true)) log("Renderer: GL used off the main thread; nothing is drawn there");
+    return false;
 }
 
 }  // namespace eng::gl

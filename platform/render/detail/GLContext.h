@@ -5,7 +5,7 @@ namespace eng::gl {
 
 // True once the context is current. Without an EGL display or context it is false for good, after
 // one log line naming the packages that provide them; callers then draw nothing and read back
-// transparent pictures.
+// transparent pictures. False, too, on any thread but the one that made it.
 bool ready();
 
 }  // namespace eng::gl

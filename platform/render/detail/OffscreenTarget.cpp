@@ -1,6 +1,6 @@
 #include "render/detail/OffscreenTarget.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include "core/Log.h"
 
@@ -30,12 +30,16 @@ OffscreenTarget::~OffscreenTarget() {
 }
 
 std::vector<unsigned char> OffscreenTarget::read(bool topRowFirst) const {
-    std::vector<unsigned char> rgba = frameBuffer_.read();
-    if (!topRowFirst) return rgba;
+    frameBuffer_.read(readBuffer_);
+    if (!topRowFirst) return readBuffer_;
+    // Rows copied in reverse into fresh memory: one pass, and nothing cleared first.
     const size_t rowBytes = static_cast<size_t>(width_) * 4;
-    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(rgba.begin() + top * rowBytes, rgba.begin() + (top + 1) * rowBytes,
-                         rgba.begin() + bottom * rowBytes);
+    std::vector<unsigned char> rgba;
+    rgba.reserve(readBuffer_.size());
+    for (int row = height_ - 1; row >= 0; --row) {
+        auto from = readBuffer_.begin() + static_cast<std::ptrdiff_t>(row * rowBytes);
+        rgba.insert(rgba.end(), from, from + static_cast<std::ptrdiff_t>(rowBytes));
+    }
     return rgba;
 }
 

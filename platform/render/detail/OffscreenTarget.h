@@ -31,6 +31,7 @@ private:
     Texture2D* texture_ = nullptr;  // retained
     FrameBuffer frameBuffer_;
     std::unique_ptr<RenderContext> context_;
+    mutable std::vector<unsigned char> readBuffer_;  // GL's rows, kept between reads
     int width_ = 0, height_ = 0;
 };
 
