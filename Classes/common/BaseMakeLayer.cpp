@@ -130,15 +130,15 @@ DragFall* BaseMakeLayer::createDraOperate(eng::Node* item) {
 
 void BaseMakeLayer::showGravityHint(DragFall* fall) {
     if (!fall->getNeedGravity() || !gravityPrompt || gravityPrompt->getActionByTag(gravityHintTag)) return;
-    auto* tilt = dynamic_cast<TouchAccleRoteComponent*>(
-        fall->getComponent(TouchAccleRoteComponent::_classInfo.getClassName()));
+    auto* tilt =
+        dynamic_cast<TouchAccleRoteComponent*>(fall->getComponent(TouchAccleRoteComponent::_classInfo.getClassName()));
     const bool tiltRight = tilt && tilt->getEndRote() > 0;
     const float angle = tiltRight ? gravityHintAngle : -gravityHintAngle;
     gravityPrompt->setScaleX(tiltRight ? -1 : 1);
-    eng::Action* hint = eng::RepeatForever::create(eng::Sequence::create(
-        eng::Show::create(), eng::RotateTo::create(0, 0), eng::RotateTo::create(0.5f, angle),
-        eng::DelayTime::create(0.2f), eng::RotateTo::create(0, 0), eng::RotateTo::create(0.5f, angle),
-        eng::Hide::create(), eng::DelayTime::create(2.5f)));
+    eng::Action* hint = eng::RepeatForever::create(
+        eng::Sequence::create(eng::Show::create(), eng::RotateTo::create(0, 0), eng::RotateTo::create(0.5f, angle),
+                              eng::DelayTime::create(0.2f), eng::RotateTo::create(0, 0),
+                              eng::RotateTo::create(0.5f, angle), eng::Hide::create(), eng::DelayTime::create(2.5f)));
     hint->setTag(gravityHintTag);
     gravityPrompt->runAction(hint);
 }
@@ -236,8 +236,8 @@ void BaseMakeLayer::showAddPrompt() {
     };
     finger->setVisible(true);
     if (down) down->setVisible(true);
-    finger->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        showDown(true), eng::CallFunc::create([hand] { hand->setOpacity(255); }),
-        BezierCreator::createAction(path, 1.0f), showDown(false),
-        eng::CallFunc::create([hand] { hand->setOpacity(0); }), eng::DelayTime::create(2.7f))));
+    finger->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(showDown(true), eng::CallFunc::create([hand] { hand->setOpacity(255); }),
+                              BezierCreator::createAction(path, 1.0f), showDown(false),
+                              eng::CallFunc::create([hand] { hand->setOpacity(0); }), eng::DelayTime::create(2.7f))));
 }

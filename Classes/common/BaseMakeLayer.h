@@ -26,7 +26,7 @@ public:
     static constexpr int mixActionTag = 2222;
     static constexpr float mixSecondsPerPicture = 2.4f;
     static constexpr float spoonAfterLastPour = 0.4f;
-    static constexpr int rimStirZOrder = 501;     // "bowlUp" while stirring
+    static constexpr int rimStirZOrder = 501;       // "bowlUp" while stirring
     static constexpr int spoonOutsideZOrder = 502;  // the spoon lifted over the rim
 
     ~BaseMakeLayer() override;

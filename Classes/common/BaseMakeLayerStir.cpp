@@ -55,7 +55,8 @@ void BaseMakeLayer::showSpoon() {
 
     spoonOperate = dynamic_cast<MoveHideShade*>(MoveHideShade::createObject());
     if (!spoonOperate) return;
-    if (eng::Node* area = node("spoonLImit")) spoonOperate->setTarget(ZRRect::create(NodalHelper::getNodeRectInWorld(area)));
+    if (eng::Node* area = node("spoonLImit"))
+        spoonOperate->setTarget(ZRRect::create(NodalHelper::getNodeRectInWorld(area)));
     spoonOperate->setCheckPoint(spoonCheckPoint);
     spoonOperate->setMoveType(0);
     spoonOperate->addListners(ComponentTouchMove, [this](ZRComponent*, OperateListner* l) { spoonFirstTouch(l); });
@@ -95,7 +96,8 @@ void BaseMakeLayer::setUpStirring() {
     if (eng::Node* rim = node("bowlUp")) rim->setLocalZOrder(rimStirZOrder);
     if (firstTouchListener) firstTouchListener->setEnable(false);
     spoonOperate->setBrintTop(false);
-    if (eng::Node* area = node("spoonLImit")) spoonOperate->setTarget(ZRRect::create(NodalHelper::getNodeRectInWorld(area)));
+    if (eng::Node* area = node("spoonLImit"))
+        spoonOperate->setTarget(ZRRect::create(NodalHelper::getNodeRectInWorld(area)));
     spoonOperate->setMoveType(3);
     spoonOperate->addListners(ComponentTouchMove, [this](ZRComponent*, OperateListner*) { stirStep(); });
     for (const std::string* key : {&ComponentTouchEnd, &ComponentTouchCancle, &ComponentTouchMoveStand})
@@ -140,8 +142,8 @@ void BaseMakeLayer::stirStep() {
     spoonIntoBowl(spoon);
     if (mixGrid) {
         if (!mixGrid->getActionByTag(rippleTag)) {
-            eng::Action* ripple =
-                eng::RepeatForever::create(eng::Liquid::create(rippleSeconds, rippleGrid, rippleWaves, rippleAmplitude));
+            eng::Action* ripple = eng::RepeatForever::create(
+                eng::Liquid::create(rippleSeconds, rippleGrid, rippleWaves, rippleAmplitude));
             ripple->setTag(rippleTag);
             mixGrid->runAction(ripple);
         } else {

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "common/LoadingTo.h"
+#include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
-#include "hamburger/PlumbingStopgap.h"
 #include "hamburger/hamburgerHamburgerBakeLayer.h"
 
 REGISTER_SCREEN(TouchMeatLayer);
@@ -175,18 +175,19 @@ void TouchMeatLayer::finish(eng::Node* plate) {
     if (eng::Node* hammer = node("hammer")) hammer->runAction(eng::MoveBy::create(0.5f, {1000, 0}));
     plate->setVisible(true);
     const eng::Vec2 middle = plate->getParent()->convertToNodeSpace(convertToWorldSpace(middleOf(this)));
-    plate->runAction(eng::Sequence::create(eng::JumpTo::create(1.0f, middle, 100, 1), eng::CallFunc::create([this] {
-                                               burst(finishBurst, this, burstZOrder);
-                                               play(doneSound);
-                                               ActionHelper::delayFunc(leaveDelay, this, [] {
-                                                   auto* frying = hamburgerHamburgerBakeLayer::create();
-                                                   if (!frying) return;
-                                                   eng::Scene* scene = eng::Scene::create();
-                                                   scene->addChild(frying);
-                                                   eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(
-                                                       fadeSeconds, scene, eng::Color3B::WHITE));
-                                               });
-                                           })));
+    plate->runAction(
+        eng::Sequence::create(eng::JumpTo::create(1.0f, middle, 100, 1), eng::CallFunc::create([this] {
+                                  burst(finishBurst, this, burstZOrder);
+                                  play(doneSound);
+                                  ActionHelper::delayFunc(leaveDelay, this, [] {
+                                      auto* frying = hamburgerHamburgerBakeLayer::create();
+                                      if (!frying) return;
+                                      eng::Scene* scene = eng::Scene::create();
+                                      scene->addChild(frying);
+                                      eng::Director::getInstance()->replaceScene(
+                                          eng::TransitionFade::create(fadeSeconds, scene, eng::Color3B::WHITE));
+                                  });
+                              })));
 }
 
 void TouchMeatLayer::touchEnd(eng::ui::Widget* widget) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "common/FilePathUtil.h"
-#include "hamburger/PlumbingStopgap.h"
 
 const std::vector<std::string> hamburgerFoodData::ModuleNames = {"Hamburger", "Popcornchicken", "Milk"};
 std::string hamburgerFoodData::moduleName = "Hamburger";

@@ -1,11 +1,11 @@
 #include "hamburger/hamburgerHamburgerAddIngredients.h"
 
+#include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/DragFall.h"
 #include "common/component/MoveHideShade.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/NodalHelper.h"
-#include "hamburger/PlumbingStopgap.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
 #include "hamburger/hamburgerHamburgerRollLayer.h"
 #include "hamburger/hamburgerparticleLayer.h"
@@ -104,9 +104,9 @@ eng::FiniteTimeAction* hamburgerHamburgerAddIngredients::drainStart(eng::Node* i
     eng::RefPtr<eng::Node> content(item->findChild("inner"));
     return eng::CallFunc::create([content] {
         if (content)
-            content->runAction(eng::Spawn::create(
-                eng::Sequence::create(eng::MoveBy::create(2.4f, {-100, -74}), eng::Hide::create()),
-                eng::RotateTo::create(2.4f, 20)));
+            content->runAction(
+                eng::Spawn::create(eng::Sequence::create(eng::MoveBy::create(2.4f, {-100, -74}), eng::Hide::create()),
+                                   eng::RotateTo::create(2.4f, 20)));
         setEventsOn(false);
     });
 }

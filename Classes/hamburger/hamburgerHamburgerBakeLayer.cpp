@@ -1,9 +1,10 @@
 #include "hamburger/hamburgerHamburgerBakeLayer.h"
 
 #include "common/AdLoadingLayerBase.h"
+#include "common/OpenLayer.h"
+#include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/DragFall.h"
-#include "hamburger/PlumbingStopgap.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
 
 REGISTER_SCREEN(hamburgerHamburgerBakeLayer);

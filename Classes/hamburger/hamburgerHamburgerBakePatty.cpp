@@ -75,17 +75,18 @@ void hamburgerHamburgerBakeLayer::mvoeEnd(ZRComponent* component, OperateListner
     drag->setEnabled(false);
     stopPrompt();
     eng::RefPtr<TouchMoveComponent> held(drag);
-    raw->runAction(eng::Sequence::create(
-        eng::MoveTo::create(0.5f, hamburger::onCentreOf(raw, patty)), eng::CallFunc::create([this, raw, patty, held] {
-            auto* rawPicture = dynamic_cast<eng::Sprite*>(raw);
-            auto* inPan = dynamic_cast<eng::Sprite*>(patty);
-            if (rawPicture && inPan) inPan->setSpriteFrame(rawPicture->getSpriteFrame());
-            patty->setVisible(true);
-            raw->setVisible(false);
-            held->backToStart();
-            if (eng::Node* plate = node("getPlate")) sendAway(plate);
-            fry(patty);
-        })));
+    raw->runAction(eng::Sequence::create(eng::MoveTo::create(0.5f, hamburger::onCentreOf(raw, patty)),
+                                         eng::CallFunc::create([this, raw, patty, held] {
+                                             auto* rawPicture = dynamic_cast<eng::Sprite*>(raw);
+                                             auto* inPan = dynamic_cast<eng::Sprite*>(patty);
+                                             if (rawPicture && inPan)
+                                                 inPan->setSpriteFrame(rawPicture->getSpriteFrame());
+                                             patty->setVisible(true);
+                                             raw->setVisible(false);
+                                             held->backToStart();
+                                             if (eng::Node* plate = node("getPlate")) sendAway(plate);
+                                             fry(patty);
+                                         })));
 }
 
 void hamburgerHamburgerBakeLayer::fry(eng::Node* patty) {
@@ -154,10 +155,10 @@ void hamburgerHamburgerBakeLayer::serve(ZRComponent* drag) {
     stopPrompt();
     play("sound/general/ingredients_fly_in.mp3");
     drag->setEnabled(false);
-    patty->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::JumpTo::create(0.8f, hamburger::onCentreOf(patty, slot), 80, 1),
-                           eng::ScaleTo::create(0.8f, slot->getScaleX())),
-        eng::CallFunc::create([this, patty, slot] { served(patty, slot); })));
+    patty->runAction(
+        eng::Sequence::create(eng::Spawn::create(eng::JumpTo::create(0.8f, hamburger::onCentreOf(patty, slot), 80, 1),
+                                                 eng::ScaleTo::create(0.8f, slot->getScaleX())),
+                              eng::CallFunc::create([this, patty, slot] { served(patty, slot); })));
 }
 
 void hamburgerHamburgerBakeLayer::served(eng::Node* patty, eng::Node* slot) {

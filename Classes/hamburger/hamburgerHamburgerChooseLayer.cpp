@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/ads/AdsManager.h"
 #include "common/helper/ActionHelper.h"
-#include "hamburger/PlumbingStopgap.h"
 #include "hamburger/hamburgerHamburgerAddIngredients.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
 #include "hamburger/hamburgerparticleLayer.h"
@@ -70,8 +70,8 @@ void hamburgerHamburgerChooseLayer::touchEnd(eng::ui::Widget* widget) {
     hamburgerHamburgerFoodData::setFlavor(name);
     widget->removeAllChildren();
     widget->setLocalZOrder(pickedZOrder);
-    const eng::Vec2 middle =
-        widget->getParent()->convertToNodeSpace(convertToWorldSpace({getContentSize().width / 2, getContentSize().height / 2}));
+    const eng::Vec2 middle = widget->getParent()->convertToNodeSpace(
+        convertToWorldSpace({getContentSize().width / 2, getContentSize().height / 2}));
     widget->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::JumpTo::create(pickSeconds, middle, 200, 1), eng::ScaleTo::create(pickSeconds, 1.25f)),
         eng::CallFunc::create([this] {

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "common/FilePathUtil.h"
-#include "hamburger/PlumbingStopgap.h"
 
 std::string hamburgerHamburgerFoodData::flavor = "beef";
 const std::vector<std::string> hamburgerHamburgerFoodData::flavorNames = {"beef", "chicken", "pork"};

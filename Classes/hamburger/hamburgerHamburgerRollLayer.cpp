@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/TimerChangeComponent.h"
 #include "common/component/TouchMoveComponent.h"
@@ -9,7 +10,6 @@
 #include "common/helper/ActionHelper.h"
 #include "common/helper/FrameStatus.h"
 #include "common/helper/NodalHelper.h"
-#include "hamburger/PlumbingStopgap.h"
 #include "hamburger/hamburgerHamburgerBakeLayer.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
 #include "hamburger/hamburgerparticleLayer.h"
@@ -75,8 +75,8 @@ void hamburgerHamburgerRollLayer::showMeat() {
     if (!ball) return;
     studioLayer->changeNode(name, rollingPictures().front());
     ball->setVisible(true);
-    ActionHelper::showBackOut(ball, ball->getPosition(), ActionHelper::kShowFromTop, [this, ball] { armBall(ball); },
-                              0.9f);
+    ActionHelper::showBackOut(
+        ball, ball->getPosition(), ActionHelper::kShowFromTop, [this, ball] { armBall(ball); }, 0.9f);
 }
 
 void hamburgerHamburgerRollLayer::armBall(eng::Node* ball) {
@@ -165,17 +165,20 @@ void hamburgerHamburgerRollLayer::toSpots() {
         ActionHelper::delayFunc(0.5f * static_cast<float>(i), this, [this, ball, spot, last] {
             ball->runAction(eng::JumpTo::create(0.8f, spot, 200, 1));
             play(flyInSound);
-            ball->runAction(eng::Sequence::create(eng::ScaleTo::create(0.8f, 0.7f), last ? eng::CallFunc::create([this] {
-                if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
-                ActionHelper::delayFunc(finishDelay, this, [] {
-                    hamburgerHamburgerBakeLayer* bake = hamburgerHamburgerBakeLayer::create();
-                    if (!bake) return;
-                    eng::Scene* scene = eng::Scene::create();
-                    scene->addChild(bake);
-                    eng::Director::getInstance()->replaceScene(
-                        eng::TransitionPageTurn::create(pageTurnSeconds, scene, false));
-                });
-            }) : nullptr));
+            ball->runAction(
+                eng::Sequence::create(eng::ScaleTo::create(0.8f, 0.7f), last ? eng::CallFunc::create([this] {
+                                          if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create())
+                                              addChild(overlay);
+                                          ActionHelper::delayFunc(finishDelay, this, [] {
+                                              hamburgerHamburgerBakeLayer* bake = hamburgerHamburgerBakeLayer::create();
+                                              if (!bake) return;
+                                              eng::Scene* scene = eng::Scene::create();
+                                              scene->addChild(bake);
+                                              eng::Director::getInstance()->replaceScene(
+                                                  eng::TransitionPageTurn::create(pageTurnSeconds, scene, false));
+                                          });
+                                      })
+                                                                             : nullptr));
         });
     }
 }

@@ -1,10 +1,9 @@
 #include "hamburger/hamburgerparticleLayer.h"
 
-#include "common/MainScene.h"
+#include "common/Registration.h"
 
 // Only in the developer scene list: the steps add it to their own layer, never open it by name.
-static const RegistHelp particleLayerListed("hamburgerparticleLayer",
-                                            [] { return static_cast<eng::Layer*>(hamburgerparticleLayer::create()); });
+REGISTER_LISTED_SCREEN(hamburgerparticleLayer);
 
 bool hamburgerparticleLayer::init() {
     if (!BaseStepLayer::init()) return false;

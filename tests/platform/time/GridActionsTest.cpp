@@ -49,7 +49,9 @@ TEST_F(GridActions, ARippleForeverPausesResumesAndStopsByTag) {
     EXPECT_TRUE(grid->getGrid().active);
     grid->stopActionByTag(2100);
     EXPECT_EQ(grid->getActionByTag(2100), nullptr);
-    EXPECT_FALSE(grid->getGrid().active);
+    const float stoppedAt = grid->getGrid().wavePhase;
+    frame(1);
+    EXPECT_FLOAT_EQ(grid->getGrid().wavePhase, stoppedAt);
 }
 
 TEST_F(GridActions, BadGridsAndPlainNodesAreRefusedWithALogLine) {

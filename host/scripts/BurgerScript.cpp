@@ -1,0 +1,214 @@
+#include "BurgerScript.h"
+
+#include <cmath>
+#include <vector>
+
+#include "harness/Harness.h"
+#include "scene/Node.h"
+
+namespace h = eng::harness;
+
+namespace script {
+
+namespace {
+
+constexpr double frame = 1.0 / 60;
+const eng::Vec2 hitSpots[] = {{0, 0}, {-30, 15}, {30, -10}, {-15, -25}, {25, 25}};
+const std::vector<std::vector<std::string>> ingredientWaves = {
+    {"milk", "flavor"}, {"egg", "vanilla"}, {"onion", "salt"}, {"garlic", "pepper"}};
+
+// From the start of a pour to its end, as each ingredient shows it.
+double pourVisual(const std::string& name) {
+    if (name == "milk") return 3.9;
+    if (name == "vanilla") return 2.4;
+    if (name == "salt" || name == "pepper") return 2.3;
+    return 0.9;  // the meat, onion and garlic slide from their holders
+}
+
+Result stuckWithout(const std::string& name) { return Result::stuck("no " + name + " on " + h::layerClass()); }
+
+}  // namespace
+
+std::string BurgerScript::pieceName(int index) { return "beef" + std::to_string(index); }
+
+Result BurgerScript::hit(int piece, eng::Vec2 offset) const {
+    eng::Node* beef = h::find(pieceName(piece));
+    if (!beef || !beef->isVisible()) return stuckWithout(pieceName(piece));
+    h::tap(h::centreOf(beef) + offset);
+    child_.wait(betweenHits);
+    return Result::done();
+}
+
+Result BurgerScript::poundPiece(int piece) const {
+    for (const eng::Vec2& spot : hitSpots)
+        if (Result r = hit(piece, spot); !r) return r;
+    return Result::done();
+}
+
+Result BurgerScript::poundAll() const {
+    child_.wait(meatEntrance);
+    child_.moment("meat-in");
+    const double afterFifth = pieceToPlate + nextPieceIn - (betweenHits - hitLanding);
+    for (int piece = 0; piece < 3; ++piece) {
+        for (int k = 0; k < 5; ++k) {
+            if (Result r = hit(piece, hitSpots[k]); !r) return r;
+            if (piece == 0 && k == 2) child_.moment("meat-marks");
+        }
+        if (piece == 0) {
+            child_.wait(1.0);  // the piece has reached the plate
+            child_.moment("meat-plate");
+            child_.wait(afterFifth - 1.0);
+        } else if (piece == 1) {
+            child_.wait(afterFifth);
+        } else {
+            child_.wait(pieceToPlate - (betweenHits - hitLanding) + 1.1);  // the full plate has jumped
+            child_.moment("meat-finish");
+            child_.wait(meatToFrying - 1.0);
+        }
+    }
+    return Result::done();
+}
+
+Result BurgerScript::tiltTheWayShown() const {
+    // The hint leans the way to tilt: mirrored for a pour to the right.
+    eng::Node* hint = h::find("gravityPrompt");
+    const double way = hint && hint->getScaleX() < 0 ? 1 : -1;
+    h::tilt(0.4 * way, 0, 0.11);
+    child_.wait(0.1);
+    h::tilt(0.9 * way, 0, 0.23);
+    child_.wait(0.1);
+    return Result::done();
+}
+
+Result BurgerScript::pourOil() const {
+    eng::Node* pan = h::find("limit");
+    if (!pan || !h::drag("oil", h::centreOf(pan))) return stuckWithout("oil to drag over the pan");
+    child_.wait(toPourPose);
+    tiltTheWayShown();
+    child_.wait(oilPour);
+    return Result::done();
+}
+
+Result BurgerScript::pressStove() const {
+    if (Result r = child_.tap("btn"); !r) return r;
+    child_.wait(plateIn);
+    return Result::done();
+}
+
+Result BurgerScript::fryPatty(int patty) const {
+    const bool pictures = patty == 0;
+    eng::Node* pan = h::find("limit");
+    if (!pan || !h::drag("meat", h::centreOf(pan))) return stuckWithout("raw patty to drag into the pan");
+    child_.wait(1.0);
+    if (pictures) child_.moment("fry-patty");
+    child_.wait(firstSide - 1.0);
+    if (Result r = child_.tap("pot_meat"); !r) return r;
+    child_.wait(1.2);
+    if (pictures) child_.moment("fry-turned");
+    child_.wait(secondSide - 1.2 + plateIn);
+    eng::Node* plate = h::find("putPlate");
+    if (!plate || !h::drag("pot_meat", h::centreOf(plate))) return stuckWithout("fried patty to serve");
+    child_.wait(1.0);
+    if (pictures) child_.moment("fry-served");
+    if (patty < 2) child_.wait(toNextPatty - 1.0 + plateIn);
+    return Result::done();
+}
+
+Result BurgerScript::fryAll() const {
+    child_.wait(fryingEntrance);
+    if (Result r = pourOil(); !r) return r;
+    child_.moment("fry-oil");
+    if (Result r = pressStove(); !r) return r;
+    for (int patty = 0; patty < 3; ++patty)
+        if (Result r = fryPatty(patty); !r) return r;
+    child_.wait(0.8 + 1.2 + 1.0 + 0.3 - 1.0);  // onto the slot, the pause, the plate's presentation
+    child_.moment("fry-overlay");
+    child_.wait(servedToCurtain - (0.8 + 1.2 + 1.0 + 0.3));
+    return Result::done();
+}
+
+Result BurgerScript::chooseMeat(const std::string& meat) const {
+    child_.wait(chooseEntrance);
+    if (Result r = child_.tap(meat); !r) return r;
+    child_.wait(pickToNext);
+    return Result::done();
+}
+
+Result BurgerScript::pourIngredient(const std::string& name) const {
+    eng::Node* bowl = h::find("limit");
+    if (!bowl || !h::drag(name, h::centreOf(bowl))) return stuckWithout(name + " to drag over the bowl");
+    child_.wait(toPourPose);
+    if (name == "egg") {
+        if (Result r = child_.tap("egg"); !r) return r;
+        child_.wait(1.3 + 0.6 + 0.2);  // the crack, then the shell goes
+        return Result::done();
+    }
+    if (name != "onion" && name != "garlic") {
+        tiltTheWayShown();
+        child_.wait(0.6);  // into the pouring pose
+    }
+    child_.wait(pourVisual(name) + 0.6 + 0.2);
+    return Result::done();
+}
+
+Result BurgerScript::pourAllIngredients() const {
+    child_.wait(ingredientsEntrance);
+    for (size_t wave = 0; wave < ingredientWaves.size(); ++wave) {
+        for (const std::string& name : ingredientWaves[wave])
+            if (Result r = pourIngredient(name); !r) return r;
+        if (wave + 1 < ingredientWaves.size()) child_.wait(nextWave);
+    }
+    return Result::done();
+}
+
+Result BurgerScript::stir(double seconds) const {
+    child_.wait(1.0);  // the spoon comes in
+    eng::Node* spoon = h::find("spoon");
+    eng::Node* area = h::find("spoonLImit");
+    if (!spoon || !area) return stuckWithout("spoon to stir with");
+    // The spoon's low end has to be in the bowl; the finger holds it by its middle.
+    const eng::Size size = spoon->getContentSize();
+    const eng::Vec2 grip{0.35f * size.width * spoon->getScaleX(), 0.35f * size.height * spoon->getScaleY()};
+    const eng::Vec2 centre = h::centreOf(area) + grip;
+    h::dragPath({h::centreOf(spoon), centre});
+    child_.wait(0.3);  // the spoon settles into the bowl
+    spoon = h::find("spoon");
+    if (!spoon) return stuckWithout("spoon in the bowl");
+    h::press(h::centreOf(spoon));
+    child_.wait(frame);
+    for (double stirred = 0, angle = 0; stirred < seconds; stirred += frame, angle += 0.35) {
+        h::move(centre + eng::Vec2(static_cast<float>(30 * std::cos(angle)), static_cast<float>(20 * std::sin(angle))));
+        child_.wait(frame);
+    }
+    h::release();
+    child_.wait(frame);
+    return Result::done();
+}
+
+Result BurgerScript::rollBall(int ball, double seconds) const {
+    eng::Node* meat = h::find("meat" + std::to_string(ball));
+    if (!meat || !meat->isVisible()) return stuckWithout("meat ball " + std::to_string(ball));
+    const eng::Vec2 centre = h::centreOf(meat);
+    h::press(centre);
+    child_.wait(frame);
+    float side = 1;
+    for (double rubbed = 0; rubbed < seconds; rubbed += frame, side = -side) {
+        h::move(centre + eng::Vec2(12 * side, 6 * side));
+        child_.wait(frame);
+    }
+    h::release();
+    child_.wait(frame);
+    return Result::done();
+}
+
+Result BurgerScript::rollAll() const {
+    child_.wait(rollingEntrance);
+    for (int ball = 0; ball < 3; ++ball) {
+        if (Result r = rollBall(ball); !r) return r;
+        if (ball < 2) child_.wait(nextBall);
+    }
+    child_.wait(rolledToFrying);
+    return Result::done();
+}
+
+}  // namespace script
