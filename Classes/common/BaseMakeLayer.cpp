@@ -105,11 +105,10 @@ DragFall* BaseMakeLayer::createDraOperate(eng::Node* item) {
     if (eng::Node* rim = node("bowlUp")) {
         // The first pour goes behind the rim; later starts leave the item where it is.
         auto first = std::make_shared<bool>(true);
-        eng::RefPtr<eng::Node> held(item);
-        fall->addListners(FallThingstartFall, [held, rim, first](ZRComponent*, OperateListner*) {
-            if (!*first) return;
+        fall->addListners(FallThingstartFall, [rim, first](ZRComponent* pour, OperateListner*) {
+            if (!*first || !pour->getOwner()) return;
             *first = false;
-            held->setLocalZOrder(rim->getLocalZOrder() - 1);
+            pour->getOwner()->setLocalZOrder(rim->getLocalZOrder() - 1);
         });
     }
     fall->addListners(FallThingfallEnd, [this](ZRComponent* c, OperateListner* l) { fallEnd(c, l); });

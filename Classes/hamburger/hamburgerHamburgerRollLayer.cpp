@@ -108,7 +108,7 @@ void hamburgerHamburgerRollLayer::armBall(eng::Node* ball) {
             eng::DelayTime::create(0.5f), eng::CallFunc::create([] { play("sound/general/loading_3.mp3"); }))));
         actions()->pauseTarget(board);
     }
-    eng::RefPtr<TimerChangeComponent> held(timer);
+    TimerChangeComponent* held = timer;  // the finger is the timer's own: it never outlives it
     feel->addListners(ComponentTouchMoveALL, [this, held, ball, board](ZRComponent*, OperateListner*) {
         held->start();
         if (board) actions()->resumeTarget(board);

@@ -20,13 +20,14 @@ public:
     static constexpr double nextPieceIn = 1.0;                     // the next piece lands on the board
     static constexpr double meatToFrying = 1.0 + 2.5 + 0.8 + 0.1;  // the plate's jump, the wait, the fade
     // Patty frying.
-    static constexpr double fryingEntrance = 1.6;       // the pan rolls in, the bottle swings in
+    static constexpr double fryingEntrance = 2.0;       // the pan rolls in, the bottle swings in and rocks
     static constexpr double toPourPose = 0.5;           // the bottle over the pan, ready to tilt
     static constexpr double oilPour = 0.6 + 3.9 + 0.7;  // into the pour, the oil spreads, the bottle goes
     static constexpr double plateIn = 1.0;
-    static constexpr double firstSide = 0.5 + 4.1;                // into the pan, then fried until the finger shows
-    static constexpr double secondSide = 1.0 + 4.0;               // the turn, then fried
-    static constexpr double toNextPatty = 0.8 + 1.2 + 0.8 + 0.5;  // onto the slot, the pause, the plate out and back
+    static constexpr double firstSide = 0.5 + 4.1;   // into the pan, then fried until the finger shows
+    static constexpr double secondSide = 1.0 + 4.0;  // the turn, then fried
+    static constexpr double toNextPatty =
+        0.8 + 1.2 + 0.8 + 0.5 + 0.3;  // onto the slot, the pause, the plate out and back
     static constexpr double servedToCurtain = 0.8 + 1.2 + 1.0 + 1.8 + 0.2;  // the last patty to the curtain
     static constexpr double curtainGivesUp = 3.5;                           // no ad answers
     // The registry-only chain.
