@@ -15,7 +15,9 @@ bool playLaunch(Player& player);
 bool playLoading(Player& player);
 bool playHome(Player& player);
 bool playFarm(Player& player);
-bool playDrinks(Player& player);  // ends the story on the map
+bool playMeatStation(Player& player);  // meat pounding and patty frying, as the ox's way on opens them
+bool playBurger(Player& player);       // from the meat pounding on screen to bun cutting (or its log line)
+bool playDrinks(Player& player);       // ends the story on the map
 bool playMap(Player& player);
 bool playDrinkReplay(Player& player);        // from the map's drink spot to the map again
 bool playBackgroundAndBack(Player& player);  // on whatever screen is up
