@@ -58,9 +58,8 @@ void hamburgerHamburgerAddIngredients::onEnterTransitionDidFinish() {
     eng::Device::setAccelerometerEnabled(true);
     showBowl();
     play("sound/general/ingredients_fly_in.mp3");
-    const std::vector<std::string>& first = thingWaves.front();
-    for (size_t i = 0; i < first.size(); ++i)
-        showThing(first[i], 0.5f + 0.55f * static_cast<float>(i), hamburger::sideOf(i));
+    hamburger::bringFirstWave(thingWaves, [this](const std::string& name, float delay,
+                                                 ActionHelper::ShowDirection side) { showThing(name, delay, side); });
 }
 
 void hamburgerHamburgerAddIngredients::showThing(const std::string& name, float delay,
@@ -206,12 +205,10 @@ void hamburgerHamburgerAddIngredients::crackEgg(DragFall* fall, ZRComponent* tap
 }
 
 void hamburgerHamburgerAddIngredients::fallEnd(ZRComponent* component, OperateListner* listener) {
-    const int wave = hamburger::waveCompletedBy(thingWaves, fallCount);
-    if (wave >= 0 && static_cast<size_t>(wave) + 1 < thingWaves.size()) {
-        const std::vector<std::string>& next = thingWaves[static_cast<size_t>(wave) + 1];
-        for (size_t i = 0; i < next.size(); ++i)
-            showThing(next[i], static_cast<float>(i + 1) * 0.55f, hamburger::sideOf(i));
-    }
+    hamburger::bringNextWave(thingWaves, fallCount,
+                             [this](const std::string& name, float delay, ActionHelper::ShowDirection side) {
+                                 showThing(name, delay, side);
+                             });
     BaseMakeLayer::fallEnd(component, listener);
     hideThing(component->getOwner(), 0.6f);
 }
@@ -238,12 +235,7 @@ void hamburgerHamburgerAddIngredients::mixEnd(ZRComponent* component, OperateLis
             eng::CallFunc::create([this] {
                 if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
                 ActionHelper::delayFunc(finishDelay, this, [] {
-                    hamburgerHamburgerRollLayer* roll = hamburgerHamburgerRollLayer::create();
-                    if (!roll) return;
-                    eng::Scene* scene = eng::Scene::create();
-                    scene->addChild(roll);
-                    eng::Director::getInstance()->replaceScene(
-                        eng::TransitionPageTurn::create(pageTurnSeconds, scene, false));
+                    hamburger::turnPageTo(hamburgerHamburgerRollLayer::create(), pageTurnSeconds);
                 });
             })));
     });

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/BaseMakeLayer.h"
-#include "hamburger/hamburgerWaves.h"
+#include "hamburger/hamburgerStepHelp.h"
 
 class DragFall;
 

@@ -48,9 +48,8 @@ void hamburgerHamburgerBakeLayer::onEnterTransitionDidFinish() {
     eng::Device::setAccelerometerEnabled(true);
     showBowl();
     play("sound/general/ingredients_fly_in.mp3");
-    const std::vector<std::string>& first = thingWaves.front();
-    for (size_t i = 0; i < first.size(); ++i)
-        showThing(first[i], 0.5f + 0.55f * static_cast<float>(i), hamburger::sideOf(i));
+    hamburger::bringFirstWave(thingWaves, [this](const std::string& name, float delay,
+                                                 ActionHelper::ShowDirection side) { showThing(name, delay, side); });
 }
 
 void hamburgerHamburgerBakeLayer::showThing(const std::string& name, float delay, ActionHelper::ShowDirection dir) {
@@ -103,12 +102,10 @@ void hamburgerHamburgerBakeLayer::startFall(ZRComponent* component, OperateListn
 }
 
 void hamburgerHamburgerBakeLayer::fallEnd(ZRComponent* component, OperateListner* listener) {
-    const int wave = hamburger::waveCompletedBy(thingWaves, fallCount);
-    if (wave >= 0 && static_cast<size_t>(wave) + 1 < thingWaves.size()) {
-        const std::vector<std::string>& next = thingWaves[static_cast<size_t>(wave) + 1];
-        for (size_t i = 0; i < next.size(); ++i)
-            showThing(next[i], static_cast<float>(i + 1) * 0.55f, hamburger::sideOf(i));
-    }
+    hamburger::bringNextWave(thingWaves, fallCount,
+                             [this](const std::string& name, float delay, ActionHelper::ShowDirection side) {
+                                 showThing(name, delay, side);
+                             });
     BaseMakeLayer::fallEnd(component, listener);
     hideThing(component->getOwner(), 0.6f);
     auto* stove = dynamic_cast<eng::ui::Widget*>(node("btn"));

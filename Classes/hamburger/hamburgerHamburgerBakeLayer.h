@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/BaseMakeLayer.h"
-#include "hamburger/hamburgerWaves.h"
+#include "hamburger/hamburgerStepHelp.h"
 
 class hamburgerHamburgerBakeLayer : public BaseMakeLayer {
     DYN_DECLARE_CLASS(hamburgerHamburgerBakeLayer)

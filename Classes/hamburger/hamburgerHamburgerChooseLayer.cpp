@@ -8,6 +8,7 @@
 #include "common/helper/ActionHelper.h"
 #include "hamburger/hamburgerHamburgerAddIngredients.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
+#include "hamburger/hamburgerStepHelp.h"
 #include "hamburger/hamburgerparticleLayer.h"
 
 REGISTER_SCREEN(hamburgerHamburgerChooseLayer);
@@ -78,12 +79,7 @@ void hamburgerHamburgerChooseLayer::touchEnd(eng::ui::Widget* widget) {
             if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay, pickedZOrder);
             ActionHelper::delayFunc(finishDelay, this, [] {
                 setEventsOn(true);
-                hamburgerHamburgerAddIngredients* next = hamburgerHamburgerAddIngredients::create();
-                if (!next) return;
-                eng::Scene* scene = eng::Scene::create();
-                scene->addChild(next);
-                eng::Director::getInstance()->replaceScene(
-                    eng::TransitionPageTurn::create(pageTurnSeconds, scene, false));
+                hamburger::turnPageTo(hamburgerHamburgerAddIngredients::create(), pageTurnSeconds);
             });
         })));
 }

@@ -12,6 +12,7 @@
 #include "common/helper/NodalHelper.h"
 #include "hamburger/hamburgerHamburgerBakeLayer.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
+#include "hamburger/hamburgerStepHelp.h"
 #include "hamburger/hamburgerparticleLayer.h"
 
 REGISTER_SCREEN(hamburgerHamburgerRollLayer);
@@ -165,20 +166,14 @@ void hamburgerHamburgerRollLayer::toSpots() {
         ActionHelper::delayFunc(0.5f * static_cast<float>(i), this, [this, ball, spot, last] {
             ball->runAction(eng::JumpTo::create(0.8f, spot, 200, 1));
             play(flyInSound);
-            ball->runAction(
-                eng::Sequence::create(eng::ScaleTo::create(0.8f, 0.7f), last ? eng::CallFunc::create([this] {
-                                          if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create())
-                                              addChild(overlay);
-                                          ActionHelper::delayFunc(finishDelay, this, [] {
-                                              hamburgerHamburgerBakeLayer* bake = hamburgerHamburgerBakeLayer::create();
-                                              if (!bake) return;
-                                              eng::Scene* scene = eng::Scene::create();
-                                              scene->addChild(bake);
-                                              eng::Director::getInstance()->replaceScene(
-                                                  eng::TransitionPageTurn::create(pageTurnSeconds, scene, false));
-                                          });
-                                      })
-                                                                             : nullptr));
+            ball->runAction(eng::Sequence::create(
+                eng::ScaleTo::create(0.8f, 0.7f), last ? eng::CallFunc::create([this] {
+                    if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
+                    ActionHelper::delayFunc(finishDelay, this, [] {
+                        hamburger::turnPageTo(hamburgerHamburgerBakeLayer::create(), pageTurnSeconds);
+                    });
+                })
+                                                       : nullptr));
         });
     }
 }
