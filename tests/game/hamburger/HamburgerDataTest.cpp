@@ -45,6 +45,16 @@ TEST_F(HamburgerDataTest, TheStirringPicturesStopAtTheFirstMissingOneAndAtTwenty
 TEST_F(HamburgerDataTest, IconAndDecorationPaths) {
     // Without an icon folder only the icon that clears the category.
     EXPECT_EQ(Data::getIconPath("cheese"), (std::vector<std::string>{"UI/decorate/no.png"}));
+    // With one, an icon for each of its pictures.
+    const std::string root = h::writablePath() + "pack/";
+    const std::string folder = "hamburger/Hamburger/make1/icon/sauce";
+    std::filesystem::create_directories(root + folder);
+    for (int i = 0; i < 3; ++i) std::ofstream(root + folder + "/sauce" + std::to_string(i) + ".png") << "icon";
+    std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
+    paths.push_back(root);
+    eng::FileUtils::getInstance()->setSearchPaths(paths);
+    EXPECT_EQ(Data::getIconPath("sauce"), (std::vector<std::string>{"UI/decorate/no.png", folder + "/sauce0.png",
+                                                                    folder + "/sauce1.png", folder + "/sauce2.png"}));
     EXPECT_EQ(hamburgerFoodData::getIconPath("cheese"), (std::vector<std::string>{"UI/decorate/no.png"}));
     EXPECT_EQ(Data::getDecorationPath("cheese", 2),
               (std::vector<std::string>{"hamburger/Hamburger/make1/dec/cheese/cheese2.png"}));

@@ -1,12 +1,10 @@
 // Patty frying played like a child: the oil poured by tilting (or by tapping the bottle), the
 // stove switched on once, three patties fried, turned and served; the looping frying sound; the
 // finish with the overlay and the curtain on to bun cutting.
-#include <optional>
-
 #include "BurgerTest.h"
-#include "common/ads/AdsManagerJni.h"
 #include "hamburger/hamburgerHamburgerBakeLayer.h"
 #include "hamburger/hamburgerparticleLayer.h"
+#include "harness/JavaPart.h"
 #include "shell/GlobalControls.h"
 
 namespace burger_test {
@@ -20,10 +18,6 @@ protected:
         BurgerTest::SetUp();
         frying = open<hamburgerHamburgerBakeLayer>();
         h::advance(BurgerScript::fryingEntrance);
-    }
-    void TearDown() override {
-        AdsManagerJni::scriptedAnswer = nullptr;
-        BurgerTest::TearDown();
     }
     static eng::ui::Widget* stove() { return dynamic_cast<eng::ui::Widget*>(h::find("btn")); }
     // Whether the last frying sound started still sounds.
@@ -164,10 +158,7 @@ TEST_F(PattyFryingTest, GoingHomeWhileAPattyFriesStopsTheFryingSound) {
 }
 
 TEST_F(PattyFryingTest, WithAFullScreenAdUpNoCurtainStartsAndTheContinuationWaits) {
-    AdsManagerJni::scriptedAnswer = [](const char* method, int) -> std::optional<bool> {
-        if (std::string(method) == "isFullScreenShowing") return true;
-        return std::nullopt;
-    };
+    h::adAnswers().fullScreenShowing = true;
     ASSERT_TRUE(child.fryAll());
     h::advance(BurgerScript::curtainGivesUp);
     EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);

@@ -26,8 +26,9 @@ protected:
     }
     static std::string pictureOf(const std::string& name) {
         auto* sprite = dynamic_cast<eng::Sprite*>(h::find(name));
-        return sprite && sprite->getTexture() ? eng::TextureCache::getInstance()->getTextureFilePath(sprite->getTexture())
-                                              : "";
+        return sprite && sprite->getTexture()
+                   ? eng::TextureCache::getInstance()->getTextureFilePath(sprite->getTexture())
+                   : "";
     }
 };
 
