@@ -62,6 +62,7 @@
 #include "skeleton/SkeletonFactory.h"
 #include "storage/FileUtils.h"
 #include "storage/PlistReader.h"
+#include "storage/SiblingFilePath.h"
 #include "storage/UserDefault.h"
 #include "storage/Value.h"
 #include "studio/AudioComponent.h"

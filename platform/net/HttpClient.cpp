@@ -7,7 +7,7 @@
 #include "core/FreshLaunch.h"
 #include "core/Log.h"
 #include "core/MainThreadQueue.h"
-#include "net/HttpWorker.h"
+#include "net/detail/HttpWorker.h"
 
 namespace eng {
 namespace {

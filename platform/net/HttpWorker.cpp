@@ -1,4 +1,4 @@
-#include "net/HttpWorker.h"
+#include "net/detail/HttpWorker.h"
 
 #include <curl/curl.h>
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/Log.h"
-#include "particles/SiblingFilePath.h"
 #include "render/PixelMath.h"
 #include "render/RenderContext.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
 #include "storage/FileUtils.h"
+#include "storage/SiblingFilePath.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "skeleton/SkeletonClock.h"
 #include "skeleton/SkeletonFactory.h"
-#include "skeleton/TextureAtlasData.h"
+#include "skeleton/detail/TextureAtlasData.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "skeleton/JsonFields.h"
+#include "skeleton/detail/JsonFields.h"
 
 #include <rapidjson/error/en.h>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "skeleton/JsonFields.h"
+#include "skeleton/detail/JsonFields.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 #include "director/Director.h"
 #include "skeleton/ArmatureDisplay.h"
 #include "skeleton/SkeletonData.h"
-#include "skeleton/TextureAtlasData.h"
+#include "skeleton/detail/TextureAtlasData.h"
 #include "storage/FileUtils.h"
 #include "time/Scheduler.h"
 

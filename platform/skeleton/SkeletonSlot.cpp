@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "render/SpriteFrame.h"
 #include "scene/Sprite.h"
-#include "skeleton/TextureAtlasData.h"
+#include "skeleton/detail/TextureAtlasData.h"
 
 namespace eng {
 

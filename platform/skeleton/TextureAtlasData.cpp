@@ -1,10 +1,10 @@
-#include "skeleton/TextureAtlasData.h"
+#include "skeleton/detail/TextureAtlasData.h"
 
 #include "core/Log.h"
-#include "particles/SiblingFilePath.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
-#include "skeleton/JsonFields.h"
+#include "skeleton/detail/JsonFields.h"
+#include "storage/SiblingFilePath.h"
 
 namespace eng {
 using namespace skeleton_json;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "scene/Node.h"
-#include "studio/NodePicture.h"
+#include "studio/detail/NodePicture.h"
 
 namespace eng::studio {
 

@@ -1,12 +1,12 @@
-#include "studio/NodeKinds.h"
+#include "studio/detail/NodeKinds.h"
 
 #include "particles/ParticleSystem.h"
 #include "scene/LayerColor.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-#include "studio/NodeReader.h"
-#include "studio/PropertyReader.h"
-#include "studio/WidgetKinds.h"
+#include "studio/detail/NodeReader.h"
+#include "studio/detail/PropertyReader.h"
+#include "studio/detail/WidgetKinds.h"
 
 namespace eng::studio {
 

@@ -1,4 +1,4 @@
-#include "studio/NodePicture.h"
+#include "studio/detail/NodePicture.h"
 
 #include "render/SpriteFrameCache.h"
 #include "scene/Sprite.h"

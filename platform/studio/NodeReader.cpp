@@ -1,14 +1,14 @@
-#include "studio/NodeReader.h"
+#include "studio/detail/NodeReader.h"
 
 #include <algorithm>
 
 #include "scene/Node.h"
 #include "studio/AudioComponent.h"
 #include "studio/LayoutRule.h"
-#include "studio/NodeKinds.h"
-#include "studio/PropertyReader.h"
-#include "studio/SceneDocument.h"
-#include "studio/WidgetKinds.h"
+#include "studio/detail/NodeKinds.h"
+#include "studio/detail/PropertyReader.h"
+#include "studio/detail/SceneDocument.h"
+#include "studio/detail/WidgetKinds.h"
 #include "ui/Widget.h"
 
 namespace eng::studio {

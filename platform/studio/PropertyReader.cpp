@@ -1,4 +1,4 @@
-#include "studio/PropertyReader.h"
+#include "studio/detail/PropertyReader.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "studio/SceneDocument.h"
+#include "studio/detail/SceneDocument.h"
 
 #include <rapidjson/error/en.h>
 
 #include "storage/FileUtils.h"
-#include "studio/PropertyReader.h"
+#include "studio/detail/PropertyReader.h"
 
 namespace eng::studio {
 

@@ -2,11 +2,11 @@
 
 #include "core/Log.h"
 #include "scene/Node.h"
-#include "studio/NodeReader.h"
-#include "studio/PropertyReader.h"
-#include "studio/SceneDocument.h"
 #include "studio/Timeline.h"
-#include "studio/TimelineReader.h"
+#include "studio/detail/NodeReader.h"
+#include "studio/detail/PropertyReader.h"
+#include "studio/detail/SceneDocument.h"
+#include "studio/detail/TimelineReader.h"
 
 namespace eng::studio {
 

@@ -1,10 +1,10 @@
-#include "studio/TimelineReader.h"
+#include "studio/detail/TimelineReader.h"
 
 #include <optional>
 #include <set>
 
-#include "studio/PropertyReader.h"
 #include "studio/Timeline.h"
+#include "studio/detail/PropertyReader.h"
 
 namespace eng::studio {
 

@@ -1,9 +1,9 @@
-#include "studio/WidgetKinds.h"
+#include "studio/detail/WidgetKinds.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "studio/PropertyReader.h"
+#include "studio/detail/PropertyReader.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ImageView.h"

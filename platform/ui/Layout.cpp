@@ -2,7 +2,7 @@
 
 #include "render/BlendFunc.h"
 #include "render/RenderContext.h"
-#include "ui/RectClip.h"
+#include "ui/detail/RectClip.h"
 
 namespace eng::ui {
 

@@ -5,7 +5,7 @@
 #include "input/EventListenerTouch.h"
 #include "input/Touch.h"
 #include "ui/Layout.h"
-#include "ui/TouchForwarding.h"
+#include "ui/detail/TouchForwarding.h"
 
 namespace eng::ui {
 

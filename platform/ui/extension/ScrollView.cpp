@@ -7,8 +7,8 @@
 #include "input/EventDispatcher.h"
 #include "input/EventListenerTouch.h"
 #include "input/Touch.h"
-#include "ui/RectClip.h"
-#include "ui/TouchForwarding.h"
+#include "ui/detail/RectClip.h"
+#include "ui/detail/TouchForwarding.h"
 
 namespace eng::extension {
 namespace {

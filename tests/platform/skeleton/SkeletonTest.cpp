@@ -11,7 +11,7 @@
 #include "skeleton/ArmatureDisplay.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonFactory.h"
-#include "skeleton/TextureAtlasData.h"
+#include "skeleton/detail/TextureAtlasData.h"
 
 using namespace eng;
 

@@ -1,4 +1,4 @@
-#include "particles/SiblingFilePath.h"
+#include "storage/SiblingFilePath.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The UI widget kinds of scene files, each reading its own properties.
-#include "studio/NodeKinds.h"
+#include "studio/detail/NodeKinds.h"
 
 namespace eng::studio {
 
