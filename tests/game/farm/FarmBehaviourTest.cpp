@@ -4,6 +4,7 @@
 #include "common/KeyBackEvent.h"
 #include "render/TextureCache.h"
 #include "scene/Sprite.h"
+#include "shell/GlobalControls.h"
 #include "ui/CheckBox.h"
 
 namespace farm_test {
@@ -292,6 +293,24 @@ TEST_F(FarmBehaviourTest, TheBackKeyIsTakenAndIgnored) {
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(h::layerClass(), "meadowCarrotLayer");
     EXPECT_EQ(h::find("pop_yesno"), nullptr);
+}
+
+// The corner buttons of every step: home slides in and asks whether to start over; more stays hidden.
+TEST_F(FarmBehaviourTest, TheHomeButtonSlidesInAndAsksWhetherToStartOver) {
+    GlobalControls::install();  // as the loading screen does
+    open();
+    eng::Node* home = h::find("btn_home");
+    eng::Node* more = h::find("btn_more");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(more, nullptr);
+    h::advance(0.5);
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_FALSE(more->isVisible());
+    ASSERT_TRUE(h::tap("btn_home"));
+    h::advance(0.5);
+    auto* question = dynamic_cast<eng::ui::Text*>(h::find("pop_Text"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getString(), GlobalControls::startOverQuestion);
 }
 
 }  // namespace
