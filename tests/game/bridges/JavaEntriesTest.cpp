@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameTest.h"
 #include "common/RuntimePermission/RuntimePermissionManager.h"
 #include "common/ads/AdsManager.h"
 #include "core/Log.h"
@@ -24,18 +25,7 @@ void Java_com_common_ads_AdsManager_onAdsOpened(JNIEnv*, jobject, jint);
 
 namespace {
 
-class JavaEntries : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::MainThreadQueue::drain();
-        eng::LogCapture::setEcho(false);
-        eng::LogCapture::clear();
-    }
-    void TearDown() override {
-        RuntimePermissionManager::getInstance()->permissionCallback = nullptr;
-        AdsManager::getInstance()->delegate = nullptr;
-    }
-};
+class JavaEntries : public GameTest {};
 
 TEST_F(JavaEntries, AnyNonZeroJbooleanCountsAsGranted) {
     const std::vector<std::pair<jboolean, bool>> cases = {{0, false}, {1, true}, {2, true}, {255, true}};

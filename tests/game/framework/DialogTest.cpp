@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         h::tearDown();
-        eng::FileUtils::getInstance()->setSearchPaths({});
+        eng::freshLaunch();
     }
     MyDialog* open(const std::string& file, const std::string& text = "Start over?") {
         MyDialog* dialog = MyDialog::create(text, file);

@@ -25,8 +25,8 @@ protected:
         eng::FileUtils::getInstance()->setSearchPaths({folder});
     }
     void TearDown() override {
-        eng::FileUtils::getInstance()->setSearchPaths({});
         h::tearDown();
+        eng::freshLaunch();
     }
     void writePicture(const std::string& name) {
         std::filesystem::create_directories(std::filesystem::path(folder + name).parent_path());

@@ -1,6 +1,7 @@
 // Game-progress statics, the decoration registry and the colour-space conversion.
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
 #include "render/Image.h"
@@ -8,7 +9,9 @@
 
 namespace {
 
-TEST(GameData, StartValuesAndSetters) {
+class GameData : public GameTest {};
+
+TEST_F(GameData, StartValuesAndSetters) {
     EXPECT_FALSE(meadowFoodData::getIsDone());
     EXPECT_TRUE(meadowFoodData::getIsPotato());
     EXPECT_EQ(meadowFoodData::getSelectGameName(), "");
@@ -18,12 +21,35 @@ TEST(GameData, StartValuesAndSetters) {
     EXPECT_FALSE(meadowFoodData::getIsPotato());
     EXPECT_EQ(meadowFoodData::getSelectGameName(), "cola");
     EXPECT_TRUE(meadowFoodData::getIsDone());
-    meadowFoodData::setIsPotato(true);
-    meadowFoodData::setSelectGameName("");
-    meadowFoodData::setIsDone(false);
 }
 
-TEST(GameData, DecorationNamesAreKeptOnceInOrder) {
+// A fresh launch brings every member back to its launch value and lets the decorations go.
+TEST_F(GameData, AFreshLaunchStartsTheStoryOver) {
+    eng::RefPtr<eng::Node> kept(eng::Node::create());
+    eng::AutoreleasePool::drain();
+    meadowFoodData::setIsDone(true);
+    meadowFoodData::setIsPotato(false);
+    meadowFoodData::setSelectGameName("cola");
+    meadowFoodData::setIsPushFarm(true);
+    meadowFoodData::setCarrotIndex(4);
+    meadowFoodData::setSelectUnicornName("sparkle");
+    meadowFoodData::pushDoneGame(3);
+    meadowFoodData::pushDec("star");
+    meadowFoodData::addDecoration("cream", kept.get());
+    eng::freshLaunch();
+    EXPECT_FALSE(meadowFoodData::getIsDone());
+    EXPECT_TRUE(meadowFoodData::getIsPotato());
+    EXPECT_EQ(meadowFoodData::getSelectGameName(), "");
+    EXPECT_FALSE(meadowFoodData::getIsPushFarm());
+    EXPECT_EQ(meadowFoodData::getCarrotIndex(), 0);
+    EXPECT_EQ(meadowFoodData::getSelectUnicornName(), "");
+    EXPECT_TRUE(meadowFoodData::getVectorDoneGame().empty());
+    EXPECT_TRUE(meadowFoodData::getVectorDec().empty());
+    EXPECT_TRUE(meadowFoodData::getDecoration("cream").empty());
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+}
+
+TEST_F(GameData, DecorationNamesAreKeptOnceInOrder) {
     meadowFoodData::pushDec("star");
     meadowFoodData::pushDec("heart");
     meadowFoodData::pushDec("star");
@@ -34,11 +60,9 @@ TEST(GameData, DecorationNamesAreKeptOnceInOrder) {
     EXPECT_EQ(meadowFoodData::getVectorDec(), (std::vector<std::string>{"star", "moon"}));
     EXPECT_TRUE(meadowFoodData::isInDec("moon"));
     EXPECT_FALSE(meadowFoodData::isInDec("heart"));
-    meadowFoodData::eareDec("star");
-    meadowFoodData::eareDec("moon");
 }
 
-TEST(GameData, DecorationRegistryHoldsOneReferencePerNode) {
+TEST_F(GameData, DecorationRegistryHoldsOneReferencePerNode) {
     eng::RefPtr<eng::Node> a(eng::Node::create()), b(eng::Node::create());
     eng::AutoreleasePool::drain();
     meadowFoodData::addDecoration("cream", a.get());
@@ -58,11 +82,10 @@ TEST(GameData, DecorationRegistryHoldsOneReferencePerNode) {
     EXPECT_TRUE(meadowFoodData::getDecoration("x").empty());
 }
 
-TEST(GameData, CountersAndDoneGames) {
+TEST_F(GameData, CountersAndDoneGames) {
     meadowFoodData::setCarrotIndex(3);
     meadowFoodData::playBgMusic();
     EXPECT_EQ(meadowFoodData::getCarrotIndex(), 4);
-    meadowFoodData::doneGameVector.clear();
     meadowFoodData::pushDoneGame(2);
     meadowFoodData::pushDoneGame(5);
     EXPECT_EQ(meadowFoodData::getVectorDoneGame(), (std::vector<int>{2, 5}));

@@ -1,6 +1,7 @@
 // The back key as a game-wide event, asked front-most first.
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
 #include "common/KeyBackEvent.h"
 #include "eng.h"
 #include "input/DeviceInput.h"
@@ -9,22 +10,17 @@ namespace {
 
 using Key = eng::EventKeyboard::KeyCode;
 
-class KeyBackEventTest : public ::testing::Test {
+class KeyBackEventTest : public GameTest {
 protected:
     void SetUp() override {
-        auto* director = eng::Director::getInstance();
-        director->reset();
-        director->setOpenGLView(eng::GLView::createWithFrameSize("test", {960, 640}));
+        GameTest::SetUp();
         scene = eng::Scene::create();
         back = eng::Layer::create();
         front = eng::Layer::create();
         scene->addChild(back, 0);
         scene->addChild(front, 1);
-        director->runWithScene(scene);
-        director->mainLoop();
-        KeyBackEvent::onBackFalag = false;  // the last press of an earlier test is not this one's
+        eng::harness::runScene(scene);
     }
-    void TearDown() override { eng::Director::getInstance()->reset(); }
 
     std::function<bool()> answering(const std::string& who, bool answer) {
         return [this, who, answer] {

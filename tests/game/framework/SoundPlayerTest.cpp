@@ -1,22 +1,18 @@
 // The sound player against the recording audio engine.
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
 #include "audio/AudioEngine.h"
 #include "common/SoundPlayer.h"
 #include "eng.h"
 
 namespace {
 
-class SoundPlayerTest : public ::testing::Test {
+class SoundPlayerTest : public GameTest {
 protected:
     void SetUp() override {
-        eng::Director::getInstance()->reset();
-        audio()->reset();
+        GameTest::SetUp();
         player = SingleInstance<SoundPlayer>::getInstance();
-        player->stopBackGroundMusic();
-        player->setSoundV(1.0f);
-        player->setMusicV(0.8f);
-        audio()->clearRecord();
     }
     static eng::AudioEngine* audio() { return eng::AudioEngine::getInstance(); }
     void frames(int count) {
@@ -103,8 +99,6 @@ TEST_F(SoundPlayerTest, DelayedEffectsShareOnePendingCall) {
     player->playEffect("sound/c.mp3", 0.0f);  // the next call plays the oldest queued file
     frames(2);
     EXPECT_EQ(audio()->effectsPlayedSince(start), (std::vector<std::string>{"sound/a.mp3", "sound/b.mp3"}));
-    player->playSchedule(0);  // "c" waits for a call that will not come: empty the queue for later tests
-    eng::Director::getInstance()->reset();
 }
 
 TEST_F(SoundPlayerTest, VolumesRoundTripThroughUserDefaults) {

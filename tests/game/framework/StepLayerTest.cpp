@@ -65,18 +65,10 @@ protected:
         h::setUp(frame);
         eng::FileUtils::getInstance()->setSearchPaths({TEST_FIXTURE_DIR "/framework/", "stageart/"});
     }
-    void SetUp() override {
-        boot();
-        savedClicks = BaseStepLayer::clickBtns ? *BaseStepLayer::clickBtns : Table{};
-        savedKeyBack = BaseStepLayer::keyBack;
-        if (BaseStepLayer::clickBtns) BaseStepLayer::clickBtns->clear();
-        BaseStepLayer::keyBack = nullptr;
-    }
+    void SetUp() override { boot(); }
     void TearDown() override {
         h::tearDown();
-        if (BaseStepLayer::clickBtns) *BaseStepLayer::clickBtns = savedClicks;
-        BaseStepLayer::keyBack = savedKeyBack;
-        eng::FileUtils::getInstance()->setSearchPaths({});
+        eng::freshLaunch();
     }
     FixtureStepLayer* runStep() {
         FixtureStepLayer* step = FixtureStepLayer::create();
@@ -85,9 +77,6 @@ protected:
         h::advance(1.5);  // the corner buttons are in
         return step;
     }
-    using Table = std::unordered_map<std::string, BaseStepLayer::ClickHandler>;
-    Table savedClicks;
-    std::function<bool()> savedKeyBack;
 };
 
 TEST_F(StepLayerTest, ClicksGoToTheGlobalTableFirstThenToTheScreen) {

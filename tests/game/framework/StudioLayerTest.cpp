@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         h::tearDown();
-        eng::FileUtils::getInstance()->setSearchPaths({});
+        eng::freshLaunch();
     }
     StudioLayer* show(const std::string& file = "StudioScreen.csb") {
         StudioLayer* layer = StudioLayer::create(file);
