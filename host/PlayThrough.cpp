@@ -13,7 +13,7 @@ int playThrough(const std::string& outDir) {
     eng::LogCapture::setEcho(false);  // the story is what the play-through prints
     Player player(outDir);
     std::printf("play-through: frame %gx%g, pictures in %s\n", PHONE_FRAME.width, PHONE_FRAME.height, outDir.c_str());
-    bool ok = playLaunch(player) && playLoading(player) && playHome(player) && playFarm(player) &&
+    bool ok = playLaunch(player) && playLoading(player) && playHome(player) && playFarm(player) && playFries(player) &&
               playMeatStation(player) && playDrinks(player) && playMap(player) && playBackgroundAndBack(player);
     player.writeContactSheet();
     eng::harness::tearDown();

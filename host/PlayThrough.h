@@ -15,6 +15,7 @@ bool playLaunch(Player& player);
 bool playLoading(Player& player);
 bool playHome(Player& player);
 bool playFarm(Player& player);
+bool playFries(Player& player);        // from the farm's way on
 bool playMeatStation(Player& player);  // meat pounding and patty frying, as the ox's way on opens them
 bool playBurger(Player& player);       // from the meat pounding on screen to bun cutting (or its log line)
 bool playDrinks(Player& player);       // ends the story on the map

@@ -1,7 +1,6 @@
 // The vegetable farm on the first play: the child digs, sows and waters the nine plots, waits for
 // the crops, pulls all nine into the basket and taps the next button; the award, the curtain and
-// the first fries step (or, while that step is not built, the farm once the curtain has gone).
-#include <cstdio>
+// the first fries step.
 #include <string>
 
 #include "FarmScript.h"
@@ -14,11 +13,6 @@
 namespace host {
 
 namespace {
-
-void note(const std::string& text) {
-    std::printf("          %s\n", text.c_str());
-    std::fflush(stdout);
-}
 
 bool played(Player& player, const script::Result& result) {
     if (!result) player.fail(result.why());
@@ -52,14 +46,7 @@ bool playFarm(Player& player) {
     }
     player.advance(0.3);
     player.picture("farm-curtain");
-    if (!DynObject::isRegistered("frenchFriesStep1Layer")) {
-        player.advance(4.0);
-        note("farm: frenchFriesStep1Layer is not built yet");
-        return true;
-    }
-    if (!player.waitFor("frenchFriesStep1Layer", 5.0)) return false;
-    player.picture("fries-cutting");
-    return true;
+    return player.waitFor("frenchFriesStep1Layer", 5.0);
 }
 
 }  // namespace host

@@ -21,14 +21,8 @@ protected:
         h::advance(kPullToBasket);
     }
 
-    // The fries step behind the curtain with a white fade into a physics scene, or a log line
-    // while that step is not built.
+    // The fries step behind the curtain with a white fade into a physics scene.
     void expectFriesStep() {
-        if (!DynObject::isRegistered("frenchFriesStep1Layer")) {
-            EXPECT_TRUE(h::logged("\"frenchFriesStep1Layer\" is not built"));
-            EXPECT_EQ(h::layerClass(), "meadowCarrotLayer");
-            return;
-        }
         ASSERT_FALSE(h::sceneChanges().empty());
         const h::SceneChange& change = h::sceneChanges().back();
         EXPECT_EQ(change.layerClass, "frenchFriesStep1Layer");

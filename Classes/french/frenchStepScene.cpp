@@ -1,0 +1,23 @@
+#include "french/frenchStepScene.h"
+
+#include "common/BaseStepLayer.h"
+#include "french/frenchUILayer.h"
+
+namespace french {
+
+bool loadStepScene(BaseStepLayer* step, const std::string& sceneFile, std::initializer_list<const char*> hidden) {
+    step->cornerBtns.clear();
+    step->studioLayer = StudioLayer::create(sceneFile);
+    if (!step->studioLayer) return false;
+    step->addChild(step->studioLayer, 1);
+    if (frenchUILayer* overlay = frenchUILayer::create()) step->addChild(overlay, frenchUILayer::overlayZOrder);
+    if (eng::Node* sceneFinger = step->studioLayer->getNodeByName("finger")) {
+        step->finger = sceneFinger;
+        step->finger->setLocalZOrder(1000);
+    }
+    for (const char* name : hidden)
+        if (eng::Node* later = step->studioLayer->getNodeByName(name)) later->setVisible(false);
+    return true;
+}
+
+}  // namespace french
