@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
           rapidjson-dev libcairo2-dev libpng-dev libjpeg-dev libcurl4-openssl-dev
           openjdk-17-jdk-headless fonts-dejavu-core
-          libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri)
+          libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+          clang libclang-rt-14-dev llvm)  # the last three for the fuzz build (libFuzzer)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
