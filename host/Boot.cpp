@@ -20,6 +20,15 @@ void bootLibrary(eng::Size frame) {
     });
 }
 
+void relaunchInLiveProcess() {
+    eng::harness::bootApplication([] {
+        game_app_init(nullptr);
+        eng::Application* app = eng::Application::getInstance();
+        app->initGLContextAttrs();
+        app->applicationDidFinishLaunching();
+    });
+}
+
 void sendToBackground() {
     if (eng::Application* app = eng::Application::getInstance()) app->applicationDidEnterBackground();
 }

@@ -8,6 +8,9 @@ namespace host {
 constexpr eng::Size PHONE_FRAME{2340, 1080};
 
 void bootLibrary(eng::Size frame = PHONE_FRAME);
+// Android destroys and recreates the activity while the process and the library's statics live
+// on: the start entry runs again, then the launch, on the same engine.
+void relaunchInLiveProcess();
 void sendToBackground();
 void bringToForeground();
 

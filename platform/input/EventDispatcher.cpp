@@ -167,6 +167,15 @@ bool EventDispatcher::hasEventListener(const std::string& listenerID) const {
     return it != lists_.end() && (!it->second.sceneGraph.empty() || !it->second.fixed.empty());
 }
 
+int EventDispatcher::countActiveListeners(const std::string& listenerID) const {
+    auto it = lists_.find(listenerID);
+    if (it == lists_.end()) return 0;
+    int count = 0;
+    for (const auto* group : {&it->second.sceneGraph, &it->second.fixed})
+        for (const EventListener* listener : *group) count += isCallable(listener) ? 1 : 0;
+    return count;
+}
+
 // --- the node hooks
 
 void EventDispatcher::forEachListenerOf(Node* target, bool recursive,

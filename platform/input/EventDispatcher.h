@@ -41,6 +41,8 @@ public:
     void removeCustomEventListeners(const std::string& eventName);
     void removeAllEventListeners();
     bool hasEventListener(const std::string& listenerID) const;
+    // The listeners of the kind that an event would reach now: registered, enabled, not paused.
+    int countActiveListeners(const std::string& listenerID) const;
 
     // The node hooks: listeners of a node are active only while it is in the running scene.
     void pauseEventListenersForTarget(Node* target, bool recursive = false);

@@ -167,4 +167,20 @@ TEST_F(ListenerLifeTest, TheSwitchStopsTouchesKeysAndTiltButNotCustomEvents) {
     Device::setAccelerometerEnabled(false);
 }
 
+TEST_F(ListenerLifeTest, ActiveListenersAreTheOnesATouchWouldReachNow) {
+    const std::string touch = EventListenerTouchOneByOne::LISTENER_ID;
+    const int before = dispatcher()->countActiveListeners(touch);
+    RefPtr<Node> node(Node::create());
+    EventListenerTouchOneByOne* listener = listenOn(node.get(), true, true);
+    EXPECT_EQ(dispatcher()->countActiveListeners(touch), before) << "its node is not in the scene yet";
+    scene->addChild(node.get());
+    EXPECT_EQ(dispatcher()->countActiveListeners(touch), before + 1);
+    listener->setEnabled(false);
+    EXPECT_EQ(dispatcher()->countActiveListeners(touch), before);
+    listener->setEnabled(true);
+    node->removeFromParent();
+    EXPECT_EQ(dispatcher()->countActiveListeners(touch), before);
+    EXPECT_EQ(dispatcher()->countActiveListeners("no such kind"), 0);
+}
+
 }  // namespace

@@ -1,0 +1,197 @@
+#include "Monkey.h"
+
+#include <unistd.h>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "Boot.h"
+#include "Events.h"
+#include "Routes.h"
+#include "common/AdLoadingLayerBase.h"
+#include "eng.h"
+#include "harness/Harness.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MONKEY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MONKEY_SANITIZED 1
+#endif
+#endif
+#ifdef MONKEY_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace h = eng::harness;
+
+namespace host::monkey {
+
+namespace {
+
+constexpr double stuckAfter = 90.0;         // game seconds without a scene change
+constexpr double curtainStuckAfter = 60.0;  // game seconds of one curtain
+constexpr long leftScreenReroute = 300;     // events spent away from the route's screen
+
+// Where the monkey is, kept ready so a dying process can still say it.
+char where[256] = "monkey: not started\n";
+
+void sayWhere() {
+    ssize_t ignored = write(STDERR_FILENO, where, std::strlen(where));
+    (void)ignored;
+}
+
+void onFatalSignal(int signal) {
+    sayWhere();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void watchForCrashes() {
+#ifdef MONKEY_SANITIZED
+    __sanitizer_set_death_callback(sayWhere);
+#endif
+    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, onFatalSignal);
+    std::set_terminate([] {
+        sayWhere();
+        std::abort();
+    });
+}
+
+bool anyTouchTarget() {
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    return dispatcher->countActiveListeners(eng::EventListenerTouchOneByOne::LISTENER_ID) +
+               dispatcher->countActiveListeners(eng::EventListenerTouchAllAtOnce::LISTENER_ID) >
+           0;
+}
+
+}  // namespace
+
+Figures run(const Route& route, long events, unsigned seed) {
+    Figures figures;
+    Events hands(seed);
+    auto report = [&](long index, const char* what, const std::string& detail) {
+        ++figures.faults;
+        std::printf("monkey: FAULT on %s, seed %u, event %ld: %s (%s) on %s\n", route.name, seed, index, what,
+                    detail.c_str(), h::layerClass().c_str());
+        std::fflush(stdout);
+    };
+    auto bringUp = [&](long index) {
+        std::snprintf(where, sizeof where, "monkey: crash on %s, seed %u, bringing the screen up before event %ld\n",
+                      route.name, seed, index);
+        return monkey::bringUp(route);
+    };
+    if (!bringUp(0)) {
+        report(0, "the route does not reach the screen", route.layerClass);
+        return figures;
+    }
+    size_t changesSeen = 0;  // of the current launch
+    double lastChange = h::now();
+    double curtainSince = -1;
+    long awayFor = 0;
+    // After a fresh launch of the harness its record of scene changes starts again.
+    auto relaunched = [&](bool freshHarness) {
+        if (freshHarness) changesSeen = 0;
+        lastChange = h::now();
+        curtainSince = -1;
+        awayFor = 0;
+    };
+    for (long index = 1; index <= events; ++index) {
+        std::snprintf(where, sizeof where,
+                      "monkey: crash on %s, seed %u, event %ld (replay: host --monkey %ld %u %s)\n", route.name, seed,
+                      index, index, seed, route.name);
+        const double clockBefore = h::now();
+        std::string event;
+        try {
+            event = hands.playOne();
+        } catch (const std::exception& error) {
+            report(index, "uncaught exception", error.what());
+        } catch (...) {
+            report(index, "uncaught exception", "not a std::exception");
+        }
+        ++figures.events;
+        // A fresh launch starts the platform clock again.
+        const double clockAfter = h::now();
+        figures.gameSeconds += clockAfter >= clockBefore ? clockAfter - clockBefore : clockAfter;
+        if (event == "relaunch") {
+            ++figures.relaunches;
+            relaunched(false);
+        }
+
+        const auto& changes = h::sceneChanges();
+        for (; changesSeen < changes.size(); ++changesSeen) {
+            figures.screens.insert(changes[changesSeen].layerClass);
+            ++figures.sceneChanges;
+            lastChange = h::now();
+        }
+        if (!eng::Director::getInstance()->getRunningScene()) {
+            // The child said yes to leaving the game: it opens the game again.
+            ++figures.relaunches;
+            if (!bringUp(index)) {
+                report(index, "the route does not reach the screen again", route.layerClass);
+                break;
+            }
+            relaunched(true);
+            continue;
+        }
+        std::string stuck;
+        const double quiet = h::now() - lastChange;
+        if (quiet > stuckAfter) {
+            if (!eng::Director::getInstance()->getEventDispatcher()->isEnabled())
+                stuck = "input stays off";
+            else if (h::transition())
+                stuck = "a transition never ends";
+            else if (!anyTouchTarget())
+                stuck = "nothing takes a touch";
+        }
+        if (AdLoadingLayerBase::s_currentInstance) {
+            if (curtainSince < 0) curtainSince = h::now();
+            if (h::now() - curtainSince > curtainStuckAfter) stuck = "the curtain never finishes";
+        } else {
+            curtainSince = -1;
+        }
+        awayFor = h::layerClass() == route.layerClass ? 0 : awayFor + 1;
+        if (!stuck.empty() || awayFor > leftScreenReroute) {
+            if (!stuck.empty()) report(index, "stuck", stuck);
+            ++figures.reroutes;
+            if (!bringUp(index)) {
+                report(index, "the route does not reach the screen again", route.layerClass);
+                break;
+            }
+            relaunched(true);
+        }
+    }
+    eng::harness::tearDown();
+    return figures;
+}
+
+int runAll(const std::string& onlyRoute, long eventsPerScreen, unsigned seed) {
+    watchForCrashes();
+    eng::LogCapture::setEcho(false);
+    long faults = 0;
+    bool ranAny = false;
+    for (const Route& route : routes()) {
+        if (!onlyRoute.empty() && onlyRoute != route.name) continue;
+        ranAny = true;
+        if (!isBuilt(route)) {
+            std::printf("monkey: %s: %s is not built, no route\n", route.name, route.layerClass);
+            continue;
+        }
+        const Figures figures = run(route, eventsPerScreen, seed);
+        faults += figures.faults;
+        std::printf(
+            "monkey: %-9s %ld events, %.0f game seconds, %ld scene changes over %zu screens, %ld relaunches, %ld "
+            "reroutes, %ld faults\n",
+            route.name, figures.events, figures.gameSeconds, figures.sceneChanges, figures.screens.size(),
+            figures.relaunches, figures.reroutes, figures.faults);
+        std::fflush(stdout);
+    }
+    if (!ranAny) {
+        std::printf("monkey: no route named \"%s\"\n", onlyRoute.c_str());
+        return 2;
+    }
+    return faults ? 1 : 0;
+}
+
+}  // namespace host::monkey

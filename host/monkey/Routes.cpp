@@ -1,0 +1,86 @@
+#include "Routes.h"
+
+#include <cstring>
+
+#include "Boot.h"
+#include "common/DynObject.h"
+#include "eng.h"
+#include "harness/Harness.h"
+#include "shell/MapStations.h"
+#include "shell/meadowFoodData.h"
+
+namespace h = eng::harness;
+
+namespace host::monkey {
+
+const std::vector<Route>& routes() {
+    static const std::vector<Route> table = {
+        {"loading", Route::Launch, "LoadingLayer"},         {"home", Route::Home, "HomeLayer"},
+        {"farm", Route::Play, "meadowCarrotLayer"},         {"map", Route::Map, "MapLayer"},
+        {"fries", Route::MapSpot, "frenchFriesStep1Layer"}, {"ox", Route::MapSpot, "NiuMakeLayer"},
+        {"hamburger", Route::MapSpot, "TouchMeatLayer"},    {"drinks", Route::MapSpot, "DrinkLayer"},
+    };
+    return table;
+}
+
+const Route* findRoute(const std::string& name) {
+    for (const Route& route : routes())
+        if (name == route.name) return &route;
+    return nullptr;
+}
+
+namespace {
+
+bool waitFor(const char* layerClass, double within) {
+    for (double waited = 0; waited <= within; waited += 0.1) {
+        if (h::layerClass() == layerClass && !h::transition()) return true;
+        h::advance(0.1);
+    }
+    return false;
+}
+
+bool home() { return waitFor("HomeLayer", 12.0); }
+
+bool play() {
+    h::advance(7.0);  // the intro has brought the play button in
+    return h::tap("btn_play");
+}
+
+bool mapSpot(const char* layerClass) {
+    for (const MapStation& station : MapStations::all()) {
+        if (std::strcmp(station.stationClass, layerClass)) continue;
+        h::advance(3.0);  // the map's buttons have come in
+        return h::tap(station.spot);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isBuilt(const Route& route) {
+    return route.way == Route::Launch || route.way == Route::Home || DynObject::isRegistered(route.layerClass);
+}
+
+bool bringUp(const Route& route) {
+    if (!isBuilt(route)) return false;
+    bootLibrary();
+    switch (route.way) {
+        case Route::Launch:
+            break;
+        case Route::Home:
+            if (!home()) return false;
+            break;
+        case Route::Play:
+            if (!home() || !play()) return false;
+            break;
+        case Route::Map:
+        case Route::MapSpot:
+            meadowFoodData::setIsDone(true);  // as the play-through's script does
+            if (!home() || !play() || !waitFor("MapLayer", 8.0)) return false;
+            if (route.way == Route::MapSpot && !mapSpot(route.layerClass)) return false;
+            break;
+    }
+    return waitFor(route.layerClass, 8.0);
+}
+
+}  // namespace host::monkey

@@ -1,0 +1,29 @@
+#pragma once
+// How the monkey brings each built screen up: a fresh launch, then the child's way there.
+// Adding a screen is one entry in the table of Routes.cpp.
+#include <string>
+#include <vector>
+
+namespace host::monkey {
+
+struct Route {
+    enum Way {
+        Launch,   // the first scene of a launch
+        Home,     // through the loading's page turn
+        Play,     // home's play button and the curtain (the first-play story's next step)
+        Map,      // the story flag set by the script, then home's play button
+        MapSpot,  // the map's touch spot that opens the layer
+    };
+    const char* name;
+    Way way;
+    const char* layerClass;  // the screen the route ends on
+};
+
+const std::vector<Route>& routes();
+const Route* findRoute(const std::string& name);
+
+// A fresh launch, then the route. False when the screen is not built or the way there fails.
+bool bringUp(const Route& route);
+bool isBuilt(const Route& route);
+
+}  // namespace host::monkey
