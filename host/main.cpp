@@ -1,28 +1,41 @@
-// The desktop host: plays the Java activity's part. `host --play [--out DIR]` runs the play-through.
+// The desktop host: plays the Java activity's part.
+//   host --play [--out DIR]          the play-through
+//   host --determinism [--out DIR]   its first legs played twice and compared
+//   host --monkey EVENTS SEED [ROUTE]  random play on every built screen (or one)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "Determinism.h"
 #include "PlayThrough.h"
+#include "monkey/Monkey.h"
+
+namespace {
+int usage() {
+    std::fprintf(stderr, "usage: host --play [--out DIR] | --determinism [--out DIR] | --monkey EVENTS SEED [ROUTE]\n");
+    return 2;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "4", 0);  // llvmpipe's rendering threads, unless the caller chose
     std::string outDir = "out/play";
-    bool play = false;
+    bool play = false, determinism = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--play"))
             play = true;
+        else if (!std::strcmp(argv[i], "--determinism"))
+            determinism = true;
+        else if (!std::strcmp(argv[i], "--monkey") && i + 2 < argc)
+            return host::monkey::runAll(i + 3 < argc ? argv[i + 3] : "", std::atol(argv[i + 1]),
+                                        static_cast<unsigned>(std::strtoul(argv[i + 2], nullptr, 10)));
         else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
             outDir = argv[++i];
-        else {
-            std::fprintf(stderr, "usage: host --play [--out DIR]\n");
-            return 2;
-        }
+        else
+            return usage();
     }
-    if (!play) {
-        std::fprintf(stderr, "usage: host --play [--out DIR]\n");
-        return 2;
-    }
+    if (determinism) return host::checkDeterminism(outDir);
+    if (!play) return usage();
     return host::playThrough(outDir);
 }
