@@ -23,10 +23,30 @@ void GlobalControls::install() {
     };
 }
 
+namespace {
+
+void dropTimedWork(eng::Node* node) {
+    node->stopAllActions();
+    node->unscheduleAllCallbacks();
+    for (eng::Node* child : node->getChildren()) dropTimedWork(child);
+}
+
+}  // namespace
+
 void GlobalControls::askStartOver() {
     QuestionDialog::ask(startOverQuestion, nullptr, [](int answer) {
-        if (answer == 0) AdLoadingLayerBase::leaveThroughCurtain(goHome);
+        if (answer != 0) return;
+        dropStepsWayOn();
+        AdLoadingLayerBase::leaveThroughCurtain(goHome);
     });
+}
+
+void GlobalControls::dropStepsWayOn() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (auto* transition = dynamic_cast<eng::TransitionScene*>(scene)) scene = transition->getInScene();
+    if (!scene) return;
+    for (eng::Node* child : scene->getChildren())
+        if (dynamic_cast<BaseStepLayer*>(child)) dropTimedWork(child);
 }
 
 void GlobalControls::goHome() {
