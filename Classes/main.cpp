@@ -16,6 +16,9 @@ extern "C" __attribute__((visibility("default"))) void game_app_init(JNIEnv* env
     // A relaunch in the same process starts over as a new process would. The old object goes
     // first, so only one application object exists at any time.
     if (appDelegate) {
+        // The first launch's scenes leave, with their actions and scheduled callbacks, before
+        // the statics are reset, so nothing they do on leaving reaches the second launch.
+        eng::Director::getInstance()->reset();
         appDelegate.reset();
         eng::freshLaunch();
     }

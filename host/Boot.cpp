@@ -21,10 +21,14 @@ void bootLibrary(eng::Size frame) {
 }
 
 void relaunchInLiveProcess() {
-    eng::harness::bootApplication([] {
+    const eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    const eng::Size frame = view ? view->getFrameSize() : PHONE_FRAME;
+    eng::harness::bootApplication([frame] {
         game_app_init(nullptr);
         eng::Application* app = eng::Application::getInstance();
         app->initGLContextAttrs();
+        // The new activity brings a new GL surface of the same device.
+        eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithFrameSize("host", frame));
         app->applicationDidFinishLaunching();
     });
 }

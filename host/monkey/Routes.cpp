@@ -7,7 +7,7 @@
 #include "eng.h"
 #include "harness/Harness.h"
 #include "shell/MapStations.h"
-#include "shell/meadowFoodData.h"
+#include "common/meadowFoodData.h"
 
 namespace h = eng::harness;
 

@@ -1,0 +1,92 @@
+// A relaunch in a live process: Android recreates the activity while the library's statics live
+// on; the start entry runs again and the game starts from the loading scene as a new process
+// would, with nothing of the first launch reaching the second.
+#include "ShellFixture.h"
+#include "common/MyDialog.h"
+#include "common/ZR_adLoadingLayer.h"
+#include "main.h"
+#include "shell/GlobalControls.h"
+#include "shell/MapLayer.h"
+
+namespace {
+
+class RelaunchTest : public ShellFixture {
+protected:
+    // What the host does at a launch: the start entry, the GL context, the activity's surface,
+    // the launch handler, a first frame.
+    static void startEntry() {
+        h::bootApplication([] {
+            game_app_init(nullptr);
+            eng::Application* app = eng::Application::getInstance();
+            app->initGLContextAttrs();
+            eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithFrameSize("activity", {960, 640}));
+            app->applicationDidFinishLaunching();
+        });
+    }
+    // From the relaunch on: the scene changes, the sounds, and what is on screen.
+    void relaunch() {
+        changesBefore = h::sceneChanges().size();
+        startEntry();
+    }
+    std::vector<std::string> changesSinceRelaunch() const {
+        std::vector<std::string> classes;
+        const auto& changes = h::sceneChanges();
+        for (size_t i = changesBefore; i < changes.size(); ++i) classes.push_back(changes[i].layerClass);
+        return classes;
+    }
+    // The second launch as a first one plays it: the loading alone, its page turn to home at
+    // 8.0 s, then a home whose play puts the curtain up.
+    void expectAFirstLaunchFromHere() {
+        EXPECT_EQ(h::sceneStack(), std::vector<std::string>{"LoadingLayer"});
+        h::back();  // no global controls before the page turn
+        h::advance(7.8);
+        EXPECT_EQ(countOf<MyDialog>(), 0);
+        EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 0);
+        EXPECT_EQ(changesSinceRelaunch(), std::vector<std::string>{"LoadingLayer"});
+        h::advance(9.0);
+        EXPECT_EQ(changesSinceRelaunch(), (std::vector<std::string>{"LoadingLayer", "HomeLayer"}));
+        EXPECT_EQ(h::sceneStack(), std::vector<std::string>{"HomeLayer"});
+        ASSERT_TRUE(h::tap("btn_play"));
+        h::advance(0.1);
+        EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 1);
+        h::advance(4.0);
+        EXPECT_EQ(h::layerClass(), "meadowCarrotLayer") << "the second launch's play leads on";
+    }
+    size_t changesBefore = 0;
+};
+
+TEST_F(RelaunchTest, WhileTheCurtainIsUpItsContinuationNeverRuns) {
+    startEntry();
+    h::advance(16.0);  // the loading and the home intro
+    ASSERT_TRUE(h::tap("btn_play"));
+    h::advance(0.5);
+    ASSERT_EQ(countOf<ZR_adLoadingLayer>(), 1);
+    relaunch();
+    EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 0);
+    EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
+    expectAFirstLaunchFromHere();
+}
+
+TEST_F(RelaunchTest, WhileTheLoadingsTimerIsPendingOnlyTheNewOneTurnsThePage) {
+    startEntry();
+    h::advance(4.0);
+    relaunch();
+    expectAFirstLaunchFromHere();
+}
+
+TEST_F(RelaunchTest, WhileADialogIsOpenOnAPushedStepNothingOfThatRunRemains) {
+    startEntry();
+    h::advance(9.5);  // the page turn to home has installed the global controls
+    eng::Scene* pushed = eng::Scene::create();
+    pushed->addChild(MapLayer::create());
+    eng::Director::getInstance()->pushScene(pushed);
+    h::advance(1.0);
+    h::back();
+    h::advance(0.5);
+    ASSERT_EQ(countOf<MyDialog>(), 1) << "the start-over question is open";
+    relaunch();
+    EXPECT_FALSE(BaseStepLayer::keyBack) << "the first launch's controls are gone";
+    expectAFirstLaunchFromHere();
+}
+
+}  // namespace
