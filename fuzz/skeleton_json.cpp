@@ -2,7 +2,7 @@
 // atlas, every armature's animations looked up by name.
 #include "eng.h"
 #include "skeleton/SkeletonData.h"
-#include "skeleton/TextureAtlasData.h"
+#include "skeleton/detail/TextureAtlasData.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
