@@ -10,6 +10,7 @@
 #include "common/RVVisibleRect.h"
 #include "common/SoundPlayer.h"
 #include "common/ZR_adLoadingLayer.h"
+#include "common/meadowFoodData.h"
 #include "eng.h"
 #include "harness/Harness.h"
 #include "main.h"
@@ -53,6 +54,16 @@ TEST_F(LaunchTest, StartEntryLogsAndReplacesTheApplicationObject) {
     for (const auto& line : eng::LogCapture::lines())
         logged |= line.tag == "main" && line.text.find("game_app_init") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+// A second start in the same process starts the game over, as a new process would.
+TEST_F(LaunchTest, ARelaunchStartsTheStoryOver) {
+    game_app_init(nullptr);
+    meadowFoodData::setIsDone(true);
+    meadowFoodData::setIsPotato(false);
+    game_app_init(nullptr);
+    EXPECT_FALSE(meadowFoodData::getIsDone());
+    EXPECT_TRUE(meadowFoodData::getIsPotato());
 }
 
 TEST_F(LaunchTest, AsksForTheGLContext) {

@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "TwoScreens.h"
+#include "core/FreshLaunch.h"
 #include "core/Log.h"
+#include "core/OpenUrl.h"
 #include "director/GLView.h"
 #include "harness/Harness.h"
 #include "input/Device.h"
@@ -13,6 +15,8 @@
 #include "input/EventListenerAcceleration.h"
 #include "input/EventListenerKeyboard.h"
 #include "input/EventListenerTouch.h"
+#include "render/TextureCache.h"
+#include "skeleton/SkeletonFactory.h"
 #include "storage/FileUtils.h"
 
 namespace harness = eng::harness;
@@ -183,6 +187,41 @@ TEST_F(HarnessTest, SetUpStartsFresh) {
     EXPECT_EQ(harness::now(), 0);
     EXPECT_EQ(std::rand(), firstDraw);
     EXPECT_EQ(eng::Director::getInstance()->getOpenGLView()->getFrameSize(), eng::Size(1136, 640));
+}
+
+// The stand-in's caches and records are part of a fresh launch too: what one test loaded or
+// opened cannot stand in for a missing file in the next.
+TEST_F(HarnessTest, SetUpRunsEveryFreshLaunchReset) {
+    eng::FileUtils::getInstance()->setSearchPaths({TEST_FIXTURE_DIR "/skeleton/"});
+    ASSERT_NE(eng::TextureCache::getInstance()->addImage("ox_tex.png"), nullptr);
+    ASSERT_NE(eng::SkeletonFactory::getInstance()->loadSkeletonData("ox_ske.json", "ox"), nullptr);
+    eng::openURL("https://example.com/more");
+    int resets = 0;
+    eng::FreshLaunchReset counted("a test's own state", [&resets] { ++resets; });
+    const std::vector<std::string> names = eng::freshLaunchResets();
+    for (const char* name : {"texture cache", "sprite-frame cache", "skeleton factory", "opened URLs", "search paths"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+
+    harness::setUp({960, 640});
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(eng::FileUtils::getInstance()->getSearchPaths().empty());
+    EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey("ox_tex.png"), nullptr);
+    EXPECT_EQ(eng::SkeletonFactory::getInstance()->getSkeletonData("ox"), nullptr);
+    EXPECT_TRUE(eng::openedURLs().empty());
+}
+
+TEST(FreshLaunch, AResetRunsInRegistrationOrderUntilItsObjectGoes) {
+    std::vector<int> order;
+    {
+        eng::FreshLaunchReset first("first", [&order] { order.push_back(1); });
+        eng::FreshLaunchReset second("second", [&order] { order.push_back(2); });
+        eng::freshLaunch();
+        EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    }
+    eng::freshLaunch();
+    EXPECT_EQ(order.size(), 2u);
+    const std::vector<std::string> names = eng::freshLaunchResets();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "first"), 0);
 }
 
 TEST_F(HarnessTest, ScreenshotWritesAPicture) {
