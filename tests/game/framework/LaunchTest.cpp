@@ -34,7 +34,11 @@ protected:
     // What the host does: the start entry, the GL context, the launch handler, a first frame.
     eng::Application* launch() {
         h::bootApplication([] {
+            // The activity's GL surface outlives a relaunch of the start entry, which resets the
+            // director when an earlier test has launched already.
+            eng::RefPtr<eng::GLView> surface(eng::Director::getInstance()->getOpenGLView());
             game_app_init(nullptr);
+            eng::Director::getInstance()->setOpenGLView(surface.get());
             eng::Application* app = eng::Application::getInstance();
             app->initGLContextAttrs();
             EXPECT_TRUE(app->applicationDidFinishLaunching());
