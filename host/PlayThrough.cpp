@@ -14,7 +14,8 @@ int playThrough(const std::string& outDir) {
     Player player(outDir);
     std::printf("play-through: frame %gx%g, pictures in %s\n", PHONE_FRAME.width, PHONE_FRAME.height, outDir.c_str());
     bool ok = playLaunch(player) && playLoading(player) && playHome(player) && playFarm(player) && playFries(player) &&
-              playMeatStation(player) && playDrinks(player) && playMap(player) && playBackgroundAndBack(player);
+              playOx(player) && playMeatStation(player) && playDrinks(player) && playMap(player) &&
+              playBackgroundAndBack(player);
     player.writeContactSheet();
     eng::harness::tearDown();
     if (!ok || player.failed()) return 1;

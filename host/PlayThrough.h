@@ -16,11 +16,13 @@ bool playLoading(Player& player);
 bool playHome(Player& player);
 bool playFarm(Player& player);
 bool playFries(Player& player);        // from the farm's way on
+bool playOx(Player& player);           // from the fries eating step's way on
 bool playMeatStation(Player& player);  // meat pounding and patty frying, as the ox's way on opens them
 bool playBurger(Player& player);       // from the meat pounding on screen to bun cutting (or its log line)
 bool playDrinks(Player& player);       // ends the story on the map
 bool playMap(Player& player);
 bool playDrinkReplay(Player& player);        // from the map's drink spot to the map again
 bool playBackgroundAndBack(Player& player);  // on whatever screen is up
+bool playOxFromMap(Player& player);          // the ox opened by the map's spot, to its next button
 
 }  // namespace host

@@ -84,6 +84,7 @@ bool playSpot(Player& player, const MapStation& station) {
     if (!player.waitFor(station.stationClass, 3.5)) return false;
     player.picture(station.stationClass);
     if (station.stationClass == std::string("DrinkLayer")) return playDrinkReplay(player);
+    if (station.stationClass == std::string("NiuMakeLayer")) return playOxFromMap(player);
     return backToMap(player);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "android/JniCall.h"
+#include "common/AblumLayer.h"
 #include "common/DeviceInfo.h"
 #include "common/FilePathUtil.h"
 #include "common/FileUtility.h"
@@ -226,6 +227,19 @@ const std::map<std::string, Operation>& operations() {
              return answer;
          }},
 
+        {"album.share",  // the pop-up's share, granted that many times, on a 2 x 2 picture
+         [](long times) {
+             AblumLayer::mailTitle = "Snack Alley";
+             AblumLayer::mailcontent = "let's run";
+             eng::RefPtr<eng::RenderTexture> texture(eng::RenderTexture::create(2, 2));
+             texture->clear(0, 0.5f, 0, 0.5f);
+             auto* album = new AblumLayer();  // no scene file: the share needs only the photo
+             eng::RefPtr<AblumLayer> held(album);
+             album->release();
+             album->setRender(texture.get());
+             for (long i = 0; i < times; ++i) album->share();
+             return "";
+         }},
         {"perm.request",
          [](long a) {
              RuntimePermissionManager::getInstance()->requestRuntimePermissions(1, a);

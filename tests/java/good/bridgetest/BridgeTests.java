@@ -270,6 +270,20 @@ public final class BridgeTests {
             equal("refreshDCIM(" + GXSystemFunction.sdCardPath + "/Snack Alley/500.jpg)", lastCall(), "last call");
         });
 
+        runner.test("the pop-up's share writes one copy <root>/shareCache/share/<milliseconds>.png without alpha and mails it each time", () -> {
+            GXSystemFunction.sdCardPath = scratch.getPath();
+            Native.call("clock.resetMs", 2468);
+            Calls.clear();
+            Native.call("album.share", 2);
+            File copy = new File(scratch, "shareCache/share/2468.png");
+            byte[] bytes = Files.readAllBytes(copy.toPath());
+            check(bytes.length > 25 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G', "a PNG file");
+            equal(2, (int) bytes[25], "colour type: RGB");
+            equal(1, new File(scratch, "shareCache/share").list().length, "copies written");
+            String mail = "sendEmailAndFilePic(Snack Alley|let's run|" + copy.getPath() + ")";
+            equal("getSdCardPath() " + mail + " " + mail, Calls.joined(), "calls");
+        });
+
         runner.test("saveToFavorite writes the texture with its alpha to <root>/<dir>/<milliseconds>.png", () -> {
             GXSystemFunction.sdCardPath = scratch.getPath();
             Native.call("clock.resetMs", 4321);
