@@ -3,11 +3,12 @@
 #include <cstring>
 
 #include "Boot.h"
+#include "DrinkScript.h"
 #include "common/DynObject.h"
+#include "common/meadowFoodData.h"
 #include "eng.h"
 #include "harness/Harness.h"
 #include "shell/MapStations.h"
-#include "common/meadowFoodData.h"
 
 namespace h = eng::harness;
 
@@ -15,10 +16,11 @@ namespace host::monkey {
 
 const std::vector<Route>& routes() {
     static const std::vector<Route> table = {
-        {"loading", Route::Launch, "LoadingLayer"},         {"home", Route::Home, "HomeLayer"},
-        {"farm", Route::Play, "meadowCarrotLayer"},         {"map", Route::Map, "MapLayer"},
-        {"fries", Route::MapSpot, "frenchFriesStep1Layer"}, {"ox", Route::MapSpot, "NiuMakeLayer"},
-        {"hamburger", Route::MapSpot, "TouchMeatLayer"},    {"drinks", Route::MapSpot, "DrinkLayer"},
+        {"loading", Route::Launch, "LoadingLayer"},           {"home", Route::Home, "HomeLayer"},
+        {"farm", Route::Play, "meadowCarrotLayer"},           {"map", Route::Map, "MapLayer"},
+        {"fries", Route::MapSpot, "frenchFriesStep1Layer"},   {"ox", Route::MapSpot, "NiuMakeLayer"},
+        {"hamburger", Route::MapSpot, "TouchMeatLayer"},      {"drinks", Route::MapSpot, "DrinkLayer"},
+        {"drink-decoration", Route::Poured, "DrinkDecLayer"},
     };
     return table;
 }
@@ -75,9 +77,13 @@ bool bringUp(const Route& route) {
             break;
         case Route::Map:
         case Route::MapSpot:
+        case Route::Poured:
             meadowFoodData::setIsDone(true);  // as the play-through's script does
             if (!home() || !play() || !waitFor("MapLayer", 8.0)) return false;
             if (route.way == Route::MapSpot && !mapSpot(route.layerClass)) return false;
+            if (route.way == Route::Poured &&
+                (!mapSpot("DrinkLayer") || !waitFor("DrinkLayer", 8.0) || !script::DrinkScript().pourDrink("lemon")))
+                return false;
             break;
     }
     return waitFor(route.layerClass, 8.0);

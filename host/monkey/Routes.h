@@ -13,6 +13,7 @@ struct Route {
         Play,     // home's play button and the curtain (the first-play story's next step)
         Map,      // the story flag set by the script, then home's play button
         MapSpot,  // the map's touch spot that opens the layer
+        Poured,   // the map's drink spot, then a drink poured at the machine
     };
     const char* name;
     Way way;
