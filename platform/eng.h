@@ -53,6 +53,7 @@
 #include "scene/DrawNode.h"
 #include "scene/Label.h"
 #include "scene/LayerColor.h"
+#include "scene/Menu.h"
 #include "scene/Node.h"
 #include "scene/NodeGrid.h"
 #include "scene/RenderTexture.h"

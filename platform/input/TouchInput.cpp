@@ -54,6 +54,23 @@ void TouchInput::moved(int id, Vec2 world) {
     dispatch(EventTouch::EventCode::MOVED, touch.get());
 }
 
+void TouchInput::movedTogether(const std::vector<std::pair<int, Vec2>>& fingers) {
+    std::vector<RefPtr<Touch>> held;
+    std::vector<Touch*> touches;
+    for (const auto& [id, world] : fingers) {
+        auto it = activeTouches().find(id);
+        if (it == activeTouches().end()) continue;
+        it->second->setTouchInfo(id, world);
+        held.push_back(it->second);
+        touches.push_back(it->second.get());
+    }
+    if (touches.empty()) return;
+    EventTouch event;
+    event.setEventCode(EventTouch::EventCode::MOVED);
+    event.setTouches(touches);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
+
 void TouchInput::ended(int id, Vec2 world) { finish(id, EventTouch::EventCode::ENDED, &world); }
 
 void TouchInput::cancelled(int id) { finish(id, EventTouch::EventCode::CANCELLED, nullptr); }

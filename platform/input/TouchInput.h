@@ -1,6 +1,9 @@
 #pragma once
 // Where fingers enter the engine: the host and the test harness feed touches here.
 // World points are design coordinates with y up; frame points are the device's pixels with y down.
+#include <utility>
+#include <vector>
+
 #include "core/Math.h"
 
 namespace eng {
@@ -13,6 +16,9 @@ public:
     static void began(int id, Vec2 world);
     // Moves and ends of a finger that is not down are ignored.
     static void moved(int id, Vec2 world);
+    // Fingers that moved in one report of the device arrive as one event, as a pinch does;
+    // fingers that are not down are left out.
+    static void movedTogether(const std::vector<std::pair<int, Vec2>>& fingers);
     static void ended(int id, Vec2 world);
     static void cancelled(int id);
     static void cancelAll();

@@ -5,11 +5,7 @@ namespace QTP {
 MyBaseAdapter* MyBaseAdapter::create() { return create({}); }
 
 MyBaseAdapter* MyBaseAdapter::create(const std::vector<std::string>& paths) {
-    auto* adapter = new (std::nothrow) MyBaseAdapter();
-    if (!adapter) return nullptr;
-    adapter->filePath = paths;
-    adapter->autorelease();
-    return adapter;
+    return createWithPaths<MyBaseAdapter>(paths);
 }
 
 EventSprite* MyBaseAdapter::getItem(unsigned long index) {

@@ -35,6 +35,16 @@ public:
     MyBaseAdapter() = default;
 
 protected:
+    // A new adapter of that class over the paths, autoreleased.
+    template <class Adapter>
+    static Adapter* createWithPaths(const std::vector<std::string>& paths) {
+        auto* adapter = new (std::nothrow) Adapter();
+        if (!adapter) return nullptr;
+        adapter->filePath = paths;
+        adapter->autorelease();
+        return adapter;
+    }
+
     ItemClick itemClick_;
     MyScollView* list_ = nullptr;  // not owned: the list owns its adapter
 };

@@ -5,15 +5,7 @@
 
 namespace QTP {
 
-MyScollView* MyScollView::create(float width, float height) {
-    auto* view = new (std::nothrow) MyScollView();
-    if (view && view->initWithSize(width, height)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+MyScollView* MyScollView::create(float width, float height) { return createSized<MyScollView>(width, height); }
 
 bool MyScollView::initWithSize(float width, float height) {
     if (!initWithViewSize({width, height}, eng::Layer::create())) return false;
@@ -41,15 +33,23 @@ void MyScollView::addChild(eng::Node* child, int localZOrder, const std::string&
 // --- layout
 
 void MyScollView::setAdapter(MyBaseAdapter* adapter) {
+    float widest = 0, tallest = 0;
+    if (!takeItems(adapter, widest, tallest)) return;
+    if (direction_ == Direction::VERTICAL)
+        layoutColumn(widest, tallest);
+    else
+        layoutRow(widest, tallest);
+}
+
+bool MyScollView::takeItems(MyBaseAdapter* adapter, float& widest, float& tallest) {
     if (!adapter) {
         adapter_.reset();
-        return;
+        return false;
     }
     adapter_.reset(adapter);
     adapter->setMyScollView(this);
 
     items_.clear();
-    float widest = 0, tallest = 0;
     const unsigned long count = adapter->getCount();
     for (unsigned long i = 0; i < count; ++i) {
         EventSprite* item = adapter->getItem(i);
@@ -61,10 +61,7 @@ void MyScollView::setAdapter(MyBaseAdapter* adapter) {
         widest = std::max(widest, item->getContentSize().width);
         tallest = std::max(tallest, item->getContentSize().height);
     }
-    if (direction_ == Direction::VERTICAL)
-        layoutColumn(widest, tallest);
-    else
-        layoutRow(widest, tallest);
+    return true;
 }
 
 // The first item at the top: placed from the last upward.

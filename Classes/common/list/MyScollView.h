@@ -54,6 +54,21 @@ public:
     MyScollView() = default;
 
 protected:
+    // Allocate, set up at that view size, autorelease; null when the set-up fails.
+    template <class View>
+    static View* createSized(float width, float height) {
+        auto* view = new (std::nothrow) View();
+        if (view && view->initWithSize(width, height)) {
+            view->autorelease();
+            return view;
+        }
+        delete view;
+        return nullptr;
+    }
+
+    // The adapter's items, made afresh and held, with the widest and tallest sizes among them;
+    // false (and the adapter dropped) for no adapter.
+    bool takeItems(MyBaseAdapter* adapter, float& widest, float& tallest);
     void layoutColumn(float widest, float tallest);
     void layoutRow(float widest, float tallest);
     void place(EventSprite* item, eng::Vec2 position);

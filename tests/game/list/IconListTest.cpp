@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
+#include "TestPictures.h"
 #include "common/component/ZRRect.h"
 #include "common/list/MoveSprite.h"
 #include "common/list/MyBaseAdapter.h"
 #include "common/list/MyScollView.h"
-#include "render/Image.h"
 
 namespace h = eng::harness;
 using eng::Vec2;
@@ -18,13 +18,8 @@ using QTP::MyScollView;
 
 namespace {
 
-// A plain picture of that size in the writable folder; its full path.
 std::string picture(const std::string& name, int width, int height) {
-    std::vector<unsigned char> rgba(static_cast<size_t>(width * height) * 4, 200);
-    eng::Image* image = eng::Image::createWithRawData(rgba.data(), width, height);
-    const std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
-    image->savePNG(path, true);
-    return path;
+    return test_pictures::writePicture(name, width, height);
 }
 
 // Items that can be dragged out of the list; back when let go outside the limit.

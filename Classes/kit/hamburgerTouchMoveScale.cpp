@@ -1,0 +1,5 @@
+#include "kit/hamburgerTouchMoveScale.h"
+
+#include "common/Registration.h"
+
+REGISTER_CLASS(hamburgerTouchMoveScale);
