@@ -1,0 +1,100 @@
+#include "kit/ImageLabel.h"
+
+#include <algorithm>
+
+#include "eng.h"
+
+ImageLabel* ImageLabel::create(const std::map<char, std::string>& pictures) {
+    auto* label = new (std::nothrow) ImageLabel();
+    if (label && label->initWithPictures(pictures, false)) {
+        label->autorelease();
+        return label;
+    }
+    delete label;
+    return nullptr;
+}
+
+ImageLabel* ImageLabel::createWithPlist(const std::string& plist) {
+    const eng::Value sheet = eng::readPlist(eng::FileUtils::getInstance()->getStringFromFile(plist));
+    auto found = sheet.asValueMap().find("frames");
+    if (found == sheet.asValueMap().end()) {
+        eng::log("ImageLabel: \"%s\" holds no frames", plist.c_str());
+        return nullptr;
+    }
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+    std::map<char, std::string> pictures;
+    for (const auto& [name, frame] : found->second.asValueMap()) {
+        const size_t slash = name.find_last_of('/');
+        const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+        if (!base.empty()) pictures.emplace(base[0], name);
+    }
+    auto* label = new (std::nothrow) ImageLabel();
+    if (label && label->initWithPictures(pictures, true)) {
+        label->autorelease();
+        return label;
+    }
+    delete label;
+    return nullptr;
+}
+
+bool ImageLabel::initWithPictures(const std::map<char, std::string>& pictures, bool frames) {
+    if (!Node::init()) return false;
+    pictures_ = pictures;
+    frames_ = frames;
+    return true;
+}
+
+eng::Sprite* ImageLabel::pictureOf(char c) const {
+    auto it = pictures_.find(c);
+    if (it == pictures_.end()) return nullptr;
+    return frames_ ? eng::Sprite::createWithSpriteFrameName(it->second) : eng::Sprite::create(it->second);
+}
+
+void ImageLabel::setText(const std::string& text) {
+    text_ = text;
+    for (eng::Sprite* node : nodes_) node->removeFromParent();
+    nodes_.clear();
+    for (char c : text) {
+        eng::Sprite* picture = pictureOf(c);
+        if (!picture) {
+            eng::log("ImageLabel: no picture for '%c', it is left out", c);
+            continue;
+        }
+        picture->setAnchorPoint(eng::Vec2::ANCHOR_BOTTOM_LEFT);
+        addChild(picture);
+        nodes_.push_back(picture);
+    }
+    layout();
+}
+
+void ImageLabel::setSpace(float space) {
+    space_ = space;
+    layout();
+}
+
+void ImageLabel::setDirection(int direction) {
+    direction_ = direction;
+    layout();
+}
+
+// Left to right, or top to bottom; the content size is the whole text's.
+void ImageLabel::layout() {
+    float along = 0, across = 0;
+    for (eng::Sprite* node : nodes_) {
+        const eng::Size size = node->getContentSize();
+        across = std::max(across, direction_ == kHorizontal ? size.height : size.width);
+    }
+    std::vector<float> starts;
+    for (eng::Sprite* node : nodes_) {
+        starts.push_back(along);
+        along += (direction_ == kHorizontal ? node->getContentSize().width : node->getContentSize().height) + space_;
+    }
+    if (!nodes_.empty()) along -= space_;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (direction_ == kHorizontal)
+            nodes_[i]->setPosition(starts[i], 0);
+        else
+            nodes_[i]->setPosition(0, along - starts[i] - nodes_[i]->getContentSize().height);
+    }
+    setContentSize(direction_ == kHorizontal ? eng::Size{along, across} : eng::Size{across, along});
+}
