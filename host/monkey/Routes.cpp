@@ -5,6 +5,7 @@
 #include "Boot.h"
 #include "DrinkScript.h"
 #include "common/DynObject.h"
+#include "common/MainScene.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
 #include "harness/Harness.h"
@@ -16,11 +17,18 @@ namespace host::monkey {
 
 const std::vector<Route>& routes() {
     static const std::vector<Route> table = {
-        {"loading", Route::Launch, "LoadingLayer"},           {"home", Route::Home, "HomeLayer"},
-        {"farm", Route::Play, "meadowCarrotLayer"},           {"map", Route::Map, "MapLayer"},
-        {"fries", Route::MapSpot, "frenchFriesStep1Layer"},   {"ox", Route::MapSpot, "NiuMakeLayer"},
-        {"hamburger", Route::MapSpot, "TouchMeatLayer"},      {"drinks", Route::MapSpot, "DrinkLayer"},
+        {"loading", Route::Launch, "LoadingLayer"},
+        {"home", Route::Home, "HomeLayer"},
+        {"farm", Route::Play, "meadowCarrotLayer"},
+        {"map", Route::Map, "MapLayer"},
+        {"fries", Route::MapSpot, "frenchFriesStep1Layer"},
+        {"ox", Route::MapSpot, "NiuMakeLayer"},
+        {"hamburger", Route::MapSpot, "TouchMeatLayer"},
+        {"drinks", Route::MapSpot, "DrinkLayer"},
         {"drink-decoration", Route::Poured, "DrinkDecLayer"},
+        {"frying", Route::Listed, "frenchFriesStep2Layer"},
+        {"patty-frying", Route::Listed, "hamburgerHamburgerBakeLayer"},
+        {"ingredients", Route::Listed, "hamburgerHamburgerAddIngredients"},
     };
     return table;
 }
@@ -57,6 +65,16 @@ bool mapSpot(const char* layerClass) {
     return false;
 }
 
+// As the step before it leaves: a new scene, a 0.8 s white fade.
+bool listed(const char* layerClass) {
+    eng::Layer* layer = MainScene::createListedLayer(layerClass);
+    if (!layer) return false;
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(layer);
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(0.8f, scene, eng::Color3B::WHITE));
+    return true;
+}
+
 }  // namespace
 
 bool isBuilt(const Route& route) {
@@ -84,6 +102,9 @@ bool bringUp(const Route& route) {
             if (route.way == Route::Poured &&
                 (!mapSpot("DrinkLayer") || !waitFor("DrinkLayer", 8.0) || !script::DrinkScript().pourDrink("lemon")))
                 return false;
+            break;
+        case Route::Listed:
+            if (!home() || !listed(route.layerClass)) return false;
             break;
     }
     return waitFor(route.layerClass, 8.0);

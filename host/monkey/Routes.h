@@ -14,6 +14,7 @@ struct Route {
         Map,      // the story flag set by the script, then home's play button
         MapSpot,  // the map's touch spot that opens the layer
         Poured,   // the map's drink spot, then a drink poured at the machine
+        Listed,   // a step only its predecessor opens: from the developer scene list, over home
     };
     const char* name;
     Way way;
