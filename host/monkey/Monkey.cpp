@@ -1,6 +1,8 @@
 #include "Monkey.h"
 
 #include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +32,7 @@ namespace host::monkey {
 
 namespace {
 
-constexpr double stuckAfter = 90.0;         // game seconds without a scene change
+constexpr double stuckAfter = 90.0;         // game seconds a stuck state holds, no scene change
 constexpr double curtainStuckAfter = 60.0;  // game seconds of one curtain
 constexpr long leftScreenReroute = 300;     // events spent away from the route's screen
 
@@ -66,6 +68,14 @@ bool anyTouchTarget() {
            0;
 }
 
+// What would leave the child unable to go on, if it lasted; null when nothing is wrong.
+const char* stuckState() {
+    if (!eng::Director::getInstance()->getEventDispatcher()->isEnabled()) return "input stays off";
+    if (h::transition()) return "a transition never ends";
+    if (!anyTouchTarget()) return "nothing takes a touch";
+    return nullptr;
+}
+
 }  // namespace
 
 Figures run(const Route& route, long events, unsigned seed) {
@@ -89,12 +99,15 @@ Figures run(const Route& route, long events, unsigned seed) {
     size_t changesSeen = 0;  // of the current launch
     double lastChange = h::now();
     double curtainSince = -1;
+    const char* heldState = nullptr;
+    double heldSince = 0;
     long awayFor = 0;
     // After a fresh launch of the harness its record of scene changes starts again.
     auto relaunched = [&](bool freshHarness) {
         if (freshHarness) changesSeen = 0;
         lastChange = h::now();
         curtainSince = -1;
+        heldState = nullptr;
         awayFor = 0;
     };
     for (long index = 1; index <= events; ++index) {
@@ -135,16 +148,15 @@ Figures run(const Route& route, long events, unsigned seed) {
             relaunched(true);
             continue;
         }
-        std::string stuck;
-        const double quiet = h::now() - lastChange;
-        if (quiet > stuckAfter) {
-            if (!eng::Director::getInstance()->getEventDispatcher()->isEnabled())
-                stuck = "input stays off";
-            else if (h::transition())
-                stuck = "a transition never ends";
-            else if (!anyTouchTarget())
-                stuck = "nothing takes a touch";
+        // Stuck only when one such state has held, with no scene change, for a long game time:
+        // input is off for a moment after "yes" to leaving, until the game ends.
+        const char* state = stuckState();
+        if (state != heldState) {
+            heldState = state;
+            heldSince = h::now();
         }
+        std::string stuck;
+        if (heldState && h::now() - std::max(heldSince, lastChange) > stuckAfter) stuck = heldState;
         if (AdLoadingLayerBase::s_currentInstance) {
             if (curtainSince < 0) curtainSince = h::now();
             if (h::now() - curtainSince > curtainStuckAfter) stuck = "the curtain never finishes";
