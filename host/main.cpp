@@ -1,7 +1,7 @@
 // The desktop host: plays the Java activity's part.
 //   host --play [--out DIR]          the play-through
 //   host --determinism [--out DIR]   its first legs played twice and compared
-//   host --monkey EVENTS SEED [ROUTE]  random play on every built screen (or one)
+//   host --monkey EVENTS SEED [ROUTE|K/N]  random play on every built screen (or one, or a share)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +13,7 @@
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: host --play [--out DIR] | --determinism [--out DIR] | --monkey EVENTS SEED [ROUTE]\n");
+    std::fprintf(stderr, "usage: host --play [--out DIR] | --determinism [--out DIR] | --monkey EVENTS SEED [ROUTE|K/N]\n");
     return 2;
 }
 }  // namespace

@@ -183,8 +183,13 @@ int runAll(const std::string& onlyRoute, long eventsPerScreen, unsigned seed) {
     eng::LogCapture::setEcho(false);
     long faults = 0;
     bool ranAny = false;
+    // "K/N" runs the K-th of N shares of the route table, so the tests can run shares side by side.
+    unsigned share = 0, shares = 0;
+    const bool sharded = std::sscanf(onlyRoute.c_str(), "%u/%u", &share, &shares) == 2 && share < shares;
+    size_t index = 0;
     for (const Route& route : routes()) {
-        if (!onlyRoute.empty() && onlyRoute != route.name) continue;
+        const size_t position = index++;
+        if (sharded ? position % shares != share : !onlyRoute.empty() && onlyRoute != route.name) continue;
         ranAny = true;
         if (!isBuilt(route)) {
             std::printf("monkey: %s: %s is not built, no route\n", route.name, route.layerClass);

@@ -21,7 +21,7 @@ struct Figures {
 
 Figures run(const Route& route, long events, unsigned seed);
 
-// Every built route in turn; returns the process exit code (0 when no fault was found).
+// Every built route in turn (or the one named, or the share "K/N" of the table); returns the process exit code (0 when no fault was found).
 int runAll(const std::string& onlyRoute, long eventsPerScreen, unsigned seed);
 
 }  // namespace host::monkey

@@ -29,6 +29,8 @@ const std::vector<Route>& routes() {
         {"frying", Route::Listed, "frenchFriesStep2Layer"},
         {"patty-frying", Route::Listed, "hamburgerHamburgerBakeLayer"},
         {"ingredients", Route::Listed, "hamburgerHamburgerAddIngredients"},
+        {"meat-choice", Route::Listed, "hamburgerHamburgerChooseLayer"},
+        {"rolling", Route::Listed, "hamburgerHamburgerRollLayer"},
     };
     return table;
 }
