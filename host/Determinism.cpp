@@ -21,7 +21,8 @@ namespace {
 // What a play leaves to compare, one line per fact, in order.
 std::vector<std::string> playOnce(const std::string& outDir) {
     Player player(outDir);
-    const bool ok = playLaunch(player) && playLoading(player) && playHome(player) && playFarm(player);
+    const bool ok = playLaunch(player) && playLoading(player) && playHome(player) && playFarm(player) &&
+                    player.finishPictures();  // every picture on disk before they are hashed
     std::vector<std::string> facts;
     if (!ok || player.failed()) facts.push_back("the route stopped short");
     char line[512];

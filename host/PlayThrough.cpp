@@ -1,5 +1,6 @@
 #include "PlayThrough.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "Boot.h"
@@ -9,15 +10,25 @@
 
 namespace host {
 
-int playThrough(const std::string& outDir) {
+int playThrough(const std::string& outDir, bool pictures) {
+    const auto start = std::chrono::steady_clock::now();
     eng::LogCapture::setEcho(false);  // the story is what the play-through prints
-    Player player(outDir);
-    std::printf("play-through: frame %gx%g, pictures in %s\n", PHONE_FRAME.width, PHONE_FRAME.height, outDir.c_str());
+    Player player(outDir, pictures);
+    if (pictures)
+        std::printf("play-through: frame %gx%g, pictures in %s\n", PHONE_FRAME.width, PHONE_FRAME.height,
+                    outDir.c_str());
+    else
+        std::printf("play-through: frame %gx%g, no pictures\n", PHONE_FRAME.width, PHONE_FRAME.height);
     bool ok = playLaunch(player) && playLoading(player) && playHome(player) && playFarm(player) && playFries(player) &&
               playOx(player) && playMeatStation(player) && playDrinks(player) && playMap(player) &&
               playBackgroundAndBack(player);
-    player.writeContactSheet();
+    if (pictures) player.writeContactSheet();
+    const double gameSeconds = eng::harness::now();
     eng::harness::tearDown();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The story grows with every station, so its speed is the figure to watch, not its length.
+    std::printf("play-through: %.1f game seconds in %.2f wall seconds, %.0f times real time\n", gameSeconds,
+                wallSeconds, wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
     if (!ok || player.failed()) return 1;
     std::printf("play-through: the story ran as far as it is built\n");
     return 0;

@@ -7,8 +7,9 @@ namespace host {
 
 class Player;
 
-// Returns the process exit code: 0 when the story ran as far as it is built.
-int playThrough(const std::string& outDir);
+// Returns the process exit code: 0 when the story ran as far as it is built. Without pictures
+// nothing is drawn or written.
+int playThrough(const std::string& outDir, bool pictures = true);
 
 // The legs, in story order; each returns false where the story stops short.
 bool playLaunch(Player& player);

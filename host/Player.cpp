@@ -6,10 +6,17 @@
 
 #include "harness/Harness.h"
 #include "render/Image.h"
+#include "render/Renderer.h"
 
 namespace host {
 
-Player::Player(std::string outDir) : outDir_(std::move(outDir)) {
+namespace {
+constexpr int SHEET_COLUMNS = 4, THUMB_WIDTH = 320, THUMB_HEIGHT = 180, SHEET_GAP = 8;
+}
+
+Player::Player(std::string outDir, bool pictures)
+    : outDir_(std::move(outDir)),
+      writer_(pictures ? std::make_unique<PictureWriter>(THUMB_WIDTH, THUMB_HEIGHT) : nullptr) {
     std::filesystem::remove_all(outDir_);
     std::filesystem::create_directories(outDir_);
 }
@@ -51,13 +58,24 @@ bool Player::tap(const std::string& name) {
 }
 
 void Player::picture(const std::string& label) {
+    if (!writer_) return;
     char file[256];
     std::snprintf(file, sizeof file, "%02zu-%s.png", pictures_.size() + 1, label.c_str());
-    std::string path = outDir_ + "/" + file;
-    if (eng::harness::screenshot(path))
-        pictures_.push_back(path);
-    else
+    eng::RefPtr<eng::Image> screen(eng::Renderer::renderScreen());
+    if (!screen) {
         fail("no picture of step '" + label + "'");
+        return;
+    }
+    screen->release();  // the RefPtr holds the caller's reference
+    std::vector<unsigned char> pixels(screen->getData(), screen->getData() + screen->getDataLen());
+    writer_->write(outDir_ + "/" + file, std::move(pixels), screen->getWidth(), screen->getHeight(), pictures_.size());
+    pictures_.push_back(outDir_ + "/" + file);
+}
+
+bool Player::finishPictures() {
+    if (!writer_) return true;
+    for (const std::string& path : writer_->finish()) fail("cannot write the picture " + path);
+    return !failed_;
 }
 
 void Player::fail(const std::string& why) {
@@ -65,34 +83,29 @@ void Player::fail(const std::string& why) {
     std::printf("story stopped: %s\n", why.c_str());
 }
 
-bool Player::writeContactSheet() const {
-    constexpr int columns = 4, thumbWidth = 320, thumbHeight = 180, gap = 8;
-    if (pictures_.empty()) return false;
-    int rows = static_cast<int>((pictures_.size() + columns - 1) / columns);
-    int width = columns * (thumbWidth + gap) + gap, height = rows * (thumbHeight + gap) + gap;
+bool Player::writeContactSheet() {
+    if (!writer_ || pictures_.empty()) return false;
+    finishPictures();
+    const std::vector<PictureWriter::Thumbnail>& thumbs = writer_->thumbnails();
+    const int rows = static_cast<int>((pictures_.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
+    const int width = SHEET_COLUMNS * (THUMB_WIDTH + SHEET_GAP) + SHEET_GAP,
+              height = rows * (THUMB_HEIGHT + SHEET_GAP) + SHEET_GAP;
     std::vector<unsigned char> sheet(static_cast<size_t>(width) * height * 4, 40);
-    for (size_t i = 0; i < sheet.size(); i += 4) sheet[i + 3] = 255;
-    for (size_t index = 0; index < pictures_.size(); ++index) {
-        eng::RefPtr<eng::Image> picture(eng::Image::createWithImageFile(pictures_[index]));
-        if (!picture) continue;
-        // Fit the picture into its cell, nearest pixel, keeping its shape.
-        float scale = std::min(static_cast<float>(thumbWidth) / picture->getWidth(),
-                               static_cast<float>(thumbHeight) / picture->getHeight());
-        int w = static_cast<int>(picture->getWidth() * scale), h = static_cast<int>(picture->getHeight() * scale);
-        int left = gap + static_cast<int>(index % columns) * (thumbWidth + gap) + (thumbWidth - w) / 2;
-        int top = gap + static_cast<int>(index / columns) * (thumbHeight + gap) + (thumbHeight - h) / 2;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                eng::Color4B c = picture->getPixel(static_cast<int>(x / scale), static_cast<int>(y / scale));
-                unsigned char* out = &sheet[(static_cast<size_t>(top + y) * width + left + x) * 4];
-                out[0] = c.r;
-                out[1] = c.g;
-                out[2] = c.b;
-                out[3] = 255;
-            }
+    for (size_t i = 3; i < sheet.size(); i += 4) sheet[i] = 255;
+    for (size_t index = 0; index < thumbs.size(); ++index) {
+        const PictureWriter::Thumbnail& thumb = thumbs[index];
+        // Each thumbnail centred in its cell.
+        const int left = SHEET_GAP + static_cast<int>(index % SHEET_COLUMNS) * (THUMB_WIDTH + SHEET_GAP) +
+                         (THUMB_WIDTH - thumb.width) / 2;
+        const int top = SHEET_GAP + static_cast<int>(index / SHEET_COLUMNS) * (THUMB_HEIGHT + SHEET_GAP) +
+                        (THUMB_HEIGHT - thumb.height) / 2;
+        for (int y = 0; y < thumb.height; ++y) {
+            const unsigned char* in = &thumb.rgb[static_cast<size_t>(y) * thumb.width * 3];
+            unsigned char* out = &sheet[(static_cast<size_t>(top + y) * width + left) * 4];
+            for (int x = 0; x < thumb.width; ++x, in += 3, out += 4) out[0] = in[0], out[1] = in[1], out[2] = in[2];
+        }
     }
-    eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(sheet.data(), width, height));
-    return image && image->savePNG(outDir_ + "/contact-sheet.png", false);
+    return PictureWriter::save(outDir_ + "/contact-sheet.png", sheet, width, height);
 }
 
 }  // namespace host

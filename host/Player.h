@@ -1,14 +1,18 @@
 #pragma once
 // The scripted player of the play-through: plays like a child through the harness, prints every
 // scene change, and keeps a picture of every step.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "PictureWriter.h"
 
 namespace host {
 
 class Player {
 public:
-    explicit Player(std::string outDir);
+    // Without pictures the story plays the same, and only its scene changes are printed.
+    explicit Player(std::string outDir, bool pictures = true);
 
     void advance(double seconds);
     // Advances until the running screen is the given layer class, at most `within` seconds.
@@ -16,7 +20,10 @@ public:
     bool waitFor(const std::string& layerClass, double within);
     bool tap(const std::string& name);
     void picture(const std::string& label);  // the screen now, as the next numbered step
-    bool writeContactSheet() const;          // every step's picture on one sheet
+    // Waits until every picture is on disk (a picture that could not be written fails the story);
+    // before anything reads the pictures back.
+    bool finishPictures();
+    bool writeContactSheet();  // every step's picture on one sheet, after finishing them
     void fail(const std::string& why);
     bool failed() const { return failed_; }
 
@@ -24,6 +31,7 @@ private:
     void reportSceneChanges();
     std::string outDir_;
     std::vector<std::string> pictures_;
+    std::unique_ptr<PictureWriter> writer_;  // none without pictures
     size_t changesReported_ = 0;
     bool failed_ = false;
 };

@@ -1,5 +1,5 @@
 // The desktop host: plays the Java activity's part.
-//   host --play [--out DIR]          the play-through
+//   host --play [--out DIR] [--no-pictures]  the play-through (--no-pictures: quicker, nothing drawn)
 //   host --determinism [--out DIR]   its first legs played twice and compared
 //   host --monkey EVENTS SEED [ROUTE|K/N]  random play on every built screen (or one, or a share)
 #include <cstdio>
@@ -13,7 +13,9 @@
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: host --play [--out DIR] | --determinism [--out DIR] | --monkey EVENTS SEED [ROUTE|K/N]\n");
+    std::fprintf(stderr,
+                 "usage: host --play [--out DIR] [--no-pictures] | --determinism [--out DIR] | --monkey EVENTS SEED "
+                 "[ROUTE|K/N]\n");
     return 2;
 }
 }  // namespace
@@ -21,10 +23,12 @@ int usage() {
 int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "4", 0);  // llvmpipe's rendering threads, unless the caller chose
     std::string outDir = "out/play";
-    bool play = false, determinism = false;
+    bool play = false, determinism = false, pictures = true;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--play"))
             play = true;
+        else if (!std::strcmp(argv[i], "--no-pictures"))
+            pictures = false;
         else if (!std::strcmp(argv[i], "--determinism"))
             determinism = true;
         else if (!std::strcmp(argv[i], "--monkey") && i + 2 < argc)
@@ -37,5 +41,5 @@ int main(int argc, char** argv) {
     }
     if (determinism) return host::checkDeterminism(outDir);
     if (!play) return usage();
-    return host::playThrough(outDir);
+    return host::playThrough(outDir, pictures);
 }

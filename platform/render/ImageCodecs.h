@@ -24,8 +24,13 @@ bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string
                int maxSide = DEFAULT_MAX_SIDE);
 bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::string& error,
                 int maxSide = DEFAULT_MAX_SIDE);
+// How hard a PNG encode works: Small is libpng's choice (zlib's default level, adaptive row
+// filters); Fast is for pictures taken in bulk (zlib's quickest level, rows unfiltered), about four
+// times quicker and half as large again on flat art. Both decode to the same pixels.
+enum class PngEffort { Small, Fast };
+// Encodes once, straight from the RGBA rows (their alpha bytes skipped when withAlpha is false).
 bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha, std::vector<unsigned char>& out,
-               std::string& error);
+               std::string& error, PngEffort effort = PngEffort::Small);
 bool encodeJpeg(const unsigned char* rgba, int width, int height, int quality, std::vector<unsigned char>& out,
                 std::string& error);
 

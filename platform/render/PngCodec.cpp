@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace eng::codec {
@@ -35,35 +36,71 @@ bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string
     return true;
 }
 
-bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha, std::vector<unsigned char>& out,
-               std::string& error) {
-    std::vector<unsigned char> rgb;
-    const unsigned char* pixels = rgba;
-    if (!withAlpha) {
-        rgb.resize(static_cast<size_t>(width) * height * 3);
-        for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
-            std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
-        pixels = rgb.data();
-    }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png_alloc_size_t length = 0;
-    if (!png_image_write_get_memory_size(image, length, 0, pixels, 0, nullptr)) {
-        error = image.message;
+namespace {
+
+struct WriteState {
+    std::vector<unsigned char>* out;
+    char message[128];
+};
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* state = static_cast<WriteState*>(png_get_io_ptr(png));
+    state->out->insert(state->out->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+[[noreturn]] void onWriteError(png_structp png, png_const_charp message) {
+    auto* state = static_cast<WriteState*>(png_get_error_ptr(png));
+    std::snprintf(state->message, sizeof state->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onWriteWarning(png_structp, png_const_charp) {}
+
+// Only plain C objects live across setjmp here (the vector is reached through a pointer and
+// cleared by the caller), so jumping back skips no destructor.
+bool encodeInto(const unsigned char* rgba, int width, int height, bool withAlpha, WriteState& state, PngEffort effort) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, onWriteError, onWriteWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
         return false;
     }
-    out.resize(length);
-    if (!png_image_write_to_memory(&image, out.data(), &length, 0, pixels, 0, nullptr)) {
-        error = image.message;
-        out.clear();
-        return false;
+    png_set_write_fn(png, &state, appendBytes, flushNothing);
+    if (effort == PngEffort::Fast) {
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     }
-    out.resize(length);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows keep their alpha bytes; the file does not
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_bytep>(rgba + stride * y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
     return true;
+}
+
+}  // namespace
+
+bool encodePng(const unsigned char* rgba, int width, int height, bool withAlpha, std::vector<unsigned char>& out,
+               std::string& error, PngEffort effort) {
+    out.clear();
+    if (width <= 0 || height <= 0 || !rgba) {
+        error = "no picture to encode (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+        return false;
+    }
+    WriteState state{&out, "out of memory"};
+    // Roughly what a flat picture compresses to, so the buffer grows a few times at most.
+    out.reserve(static_cast<size_t>(width) * height / 2 + 1024);
+    if (encodeInto(rgba, width, height, withAlpha, state, effort)) return true;
+    error = state.message;
+    out.clear();
+    return false;
 }
 
 }  // namespace eng::codec

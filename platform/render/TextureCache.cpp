@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "render/Image.h"
 #include "render/Texture2D.h"
+#include "render/detail/DecodedPictureCache.h"
 #include "storage/FileUtils.h"
 
 namespace eng {
@@ -30,9 +31,9 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     if (Texture2D* cached = textures_.get(full)) return cached;
-    Image image;
-    if (!image.initWithImageFile(full)) return nullptr;  // the image wrote the log line
-    Texture2D* texture = Texture2D::createWithImage(&image);
+    RefPtr<Image> image = gl::DecodedPictureCache::get().load(full);
+    if (!image) return nullptr;  // the image wrote the log line
+    Texture2D* texture = Texture2D::createWithImage(image.get());
     if (!texture) return nullptr;
     store(full, texture);
     return texture;

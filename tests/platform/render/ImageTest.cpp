@@ -7,6 +7,7 @@
 #include "RenderTestSupport.h"
 #include "core/Log.h"
 #include "render/Image.h"
+#include "render/ImageCodecs.h"
 
 using eng::Color4B;
 using eng::Image;
@@ -90,6 +91,34 @@ TEST_F(ImageTest, PngWithoutAlphaKeepsColourAndMakesEveryPixelOpaque) {
             want.a = 255;
             EXPECT_EQ(loaded->getPixel(x, y), want) << x << "," << y;
         }
+}
+
+// Both encoder efforts, with and without alpha, decode to the very pixels they were given (alpha
+// opaque when dropped), a picture too big for one write call included.
+TEST_F(ImageTest, EveryPngEffortDecodesToThePixelsItWasGiven) {
+    for (auto [width, height] : {std::pair{4, 4}, std::pair{1386, 64}})
+        for (bool withAlpha : {true, false})
+            for (auto effort : {eng::codec::PngEffort::Small, eng::codec::PngEffort::Fast}) {
+                RefPtr<Image> original = patterned(width, height);
+                std::vector<unsigned char> bytes;
+                std::string error;
+                ASSERT_TRUE(eng::codec::encodePng(original->getData(), width, height, withAlpha, bytes, error, effort))
+                    << error;
+                eng::codec::Decoded decoded;
+                ASSERT_TRUE(eng::codec::decodePng(bytes.data(), bytes.size(), decoded, error)) << error;
+                std::vector<unsigned char> want(original->getData(), original->getData() + original->getDataLen());
+                if (!withAlpha)
+                    for (size_t i = 3; i < want.size(); i += 4) want[i] = 255;
+                EXPECT_EQ(decoded.width, width);
+                EXPECT_EQ(decoded.height, height);
+                EXPECT_TRUE(decoded.rgba == want)
+                    << width << "x" << height << " alpha " << withAlpha << " effort " << int(effort);
+            }
+    std::vector<unsigned char> bytes{1, 2, 3};
+    std::string error;
+    EXPECT_FALSE(eng::codec::encodePng(nullptr, 0, 0, true, bytes, error));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(ImageFiles, JpegRoundTripIsCloseOpaqueAndUpright) {

@@ -1,0 +1,112 @@
+#include "PictureWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "render/ImageCodecs.h"
+
+namespace host {
+namespace {
+
+// Few enough to leave llvmpipe and the other programs on the machine their cores; pictures
+// waiting beyond the queue's length hold up the game rather than memory.
+constexpr unsigned MAX_WORKERS = 3;
+constexpr size_t MAX_WAITING = 6;
+
+bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+// Nearest pixel, the source column and row worked out once per thumbnail column and row.
+PictureWriter::Thumbnail shrink(const std::vector<unsigned char>& rgba, int width, int height, int boxWidth,
+                                int boxHeight) {
+    PictureWriter::Thumbnail thumb;
+    const float scale =
+        std::min(static_cast<float>(boxWidth) / static_cast<float>(width), static_cast<float>(boxHeight) / height);
+    thumb.width = static_cast<int>(width * scale);
+    thumb.height = static_cast<int>(height * scale);
+    std::vector<int> columns(static_cast<size_t>(thumb.width));
+    for (int x = 0; x < thumb.width; ++x) columns[x] = std::min(static_cast<int>(x / scale), width - 1);
+    thumb.rgb.resize(static_cast<size_t>(thumb.width) * thumb.height * 3);
+    unsigned char* out = thumb.rgb.data();
+    for (int y = 0; y < thumb.height; ++y) {
+        const unsigned char* row =
+            &rgba[static_cast<size_t>(std::min(static_cast<int>(y / scale), height - 1)) * width * 4];
+        for (int x = 0; x < thumb.width; ++x, out += 3) {
+            const unsigned char* p = row + static_cast<size_t>(columns[x]) * 4;
+            out[0] = p[0], out[1] = p[1], out[2] = p[2];
+        }
+    }
+    return thumb;
+}
+
+}  // namespace
+
+PictureWriter::PictureWriter(int thumbWidth, int thumbHeight) : thumbWidth_(thumbWidth), thumbHeight_(thumbHeight) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1, 1u, MAX_WORKERS);
+    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureWriter::~PictureWriter() {
+    finish();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void PictureWriter::write(std::string path, std::vector<unsigned char> rgba, int width, int height, size_t index) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return jobs_.size() < MAX_WAITING; });
+    if (thumbnails_.size() <= index) thumbnails_.resize(index + 1);
+    jobs_.push_back({std::move(path), std::move(rgba), width, height, index});
+    lock.unlock();
+    wake_.notify_one();
+}
+
+std::vector<std::string> PictureWriter::finish() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    std::sort(failed_.begin(), failed_.end());
+    return failed_;
+}
+
+void PictureWriter::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, with nothing left to write
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++busy_;
+        lock.unlock();
+        done_.notify_all();  // room in the queue
+        run(job);
+        lock.lock();
+        --busy_;
+        done_.notify_all();
+    }
+}
+
+void PictureWriter::run(Job& job) {
+    Thumbnail thumb = shrink(job.rgba, job.width, job.height, thumbWidth_, thumbHeight_);
+    const bool saved = save(job.path, job.rgba, job.width, job.height);
+    std::lock_guard<std::mutex> lock(mutex_);
+    thumbnails_[job.index] = std::move(thumb);
+    if (!saved) failed_.push_back(job.path);
+}
+
+bool PictureWriter::save(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height) {
+    std::vector<unsigned char> png;
+    std::string error;
+    return eng::codec::encodePng(rgba.data(), width, height, false, png, error, eng::codec::PngEffort::Fast) &&
+           writeFile(path, png);
+}
+
+}  // namespace host
