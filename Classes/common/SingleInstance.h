@@ -1,5 +1,6 @@
 #pragma once
-// Base of the game's singletons: made on first use with a plain allocation and never freed.
+// Base of the game's singletons: made on first use with a plain allocation and never freed, unless
+// the class's own release operation calls releaseInstance.
 template <class T>
 class SingleInstance {
 public:
@@ -8,6 +9,14 @@ public:
         return instance;
     }
     virtual ~SingleInstance() {}
+
+    // Deletes the instance, if there is one; the next use makes a new one. The pointer is cleared
+    // first, so whatever the deletion releases never meets a half-deleted instance.
+    static void releaseInstance() {
+        T* old = instance;
+        instance = nullptr;
+        delete old;
+    }
 
     static T* instance;
 };
