@@ -1,6 +1,6 @@
-// The hamburger line: the child pounds the three beef pieces, then pours the oil and fries the
-// three patties; the curtain leads to bun cutting, or, while that step is not built, to nothing,
-// and the story goes on with its next leg.
+// The hamburger line: the child pounds the three beef pieces, pours the oil and fries the three
+// patties; behind the curtain the bun is cut and the burger decorated; while a step is not built,
+// the story goes on with its next leg.
 #include <cstdio>
 #include <string>
 
@@ -20,6 +20,7 @@ namespace host {
 namespace {
 
 const char* const nextStep = "hamburgerCutHamburger";
+const char* const decorationStep = "hamburgerHamburgerDecorationLayer";
 
 void note(const std::string& text) {
     std::printf("          %s\n", text.c_str());
@@ -46,7 +47,14 @@ bool throughTheCurtain(Player& player) {
     player.advance(script::BurgerScript::curtainGivesUp);
     if (DynObject::isRegistered(nextStep)) return player.waitFor(nextStep, 2.0);
     note(std::string("frying: ") + nextStep + " is not built yet");
-    return true;
+    return false;
+}
+
+bool cutTheBun(Player& player, const script::BurgerScript& burger) {
+    if (!played(player, burger.cutBun())) return false;
+    if (h::layerClass() == decorationStep) return true;
+    note(std::string("bun cutting: ") + decorationStep + " is not built yet");
+    return false;
 }
 
 }  // namespace
@@ -59,7 +67,9 @@ bool playBurger(Player& player) {
     if (!played(player, burger.poundAll())) return false;
     if (!player.waitFor("hamburgerHamburgerBakeLayer", 1.0)) return false;
     if (!played(player, burger.fryAll())) return false;
-    return throughTheCurtain(player);
+    if (!throughTheCurtain(player)) return !player.failed();
+    if (!cutTheBun(player, burger)) return !player.failed();
+    return true;
 }
 
 bool playMeatStation(Player& player) {

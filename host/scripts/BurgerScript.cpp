@@ -211,4 +211,45 @@ Result BurgerScript::rollAll() const {
     return Result::done();
 }
 
+Result BurgerScript::knifeOntoBun() const {
+    eng::Node* knife = h::find("knife");
+    eng::Node* bun = h::find("food0");
+    if (!knife || !knife->isVisible()) return stuckWithout("knife");
+    if (!bun) return stuckWithout("food0");
+    const eng::Vec2 from = h::centreOf(knife), to = h::centreOf(bun);
+    h::press(from);
+    const int steps = static_cast<int>(std::ceil(from.distance(to) / h::DRAG_STEP));
+    for (int i = 1; i <= steps; ++i) {
+        h::move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        child_.wait(frame);
+    }
+    child_.wait(0.1);  // the snap onto the cut's start
+    return Result::done();
+}
+
+Result BurgerScript::pushKnife(float distance) const {
+    eng::Node* bun = h::find("food0");
+    if (!bun) return stuckWithout("food0");
+    const eng::Vec2 from = h::centreOf(bun);
+    for (float done = h::DRAG_STEP; done <= distance; done += h::DRAG_STEP) {
+        h::move(from + eng::Vec2(done, 0));
+        child_.wait(frame);
+    }
+    h::release();
+    child_.wait(frame);
+    return Result::done();
+}
+
+Result BurgerScript::cutBun() const {
+    child_.wait(cutEntrance);
+    if (Result r = knifeOntoBun(); !r) return r;
+    child_.moment("cut-knife");
+    if (Result r = pushKnife(420); !r) return r;
+    child_.moment("cut-done");
+    child_.wait(1.0 + 0.7);
+    child_.moment("cut-patty");
+    child_.wait(cutToDecoration - 1.7);
+    return Result::done();
+}
+
 }  // namespace script

@@ -42,6 +42,10 @@ public:
     static constexpr double nextBall = 1.6 + 1.0;                          // the patty to its pose, the next ball in
     static constexpr double rolledToFrying = 1.6 + 1.8 + 1.8 + 1.8 + 0.2;  // pose, jumps, overlay, page turn
 
+    // Bun cutting.
+    static constexpr double cutEntrance = 0.7 + 1.0 + 0.2;      // the pieces fly in, the knife slides in
+    static constexpr double cutToDecoration = 1.0 + 1.1 + 0.2;  // the patty waits, drops in, the cut to the next screen
+
     static std::string pieceName(int index);  // "beef0" .. "beef2"
 
     explicit BurgerScript(Child child = {}) : child_(std::move(child)) {}
@@ -72,6 +76,16 @@ public:
     Result stir(double seconds) const;
     Result rollBall(int ball, double seconds = rollingTime) const;  // a finger rubbing on the ball
     Result rollAll() const;
+
+    // --- bun cutting
+    // The knife from its place onto the bun (it snaps to the cut's start), held there a moment.
+    // The finger stays down.
+    Result knifeOntoBun() const;
+    // Pushes the held knife `distance` points along the cut (to the right) and lifts the finger.
+    Result pushKnife(float distance) const;
+    // From the step's entrance to the decoration, with the moments "cut-knife", "cut-done" and
+    // "cut-patty".
+    Result cutBun() const;
 
 private:
     Result tiltTheWayShown() const;
