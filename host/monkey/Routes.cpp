@@ -31,6 +31,7 @@ const std::vector<Route>& routes() {
         {"ingredients", Route::Listed, "hamburgerHamburgerAddIngredients"},
         {"meat-choice", Route::Listed, "hamburgerHamburgerChooseLayer"},
         {"rolling", Route::Listed, "hamburgerHamburgerRollLayer"},
+        {"bun-cutting", Route::Listed, "hamburgerCutHamburger"},
     };
     return table;
 }
