@@ -78,6 +78,26 @@ bool Player::finishPictures() {
     return !failed_;
 }
 
+void Player::keepPicture(const std::string& label, const std::string& fileName) {
+    eng::RefPtr<eng::Image> kept(eng::Image::createWithImageFile(eng::harness::writablePath() + fileName));
+    if (!kept) {
+        fail("the game wrote no " + fileName);
+        return;
+    }
+    if (!writer_) return;
+    char file[256];
+    std::snprintf(file, sizeof file, "%02zu-%s.png", pictures_.size() + 1, label.c_str());
+    std::vector<unsigned char> pixels(kept->getData(), kept->getData() + kept->getDataLen());
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            pixels[i + c] = static_cast<unsigned char>((pixels[i + c] * alpha + 255 * (255 - alpha)) / 255);
+        pixels[i + 3] = 255;
+    }
+    writer_->write(outDir_ + "/" + file, std::move(pixels), kept->getWidth(), kept->getHeight(), pictures_.size());
+    pictures_.push_back(outDir_ + "/" + file);
+}
+
 void Player::fail(const std::string& why) {
     failed_ = true;
     std::printf("story stopped: %s\n", why.c_str());

@@ -24,6 +24,9 @@ public:
     // before anything reads the pictures back.
     bool finishPictures();
     bool writeContactSheet();  // every step's picture on one sheet, after finishing them
+    // A picture the game wrote (in its writable folder), kept as the next numbered step, its
+    // transparency over white.
+    void keepPicture(const std::string& label, const std::string& fileName);
     void fail(const std::string& why);
     bool failed() const { return failed_; }
 

@@ -1,12 +1,12 @@
 #include "hamburger/hamburgerCutHamburger.h"
 
-#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/ZRRect.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/FrameStatus.h"
 #include "common/helper/NodalHelper.h"
+#include "hamburger/hamburgerHamburgerDecorationLayer.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
 
 REGISTER_SCREEN(hamburgerCutHamburger);
@@ -115,4 +115,10 @@ void hamburgerCutHamburger::cutallEnd(ZRComponent*, OperateListner*) {
 }
 
 // At once, with no transition and no curtain.
-void hamburgerCutHamburger::openDecoration() { openLayer("hamburgerCutHamburger", nextStep); }
+void hamburgerCutHamburger::openDecoration() {
+    hamburgerHamburgerDecorationLayer* decoration = hamburgerHamburgerDecorationLayer::create();
+    if (!decoration) return;
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(decoration);
+    eng::Director::getInstance()->replaceScene(scene);
+}

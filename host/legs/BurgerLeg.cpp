@@ -21,6 +21,7 @@ namespace {
 
 const char* const nextStep = "hamburgerCutHamburger";
 const char* const decorationStep = "hamburgerHamburgerDecorationLayer";
+const char* const eatingStep = "hamburgerHamburgerEatLayer";
 
 void note(const std::string& text) {
     std::printf("          %s\n", text.c_str());
@@ -57,6 +58,16 @@ bool cutTheBun(Player& player, const script::BurgerScript& burger) {
     return false;
 }
 
+// The decoration hands over to burger eating; while that is not built the decoration stays on
+// screen and the drink leg opens the machine as the eating step will.
+bool decorate(Player& player, const script::BurgerScript& burger) {
+    if (!played(player, burger.decorateBurger())) return false;
+    player.keepPicture("dec-saved", "Hamburger.png");
+    if (DynObject::isRegistered(eatingStep)) return player.waitFor(eatingStep, 2.0);
+    note(std::string("decoration: ") + eatingStep + " is not built yet; the burger stays on screen");
+    return !player.failed();
+}
+
 }  // namespace
 
 bool playBurger(Player& player) {
@@ -69,7 +80,7 @@ bool playBurger(Player& player) {
     if (!played(player, burger.fryAll())) return false;
     if (!throughTheCurtain(player)) return !player.failed();
     if (!cutTheBun(player, burger)) return !player.failed();
-    return true;
+    return decorate(player, burger);
 }
 
 bool playMeatStation(Player& player) {

@@ -86,6 +86,19 @@ std::string Events::playOne() {
         h::tilt(between(-1, 1), between(-1, 1), between(-1, 1));
         return "tilt";
     }
+    if (draw < 720) {
+        // A second finger taps while the first rests, then the first slides off.
+        const eng::Vec2 resting = at(anyNodeCentre());
+        h::press(resting);
+        h::frames(1 + below(3));
+        h::press(1, at(anyNodeCentre()));
+        h::frames(1);
+        h::release(1);
+        h::move(resting + eng::Vec2(static_cast<float>(between(-30, 30)), static_cast<float>(between(-30, 30))));
+        h::frames(1);
+        h::release();
+        return "two fingers";
+    }
     if (draw < 880) {
         h::frames(1 + below(10));
         return "frames";

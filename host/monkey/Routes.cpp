@@ -32,6 +32,7 @@ const std::vector<Route>& routes() {
         {"meat-choice", Route::Listed, "hamburgerHamburgerChooseLayer"},
         {"rolling", Route::Listed, "hamburgerHamburgerRollLayer"},
         {"bun-cutting", Route::Listed, "hamburgerCutHamburger"},
+        {"burger-decoration", Route::Listed, "hamburgerHamburgerDecorationLayer"},
     };
     return table;
 }
@@ -81,6 +82,7 @@ bool listed(const char* layerClass) {
 }  // namespace
 
 bool isBuilt(const Route& route) {
+    if (route.way == Route::Listed) return MainScene::getSceneCreates().count(route.layerClass) > 0;
     return route.way == Route::Launch || route.way == Route::Home || DynObject::isRegistered(route.layerClass);
 }
 

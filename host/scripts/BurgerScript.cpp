@@ -1,8 +1,11 @@
 #include "BurgerScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "common/list/MyScollView.h"
+#include "eng.h"
 #include "harness/Harness.h"
 #include "scene/Node.h"
 
@@ -249,6 +252,78 @@ Result BurgerScript::cutBun() const {
     child_.wait(1.0 + 0.7);
     child_.moment("cut-patty");
     child_.wait(cutToDecoration - 1.7);
+    return Result::done();
+}
+
+Result BurgerScript::pickCategory(const std::string& category) const {
+    eng::Node* box = h::find(category);
+    if (!box || !box->isVisible()) return stuckWithout(category);
+    h::tap(h::centreOf(box));
+    child_.wait(iconsIn);
+    return Result::done();
+}
+
+Result BurgerScript::pickItem(int icon) const {
+    eng::Node* panel = h::find("icon_bg");
+    QTP::MyScollView* list = nullptr;
+    for (eng::Node* child : panel ? panel->getChildren() : std::vector<eng::Node*>{})
+        if ((list = dynamic_cast<QTP::MyScollView*>(child))) break;
+    if (!list) return stuckWithout("icon list");
+    const auto& icons = list->getItems();
+    if (icon < 0 || static_cast<size_t>(icon) >= icons.size())
+        return Result::stuck("no icon " + std::to_string(icon) + " in the list");
+    eng::Node* item = icons[static_cast<size_t>(icon)].get();
+    // An icon out of the list's window: the child scrolls it in first, a drag then its glide.
+    const eng::Size view = list->getViewSize();
+    for (int tries = 0; tries < 6; ++tries) {
+        const eng::Vec2 at = list->convertToNodeSpace(h::centreOf(item));
+        const float below = iconMargin - at.y, above = at.y - (view.height - iconMargin);
+        if (below <= 0 && above <= 0) break;
+        const eng::Vec2 middle = list->convertToWorldSpace({view.width / 2, view.height / 2});
+        // Well past the list's 10 points, so the drag is a scroll and not a tap.
+        const float length = std::clamp(std::max(below, above), 4 * h::DRAG_STEP, view.height / 2);
+        const float way = below > 0 ? length : -length;
+        h::dragPath({middle - eng::Vec2(0, way / 2), middle + eng::Vec2(0, way / 2)});
+        child_.wait(scrollSettles);
+    }
+    h::tap(h::centreOf(item));
+    child_.wait(decorationFlight);
+    return Result::done();
+}
+
+Result BurgerScript::pressTopBun() const {
+    if (Result r = child_.tap("btn_next"); !r) return r;
+    child_.wait(topBunIn);
+    child_.moment("dec-topbun");
+    eng::Node* top = h::find("food1");
+    if (!top || !top->isVisible()) return stuckWithout("food1");
+    const eng::Vec2 from = h::centreOf(top);
+    h::press(from);
+    child_.wait(frame);
+    for (float down = h::DRAG_STEP; down <= 160; down += h::DRAG_STEP) {
+        h::move(from - eng::Vec2(0, down));
+        child_.wait(frame);
+    }
+    h::release();
+    child_.wait(frame);
+    return Result::done();
+}
+
+Result BurgerScript::decorateBurger() const {
+    child_.wait(decorationEntrance);
+    child_.moment("dec-row");
+    if (Result r = pickCategory("cheese"); !r) return r;
+    child_.moment("dec-icons");
+    for (int icon : {1, 2})
+        if (Result r = pickItem(icon); !r) return r;
+    if (Result r = pickCategory("tomato"); !r) return r;
+    for (int icon : {2, 1})
+        if (Result r = pickItem(icon); !r) return r;
+    child_.wait(0.2);
+    child_.moment("dec-several");
+    if (Result r = pressTopBun(); !r) return r;
+    child_.moment("dec-pressed");
+    child_.wait(pressedToEating);
     return Result::done();
 }
 

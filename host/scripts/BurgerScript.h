@@ -46,6 +46,15 @@ public:
     static constexpr double cutEntrance = 0.7 + 1.0 + 0.2;      // the pieces fly in, the knife slides in
     static constexpr double cutToDecoration = 1.0 + 1.1 + 0.2;  // the patty waits, drops in, the cut to the next screen
 
+    // The burger decoration.
+    static constexpr double decorationEntrance = 1.1 + 3 * 0.15 + 0.3 + 0.15;  // panel, buttons pop in
+    static constexpr double iconsIn = 1.5;  // the panel's animation, the icons slide in
+    static constexpr double decorationFlight = 0.7 + 0.1;
+    static constexpr double scrollSettles = 1.0;  // the icon list's glide after a drag
+    static constexpr float iconMargin = 40;       // an icon this far inside the list's window is tapped
+    static constexpr double topBunIn = 1.25 + 0.1;
+    static constexpr double pressedToEating = 1.8 + 0.8 + 0.2;  // the overlay, the white fade
+
     static std::string pieceName(int index);  // "beef0" .. "beef2"
 
     explicit BurgerScript(Child child = {}) : child_(std::move(child)) {}
@@ -86,6 +95,15 @@ public:
     // From the step's entrance to the decoration, with the moments "cut-knife", "cut-done" and
     // "cut-patty".
     Result cutBun() const;
+
+    // --- the burger decoration
+    Result pickCategory(const std::string& category) const;  // its button, and the icons slide in
+    Result pickItem(int icon) const;                         // icon 0 clears the category
+    // "btn_next", the top bun flies in, and the child presses it down onto the stack.
+    Result pressTopBun() const;
+    // From the step's entrance to the eating step, with the moments "dec-row", "dec-icons",
+    // "dec-several", "dec-topbun" and "dec-pressed".
+    Result decorateBurger() const;
 
 private:
     Result tiltTheWayShown() const;

@@ -43,12 +43,18 @@ void advance(double seconds);  // the nearest number of frames; at least one for
 void frames(int count);
 double now();  // the platform clock
 
-// --- hands, in design points (y up). One finger; a touch lasts at least one frame.
+// --- hands, in design points (y up). One finger unless an id says otherwise; a touch lasts at least
+// one frame.
 bool tap(const std::string& name);  // false, with a log line, when no node has the name
 void tap(Vec2 point);               // press, one frame, release
 void press(Vec2 point);
 void move(Vec2 point);
-void release();                                  // where the finger is
+void release();  // where the finger is
+// More fingers at once, by finger id (the calls above are finger 0); a finger is down from its
+// press to its release, and lifting one that is not down does nothing.
+void press(int finger, Vec2 point);
+void move(int finger, Vec2 point);
+void release(int finger);
 bool drag(const std::string& name, Vec2 to);     // from the node's centre
 void dragPath(const std::vector<Vec2>& points);  // moves of DRAG_STEP points or more, one a frame
 bool hold(const std::string& name, double seconds);

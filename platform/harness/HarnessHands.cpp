@@ -19,23 +19,29 @@ Node* findForHands(const std::string& name, const char* gesture) {
 }
 }  // namespace
 
-void press(Vec2 point) {
-    detail::State& s = detail::state();
-    s.finger = point;
-    s.fingerDown = true;
-    TouchInput::began(kFinger, point);
+void press(int finger, Vec2 point) {
+    detail::state().fingers[finger] = point;
+    TouchInput::began(finger, point);
 }
 
-void move(Vec2 point) {
-    detail::state().finger = point;
-    TouchInput::moved(kFinger, point);
+void move(int finger, Vec2 point) {
+    auto& fingers = detail::state().fingers;
+    if (auto down = fingers.find(finger); down != fingers.end()) down->second = point;
+    TouchInput::moved(finger, point);
 }
 
-void release() {
-    detail::State& s = detail::state();
-    s.fingerDown = false;
-    TouchInput::ended(kFinger, s.finger);
+void release(int finger) {
+    auto& fingers = detail::state().fingers;
+    auto down = fingers.find(finger);
+    if (down == fingers.end()) return;  // not down: nothing to lift
+    const Vec2 at = down->second;
+    fingers.erase(down);
+    TouchInput::ended(finger, at);
 }
+
+void press(Vec2 point) { press(kFinger, point); }
+void move(Vec2 point) { move(kFinger, point); }
+void release() { release(kFinger); }
 
 void tap(Vec2 point) {
     press(point);

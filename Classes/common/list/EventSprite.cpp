@@ -20,6 +20,11 @@ EventSprite* EventSprite::createWithSpriteFrame(eng::SpriteFrame* frame) {
     return finish(sprite, sprite && frame && sprite->initWithSpriteFrame(frame));
 }
 
+EventSprite* EventSprite::createBlank() {
+    auto* sprite = new (std::nothrow) EventSprite();
+    return finish(sprite, sprite && sprite->init());
+}
+
 EventSprite* EventSprite::createWithNoCache(const std::string& path) {
     eng::Texture2D* texture = loadUncached(path);
     return texture ? createWithTex(texture) : nullptr;

@@ -22,6 +22,8 @@ public:
     static EventSprite* createWithSpriteFrame(eng::SpriteFrame* frame);
     // A texture of its own that the cache does not keep.
     static EventSprite* createWithNoCache(const std::string& path);
+    // No picture: holds the place of an item whose picture could not be loaded.
+    static EventSprite* createBlank();
     ~EventSprite() override;
 
     virtual void setEnable(bool enabled);

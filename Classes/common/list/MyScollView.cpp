@@ -54,8 +54,10 @@ bool MyScollView::takeItems(MyBaseAdapter* adapter, float& widest, float& talles
     for (unsigned long i = 0; i < count; ++i) {
         EventSprite* item = adapter->getItem(i);
         if (!item) {
-            eng::log("MyScollView: the adapter gave no item %lu, the list goes on without it", i);
-            continue;
+            // A blank in its place, so the later items keep their indexes.
+            eng::log("MyScollView: the adapter gave no item %lu, a blank keeps its place", i);
+            item = EventSprite::createBlank();
+            if (!item) continue;
         }
         items_.emplace_back(item);
         widest = std::max(widest, item->getContentSize().width);
@@ -143,8 +145,10 @@ void MyScollView::touchEnd(EventSprite* item, int, eng::Touch* touch) {
     if (!moved_ || item->isRequsetMove()) {
         // The callback may rebuild the list, so the adapter is held for the call.
         eng::RefPtr<MyBaseAdapter> adapter = adapter_;
-        if (adapter) {
-            if (MyBaseAdapter::ItemClick click = adapter->getItemClick()) click(item, indexOf(item), this);
+        const unsigned long index = indexOf(item);
+        // An item the list no longer holds (it was refilled under the finger) clicks nothing.
+        if (adapter && index != NOT_IN_LIST) {
+            if (MyBaseAdapter::ItemClick click = adapter->getItemClick()) click(item, index, this);
         }
     } else {
         item->onTouchCancle(touch, nullptr);

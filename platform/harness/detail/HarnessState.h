@@ -1,13 +1,14 @@
 #pragma once
-// What the harness keeps between calls: the finger and the scene changes it has watched.
+// What the harness keeps between calls: the fingers down and the scene changes it has watched.
+#include <map>
+
 #include "core/Math.h"
 #include "harness/Harness.h"
 
 namespace eng::harness::detail {
 
 struct State {
-    Vec2 finger;
-    bool fingerDown = false;
+    std::map<int, Vec2> fingers;  // finger id to where it is, while it is down
     std::vector<SceneChange> changes;
     const Scene* lastRunning = nullptr;  // compared only, never followed
     const Scene* lastArrived = nullptr;  // the scene the last recorded change brought

@@ -2,7 +2,6 @@
 // knife's arrival until the cut, then the second piece takes its pose, the knife leaves, the
 // chosen meat's patty drops in and the decoration follows at once.
 #include "BurgerTest.h"
-#include "common/DynObject.h"
 #include "hamburger/hamburgerCutHamburger.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
 
@@ -58,14 +57,10 @@ TEST_F(BunCuttingTest, TheCutBringsTheBunPoseThePattyAndTheDecoration) {
     EXPECT_EQ(pictureOf("meat"), "Hamburger/PNG/hamburger_6/patty_chicken.png");
     const size_t changes = h::sceneChanges().size();
     h::advance(BurgerScript::cutToDecoration - 1.4);
-    if (DynObject::isRegistered(hamburgerCutHamburger::nextStep) || h::sceneChanges().size() > changes) {
-        ASSERT_GT(h::sceneChanges().size(), changes);
-        EXPECT_EQ(h::sceneChanges().back().layerClass, hamburgerCutHamburger::nextStep);
-        EXPECT_EQ(h::sceneChanges().back().transition, "") << "no transition";
-        EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr) << "no curtain";
-    } else {
-        EXPECT_TRUE(h::logged("hamburgerCutHamburger: \"hamburgerHamburgerDecorationLayer\" is not built"));
-    }
+    ASSERT_GT(h::sceneChanges().size(), changes);
+    EXPECT_EQ(h::sceneChanges().back().layerClass, hamburgerCutHamburger::nextStep);
+    EXPECT_EQ(h::sceneChanges().back().transition, "") << "no transition";
+    EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr) << "no curtain";
 }
 
 TEST_F(BunCuttingTest, ThePattyIsBeefWithoutAChoiceAndTheKnifeBesideTheBunGoesBack) {

@@ -2,7 +2,7 @@
 // is reported or kept, a disabled row undoes taps, chooseIndex is quiet, and scrolling steps one
 // box at a time within 0 to 100 percent.
 #include "BurgerTest.h"
-#include "hamburger/CheckBoxListView.h"
+#include "common/CheckBoxListView.h"
 
 namespace burger_test {
 namespace {

@@ -44,7 +44,7 @@ TEST_F(HamburgerDataTest, TheStirringPicturesStopAtTheFirstMissingOneAndAtTwenty
 
 TEST_F(HamburgerDataTest, IconAndDecorationPaths) {
     // Without an icon folder only the icon that clears the category.
-    EXPECT_EQ(Data::getIconPath("cheese"), (std::vector<std::string>{"UI/decorate/no.png"}));
+    EXPECT_EQ(Data::getIconPath("pickle"), (std::vector<std::string>{"UI/decorate/no.png"}));
     // With one, an icon for each of its pictures.
     const std::string root = h::writablePath() + "pack/";
     const std::string folder = "hamburger/Hamburger/make1/icon/sauce";

@@ -144,6 +144,47 @@ TEST_F(IconListTest, AnIndexPastTheEndGivesNoItem) {
 
 // Whether a finger on the middle item ends in a tap depends only on how far the list's axis
 // moved; the gesture's direction decides whether the item stays touched.
+TEST_F(IconListTest, AnItemWithoutItsPictureKeepsItsPlaceSoLaterIndexesHold) {
+    paths[1] = "missing.png";
+    MyScollView* view = column({100, 300});
+    const auto& items = view->getItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1]->getContentSize(), eng::Size::ZERO) << "a blank holds the place";
+    EXPECT_TRUE(h::logged("a blank keeps its place"));
+    h::tap(h::centreOf(items[2].get()));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].index, 2u) << "the third picture is still item 2";
+}
+
+// A second finger refills the list while the first rests on an item: the item the first finger
+// held is gone, so lifting it clicks nothing and reads nothing freed (the sanitizers watch).
+TEST_F(IconListTest, ARefillUnderASecondFingerNeitherClicksNorReadsTheOldItem) {
+    MyScollView* view = column({100, 300});
+    MyBaseAdapter* adapter = view->getAdapter();
+    adapter->setItemClick([this, view](EventSprite* item, unsigned long index, MyScollView*) {
+        clicks.push_back({index, item});
+        MyBaseAdapter* fresh = MyBaseAdapter::create(paths);
+        fresh->setItemClick([this](EventSprite* i, unsigned long n, MyScollView*) { clicks.push_back({n, i}); });
+        view->changeAdapter(fresh);
+    });
+    const Vec2 held = h::centreOf(view->getItems()[1].get());
+    h::press(held);
+    h::frames(1);
+    h::press(1, h::centreOf(view->getItems()[0].get()));
+    h::frames(1);
+    h::release(1);
+    ASSERT_EQ(clicks.size(), 1u) << "the second finger's tap refilled the list";
+    h::move(held + Vec2{2, 0});
+    h::frames(1);
+    h::release();
+    h::frames(1);
+    EXPECT_EQ(clicks.size(), 1u) << "the first finger's item left with the refill";
+    // The new items answer as usual.
+    h::tap(h::centreOf(view->getItems()[1].get()));
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[1].index, 1u);
+}
+
 TEST_F(IconListTest, ATapIsAMoveOfTenPointsOrLessAlongTheColumn) {
     struct Case {
         const char* what;

@@ -15,6 +15,7 @@
 #include "input/EventListenerAcceleration.h"
 #include "input/EventListenerKeyboard.h"
 #include "input/EventListenerTouch.h"
+#include "input/TouchInput.h"
 #include "render/TextureCache.h"
 #include "skeleton/SkeletonFactory.h"
 #include "storage/FileUtils.h"
@@ -131,6 +132,30 @@ TEST_F(HarnessTest, HoldKeepsTheFingerDownForTheTime) {
     ASSERT_TRUE(harness::hold("star", 2.0));
     ASSERT_EQ(phases.size(), 2u);
     EXPECT_NEAR(phases[1].time - phases[0].time, 2.0, 1e-6);
+}
+
+TEST_F(HarnessTest, TwoFingersAreTwoTouchesThatLiftApart) {
+    harness::runLayer(SecondScreen::create());
+    std::vector<std::pair<int, char>> seen;  // touch id and phase
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
+        seen.push_back({t->getId(), 'b'});
+        return true;
+    };
+    listener->onTouchMoved = [&](eng::Touch* t, eng::Event*) { seen.push_back({t->getId(), 'm'}); };
+    listener->onTouchEnded = [&](eng::Touch* t, eng::Event*) { seen.push_back({t->getId(), 'e'}); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                               harness::find("star"));
+    harness::press({100, 100});
+    harness::press(1, {300, 300});
+    harness::frames(1);
+    harness::move(1, {320, 300});
+    harness::release(1);
+    harness::release(1);  // no longer down: nothing
+    harness::move({120, 100});
+    harness::release();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, char>>{{0, 'b'}, {1, 'b'}, {1, 'm'}, {1, 'e'}, {0, 'm'}, {0, 'e'}}));
+    EXPECT_EQ(eng::TouchInput::getActiveCount(), 0u);
 }
 
 TEST_F(HarnessTest, BackKeyAndTiltReachTheirListeners) {

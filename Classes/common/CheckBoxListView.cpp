@@ -1,4 +1,4 @@
-#include "hamburger/CheckBoxListView.h"
+#include "common/CheckBoxListView.h"
 
 #include <algorithm>
 
