@@ -6,6 +6,8 @@
 #include "DrinkScript.h"
 #include "FriesScript.h"
 #include "ShellFixture.h"
+#include "common/DynObject.h"
+#include "common/MainScene.h"
 #include "common/OpenLayer.h"
 #include "common/ZR_adLoadingLayer.h"
 #include "shell/GlobalControls.h"
@@ -22,7 +24,17 @@ struct Step {
     std::function<bool()> playToItsWayOn;
 };
 
-class StartOverInEveryStepTest : public ShellFixture {};
+class StartOverInEveryStepTest : public ShellFixture {
+protected:
+    // As the step before it opens it: by its registered name, or from the scene list for a step
+    // its predecessor builds itself.
+    static bool open(const char* layerClass) {
+        if (DynObject::isRegistered(layerClass)) return openLayer("StartOverInEveryStepTest", layerClass);
+        eng::Layer* layer = MainScene::createListedLayer(layerClass);
+        if (layer) h::runLayer(layer);
+        return layer;
+    }
+};
 
 TEST_F(StartOverInEveryStepTest, TheStepsOwnWayOnNeverFiresAndTheChildLandsHome) {
     const Step steps[] = {
@@ -50,6 +62,22 @@ TEST_F(StartOverInEveryStepTest, TheStepsOwnWayOnNeverFiresAndTheChildLandsHome)
              }
              return true;
          }},
+        {"hamburgerCutHamburger",
+         [] {
+             const Burger child;
+             h::advance(Burger::cutEntrance);
+             if (!child.knifeOntoBun() || !child.pushKnife(420)) return false;
+             h::advance(0.3);
+             return true;
+         }},
+        {"hamburgerHamburgerDecorationLayer",
+         [] {
+             h::advance(Burger::decorationEntrance);
+             const Burger child;
+             if (!child.pickCategory("cheese") || !child.pickItem(1) || !child.pressTopBun()) return false;
+             h::advance(0.2);
+             return true;
+         }},
         {"DrinkLayer",
          [] {
              h::advance(Drink::machineIn);
@@ -62,7 +90,7 @@ TEST_F(StartOverInEveryStepTest, TheStepsOwnWayOnNeverFiresAndTheChildLandsHome)
         SCOPED_TRACE(step.layerClass);
         SetUp();
         GlobalControls::install();
-        ASSERT_TRUE(openLayer("StartOverInEveryStepTest", step.layerClass));
+        ASSERT_TRUE(open(step.layerClass));
         h::advance(0.1);
         ASSERT_EQ(h::layerClass(), step.layerClass);
         ASSERT_TRUE(step.playToItsWayOn());
