@@ -1,0 +1,3 @@
+#include "kit/AddSprinkle.h"
+
+AddSprinkle* AddSprinkle::create() { return eng::createWithInit<AddSprinkle>(); }

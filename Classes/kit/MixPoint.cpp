@@ -1,0 +1,3 @@
+#include "kit/MixPoint.h"
+
+MixPoint* MixPoint::create() { return eng::createWithInit<MixPoint>(); }

@@ -1,0 +1,3 @@
+#include "kit/MoveAddNode.h"
+
+MoveAddNode* MoveAddNode::create(eng::Size size) { return eng::createWithInit<MoveAddNode>(size); }

@@ -1,0 +1,3 @@
+#include "kit/hamburgerAddSprinkle.h"
+
+hamburgerAddSprinkle* hamburgerAddSprinkle::create() { return eng::createWithInit<hamburgerAddSprinkle>(); }

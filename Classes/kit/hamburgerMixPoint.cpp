@@ -1,0 +1,3 @@
+#include "kit/hamburgerMixPoint.h"
+
+hamburgerMixPoint* hamburgerMixPoint::create() { return eng::createWithInit<hamburgerMixPoint>(); }

@@ -1,0 +1,5 @@
+#include "kit/hamburgerMoveAddNode.h"
+
+hamburgerMoveAddNode* hamburgerMoveAddNode::create(eng::Size size) {
+    return eng::createWithInit<hamburgerMoveAddNode>(size);
+}

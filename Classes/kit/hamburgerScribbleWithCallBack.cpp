@@ -1,0 +1,5 @@
+#include "kit/hamburgerScribbleWithCallBack.h"
+
+hamburgerScribbleWithCallBack* hamburgerScribbleWithCallBack::create(eng::Size size) {
+    return eng::createWithInit<hamburgerScribbleWithCallBack>(size);
+}
