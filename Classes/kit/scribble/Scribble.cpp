@@ -60,10 +60,18 @@ void Scribble::applyBlend() {
         case eBrush:
             brush_->setBlendFunc(antiAliasing_ ? eng::BlendFunc::ALPHA_PREMULTIPLIED : eng::BlendFunc::DISABLE);
             break;
-        case eBrushOver: brush_->setBlendFunc(eng::BlendFunc::ALPHA_PREMULTIPLIED); break;
-        case eBrushBlend: brush_->setBlendFunc(eng::BlendFunc::ALPHA_NON_PREMULTIPLIED); break;
-        case eBrushEraser: brush_->setBlendFunc({GL_ZERO, GL_SRC_ALPHA}); break;
-        case eBrushClear: brush_->setBlendFunc({GL_ZERO, GL_ZERO}); break;
+        case eBrushOver:
+            brush_->setBlendFunc(eng::BlendFunc::ALPHA_PREMULTIPLIED);
+            break;
+        case eBrushBlend:
+            brush_->setBlendFunc(eng::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            break;
+        case eBrushEraser:
+            brush_->setBlendFunc({GL_ZERO, GL_SRC_ALPHA});
+            break;
+        case eBrushClear:
+            brush_->setBlendFunc({GL_ZERO, GL_ZERO});
+            break;
     }
 }
 
@@ -114,8 +122,8 @@ void Scribble::setTargetAlphaTestValue(float value) {
 eng::Vec2 Scribble::cornerIn(const eng::Sprite* picture, eng::Vec2 inCanvas) const {
     const eng::Size brush = brush_->getContentSize();
     const eng::Size size = picture->getContentSize();
-    const eng::Vec2 lowerLeft = inCanvas - picture->getPosition() +
-                                eng::Vec2{size.width / 2, size.height / 2} - eng::Vec2{brush.width / 2, brush.height / 2};
+    const eng::Vec2 lowerLeft = inCanvas - picture->getPosition() + eng::Vec2{size.width / 2, size.height / 2} -
+                                eng::Vec2{brush.width / 2, brush.height / 2};
     return {lowerLeft.x, size.height - lowerLeft.y - brush.height};
 }
 

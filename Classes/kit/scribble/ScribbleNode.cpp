@@ -45,8 +45,8 @@ bool ScribbleNode::useBrush(const std::string& path, Scribble::BrushType type, f
     if (!texture) return false;
     if (std::fabs(scale - 1.0f) > 0.001f) {
         const eng::Size size = texture->getContentSize();
-        eng::RenderTexture* scaled = eng::RenderTexture::create(static_cast<int>(size.width * scale),
-                                                                static_cast<int>(size.height * scale));
+        eng::RenderTexture* scaled =
+            eng::RenderTexture::create(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale));
         if (!scaled) return false;
         eng::Sprite* picture = eng::Sprite::createWithTexture(texture);
         picture->setScale(scale);

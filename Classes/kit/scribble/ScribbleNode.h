@@ -50,7 +50,7 @@ protected:
     float strokeStep() const;
 
     std::unordered_map<std::string, eng::Sprite*> targets_;  // each retained
-    eng::RenderTexture* canvas_ = nullptr;                    // retained, a child
+    eng::RenderTexture* canvas_ = nullptr;                   // retained, a child
     eng::Size canvasSize_;
     Scribble* painter_ = nullptr;  // retained
 };

@@ -21,7 +21,8 @@ eng::Color4B ScribbleUtil::getColor(eng::Image* image, eng::Vec2 point) const {
 eng::Image* ScribbleUtil::getImage(eng::Sprite* sprite) const {
     if (!sprite) return nullptr;
     const eng::Size size = sprite->getContentSize();
-    eng::RenderTexture* canvas = eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    eng::RenderTexture* canvas =
+        eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!canvas) return nullptr;
     const eng::Vec2 anchor = sprite->getAnchorPoint(), position = sprite->getPosition();
     sprite->setAnchorPoint({0.5f, 0.5f});

@@ -12,6 +12,17 @@ namespace painting_test {
 
 using Rows = std::vector<std::string>;
 
+// Line art of three closed regions inside black lines; the top-left pixel is clear but shut in.
+// clang-format off
+inline const Rows kLineArt = {
+    ".KKKKKKKKKKK",
+    "K..K...K...K",
+    "K..K...K...K",
+    "K..K...K...K",
+    "KKKKKKKKKKKK",
+};
+// clang-format on
+
 inline eng::Color4B colourOf(char letter) {
     switch (letter) {
         case '.':
