@@ -17,6 +17,7 @@ bool playLoading(Player& player);
 bool playHome(Player& player);
 bool playFarm(Player& player);
 bool playFries(Player& player);        // from the farm's way on
+bool playFriesDecEat(Player& player);  // the box decoration and eating, from the frying's way on
 bool playOx(Player& player);           // from the fries eating step's way on
 bool playMeatStation(Player& player);  // meat pounding and patty frying, as the ox's way on opens them
 bool playBurger(Player& player);       // from the meat pounding on screen to bun cutting (or its log line)

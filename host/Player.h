@@ -29,6 +29,7 @@ public:
     void keepPicture(const std::string& label, const std::string& fileName);
     void fail(const std::string& why);
     bool failed() const { return failed_; }
+    const std::string& outDir() const { return outDir_; }  // where the pictures go
 
 private:
     void reportSceneChanges();

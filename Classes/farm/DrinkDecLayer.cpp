@@ -11,6 +11,7 @@
 #include "common/helper/ActionHelper.h"
 #include "common/helper/FillContainer.h"
 #include "common/helper/NodalHelper.h"
+#include "common/list/ButtonListItem.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
 #include "farm/DrinkNames.h"
@@ -47,20 +48,6 @@ const char* const categories[] = {"candy", "coating", "fruit", "nut", "sprinkle"
 // Drinking again, the reset and the end of the story push their scene through the station's colour.
 SceneEntrance pushedThroughColour() {
     return {SceneEntrance::Fade, DrinkDecLayer::fadeSeconds, DrinkDecLayer::pushColour, true};
-}
-
-eng::ui::Layout* strawItem(const std::string& picture, const std::string& name, float shrink, float scale) {
-    eng::ui::Button* button = eng::ui::Button::create(picture, picture, picture);
-    if (!button) return nullptr;
-    button->setName(name);
-    button->setScale9Enabled(true);
-    eng::ui::Layout* item = eng::ui::Layout::create();
-    const eng::Size size = button->getContentSize();
-    item->setContentSize({size.width - shrink, size.height - shrink});
-    button->setPosition({item->getContentSize().width / 2, item->getContentSize().height / 2});
-    item->addChild(button);
-    item->setScale(scale);
-    return item;
 }
 
 // The end of the story, run by the curtain; it must not reach into the layer, which is gone by then.
@@ -160,10 +147,10 @@ void DrinkDecLayer::showDecBg(const std::string& prefix) {
     if (!_listView) return;
     _listView->removeAllItems();
     _selectMark = nullptr;  // it went with its item
-    if (eng::ui::Layout* none = strawItem("png/no.png", "no", 30, 0.5f)) _listView->pushBackCustomItem(none);
+    if (eng::ui::Layout* none = buttonListItem("png/no.png", "no", 30, 0.5f)) _listView->pushBackCustomItem(none);
     for (int n = 0; n < strawCount; ++n) {
         const std::string picture = "drink/straw_ui/straw_ui" + std::to_string(n) + ".png";
-        if (eng::ui::Layout* item = strawItem(picture, prefix + std::to_string(n), 0, 1.0f))
+        if (eng::ui::Layout* item = buttonListItem(picture, prefix + std::to_string(n), 0, 1.0f))
             _listView->pushBackCustomItem(item);
     }
     _listView->setTopPadding(10);

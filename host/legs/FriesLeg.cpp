@@ -1,16 +1,12 @@
 // The french fries on the first play, from the farm's way on: three batches of cutting (two
 // tilted, one tapped), then frying left to burn once and, on the fresh step, saved in time; the
-// curtain into the box decoration. While the decoration is not built, the story goes on to the
-// ox the way the fries eating step would, with a note for each step passed over.
-#include <cstdio>
+// curtain into the box decoration.
 #include <string>
 
 #include "FriesScript.h"
 #include "PlayThrough.h"
 #include "Player.h"
 #include "common/AdLoadingLayerBase.h"
-#include "common/DynObject.h"
-#include "common/OpenLayer.h"
 #include "harness/Harness.h"
 
 namespace h = eng::harness;
@@ -18,11 +14,6 @@ namespace h = eng::harness;
 namespace host {
 
 namespace {
-
-void note(const std::string& text) {
-    std::printf("          %s\n", text.c_str());
-    std::fflush(stdout);
-}
 
 bool played(Player& player, const script::Result& result) {
     if (!result) player.fail(result.why());
@@ -40,23 +31,6 @@ bool waitWhileCurtain(Player& player, bool up, double within) {
         player.advance(0.1);
     }
     return true;
-}
-
-// The decoration and eating steps are not built: the ox opens as the eating step would open it
-// (alone in a new scene, a 1.2 s page turn). The legs after it open their own stations the way
-// their predecessors will, so while the ox is not built this leg opens nothing more.
-bool onPastTheFries(Player& player) {
-    note("fries: frenchFriesDecLayer is not built yet");
-    note("fries: frenchFriesEatLayer is not built yet");
-    if (!DynObject::isRegistered("NiuMakeLayer")) {
-        note("fries: NiuMakeLayer is not built yet");
-        return true;
-    }
-    note("fries: on to NiuMakeLayer, as the fries eating step would");
-    eng::Director::getInstance()->popToRootScene();
-    const SceneEntrance pageTurn{SceneEntrance::PageTurn, 1.2f};
-    openLayer("play-through", "NiuMakeLayer", pageTurn);
-    return player.waitFor("NiuMakeLayer", pageTurn.duration + 0.5);
 }
 
 }  // namespace
@@ -79,12 +53,7 @@ bool playFries(Player& player) {
     }
     player.advance(0.3);
     player.picture("fries-curtain");
-    if (DynObject::isRegistered("frenchFriesDecLayer")) return player.waitFor("frenchFriesDecLayer", 5.0);
-    if (!waitWhileCurtain(player, false, 5.0)) {
-        player.fail("the curtain over the frying step never went");
-        return false;
-    }
-    return onPastTheFries(player);
+    return player.waitFor("frenchFriesDecLayer", 5.0);
 }
 
 }  // namespace host

@@ -27,6 +27,8 @@ const std::vector<Route>& routes() {
         {"drinks", Route::MapSpot, "DrinkLayer"},
         {"drink-decoration", Route::Poured, "DrinkDecLayer"},
         {"frying", Route::Listed, "frenchFriesStep2Layer"},
+        {"box-decoration", Route::Listed, "frenchFriesDecLayer"},
+        {"fries-eating", Route::Listed, "frenchFriesEatLayer"},
         {"patty-frying", Route::Listed, "hamburgerHamburgerBakeLayer"},
         {"ingredients", Route::Listed, "hamburgerHamburgerAddIngredients"},
         {"meat-choice", Route::Listed, "hamburgerHamburgerChooseLayer"},

@@ -1,7 +1,9 @@
 #include "Child.h"
 
+#include <algorithm>
+
+#include "eng.h"
 #include "harness/Harness.h"
-#include "scene/Node.h"
 
 namespace h = eng::harness;
 
@@ -32,6 +34,37 @@ Result Child::waitUntilShown(const std::string& name, double within) const {
         wait(step);
     }
     return Result::stuck("no " + name + " within " + std::to_string(within) + " s");
+}
+
+namespace {
+
+eng::Rect worldRect(const eng::Node* node) {
+    const eng::Vec2 corner = node->convertToWorldSpace({0, 0});
+    const eng::Vec2 far = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+    return {corner, {far.x - corner.x, far.y - corner.y}};
+}
+
+}  // namespace
+
+Result Child::chooseListItem(const std::string& listName, int item) const {
+    auto* list = dynamic_cast<eng::ui::ListView*>(h::find(listName));
+    eng::ui::Widget* target = list ? list->getItem(item) : nullptr;
+    if (!target) return Result::stuck("no item " + std::to_string(item) + " in " + listName);
+    const eng::Rect view = worldRect(list);
+    for (int swipe = 0; swipe < 8; ++swipe) {
+        const eng::Rect place = worldRect(target);
+        if (place.getMinX() >= view.getMinX() - 1 && place.getMaxX() <= view.getMaxX() + 1) {
+            h::tap(h::centreOf(target));
+            return Result::done();
+        }
+        // A swipe across the list's middle towards the item, at most half the list at once.
+        const float wanted = view.getMidX() - place.getMidX();
+        const float step = std::max(-view.size.width / 2, std::min(view.size.width / 2, wanted));
+        const eng::Vec2 from{view.getMidX() - step / 2, view.getMidY()};
+        h::dragPath({from, from + eng::Vec2(step, 0)});
+        wait(0.5);
+    }
+    return Result::stuck("item " + std::to_string(item) + " of " + listName + " never came into view");
 }
 
 }  // namespace script

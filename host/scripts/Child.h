@@ -33,6 +33,8 @@ public:
     void moment(const std::string& name) const;
     Result tap(const std::string& name) const;                            // stuck when there is no such node
     Result waitUntilShown(const std::string& name, double within) const;  // a visible node of that name
+    // Item `item` of the list view of that name, swiped into view across the list and tapped.
+    Result chooseListItem(const std::string& listName, int item) const;
 
 private:
     Wait wait_;

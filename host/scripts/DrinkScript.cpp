@@ -1,7 +1,5 @@
 #include "DrinkScript.h"
 
-#include <algorithm>
-
 #include "eng.h"
 #include "harness/Harness.h"
 
@@ -10,12 +8,6 @@ namespace h = eng::harness;
 namespace script {
 
 namespace {
-
-eng::Rect worldRect(const eng::Node* node) {
-    const eng::Vec2 corner = node->convertToWorldSpace({0, 0});
-    const eng::Vec2 far = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
-    return {corner, {far.x - corner.x, far.y - corner.y}};
-}
 
 bool shown(const std::string& name) {
     eng::Node* node = h::find(name);
@@ -26,26 +18,7 @@ bool shown(const std::string& name) {
 
 Result DrinkScript::tapDrink(const std::string& drinkName) const { return child_.tap("machine_touch_" + drinkName); }
 
-Result DrinkScript::chooseStraw(int item) const {
-    auto* list = dynamic_cast<eng::ui::ListView*>(h::find("listview"));
-    eng::ui::Widget* target = list ? list->getItem(item) : nullptr;
-    if (!target) return Result::stuck("no straw item " + std::to_string(item) + " in the list");
-    const eng::Rect view = worldRect(list);
-    for (int swipe = 0; swipe < 6; ++swipe) {
-        const eng::Rect place = worldRect(target);
-        if (place.getMinX() >= view.getMinX() - 1 && place.getMaxX() <= view.getMaxX() + 1) {
-            h::tap(h::centreOf(target));
-            return Result::done();
-        }
-        // A swipe across the list's middle towards the item, at most half the list at once.
-        const float wanted = view.getMidX() - place.getMidX();
-        const float step = std::max(-view.size.width / 2, std::min(view.size.width / 2, wanted));
-        const eng::Vec2 from{view.getMidX() - step / 2, view.getMidY()};
-        h::dragPath({from, from + eng::Vec2(step, 0)});
-        child_.wait(0.5);
-    }
-    return Result::stuck("straw item " + std::to_string(item) + " never came into view");
-}
+Result DrinkScript::chooseStraw(int item) const { return child_.chooseListItem("listview", item); }
 
 Result DrinkScript::holdCup(const std::string& drinkName, double seconds) const {
     eng::Node* cup = h::find(drinkName);

@@ -1,12 +1,15 @@
 #pragma once
 // The french fries, played by a child: a potato onto the board, the two knives along their cuts,
 // the board tilted so the chips slide onto the plate, three times over; then the plate of sticks
-// onto the fryer, tipped, and the colander pulled down before the fries burn. The play-through's
+// onto the fryer, tipped, and the colander pulled down before the fries burn; then the box
+// decorated (a sauce, a skin, stickers) and the fries and sauce eaten by bites. The play-through's
 // fries leg and the fries tests both play it from here, so the moves and their timings are
 // written once.
 #include <string>
+#include <vector>
 
 #include "Child.h"
+#include "core/Math.h"
 
 namespace script {
 
@@ -34,6 +37,19 @@ public:
     static constexpr double burntToFreshStep = 2.3 + 0.8 + 0.1;
     static constexpr double pullToBurst = 1.6;
 
+    // --- box decoration
+    static constexpr double decorationOpening = 3.7 + 0.3;  // creation to the category buttons landed
+    static constexpr double listOpens = 0.3 + 0.1;          // a category tap to its list filled
+    static constexpr double itemFlight = 0.5 + 0.1;         // an item tap to its decoration applied
+    static constexpr double buttonLock = 1.0 + 0.05;        // between two button taps
+    static constexpr double pushToEating = 0.8;             // the fade into the eating step
+
+    // --- eating (from the end of the entering transition)
+    static constexpr double eatingButtonsIn = 1.1;
+    static constexpr double eatingFoodIn = 1.1 + 1.0 + 0.1;  // buttons, then the sign dropped
+    static constexpr double measurePeriod = 2.0;
+    static constexpr double firstCountAfterTap = 2.0 + 0.1;  // bites before it are the whole food
+
     explicit FriesScript(Child child = {}) : child_(std::move(child)) {}
 
     // --- cutting, one move at a time
@@ -57,6 +73,25 @@ public:
     // "fries-thermometer-375", "fries-sticks-falling", "fries-bubbling", "fries-burnt-smoke" and
     // "fries-colander-up".
     Result fryBurnThenSave() const;
+
+    // --- box decoration, one move at a time
+    Result chooseCategory(const std::string& category) const;          // its list open (or closed again)
+    Result chooseItem(int item) const;                                 // list item `item`, scrolled into view
+    Result decorateWith(const std::string& category, int item) const;  // both, and the flight
+    Result dragSticker(int index, eng::Vec2 by) const;                 // the index-th sticker on the box
+    // From the opening to the tap on "btn_next": the fries falling, a sauce, a skin and two
+    // stickers, one dragged ("fries-box-filled", "fries-sauce-list", "fries-sauce",
+    // "fries-skin-and-stickers").
+    Result decorateBox() const;
+
+    // --- eating, one move at a time
+    Result tapSign() const;                      // the sign goes and eating starts
+    Result bite(eng::Vec2 at) const;             // one bite where the finger lifts
+    static std::vector<eng::Vec2> friesBites();  // spread over the fries picture
+    static std::vector<eng::Vec2> sauceBites();  // across the sauce
+    // Bites, one measurement apart, until both foods are done and "btn_next" has come in
+    // ("fries-first-bite", "fries-half-eaten", "fries-eaten").
+    Result eatUntilDone(bool withSauce) const;
 
 private:
     Child child_;

@@ -100,12 +100,15 @@ TEST(Registry, ScreensByName) {
     eng::FileUtils::getInstance()->setSearchPaths({});
 }
 
-// The fries classes: the two steps by name and in the scene list, the overlay and the knife by
-// name only.
+// The fries classes: three steps by name and in the scene list, the eating step in the scene
+// list only, the overlay and the knife by name only.
 TEST(Registry, FriesClasses) {
-    for (const char* name : {"frenchFriesStep1Layer", "frenchFriesStep2Layer", "frenchUILayer", "frenchCutComponent"})
+    for (const char* name : {"frenchFriesStep1Layer", "frenchFriesStep2Layer", "frenchFriesDecLayer", "frenchUILayer",
+                             "frenchCutComponent"})
         EXPECT_TRUE(DynObject::isRegistered(name)) << name;
-    for (const char* listed : {"frenchFriesStep1Layer", "frenchFriesStep2Layer"})
+    EXPECT_FALSE(DynObject::isRegistered("frenchFriesEatLayer"));
+    for (const char* listed :
+         {"frenchFriesStep1Layer", "frenchFriesStep2Layer", "frenchFriesDecLayer", "frenchFriesEatLayer"})
         EXPECT_EQ(MainScene::getSceneCreates().count(listed), 1u) << listed;
     for (const char* unlisted : {"frenchUILayer", "frenchCutComponent"})
         EXPECT_EQ(MainScene::getSceneCreates().count(unlisted), 0u) << unlisted;

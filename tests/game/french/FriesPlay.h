@@ -10,6 +10,8 @@
 #include "FriesScript.h"
 #include "GameTest.h"
 #include "common/OpenLayer.h"
+#include "french/frenchFriesDecLayer.h"
+#include "french/frenchFriesEatLayer.h"
 #include "french/frenchFriesStep1Layer.h"
 #include "french/frenchFriesStep2Layer.h"
 
@@ -38,6 +40,38 @@ protected:
         EXPECT_NE(layer, nullptr);
         h::runLayer(layer);
         return layer;
+    }
+
+    // The box decoration alone in a plain scene, as the developer scene list opens it; the clock
+    // counts from its creation.
+    frenchFriesDecLayer* openDecoration() {
+        frenchFriesDecLayer* layer = frenchFriesDecLayer::create();
+        EXPECT_NE(layer, nullptr);
+        h::runLayer(layer);
+        return layer;
+    }
+    // The decoration with its buttons landed and taking taps.
+    frenchFriesDecLayer* decorationReady() {
+        frenchFriesDecLayer* layer = openDecoration();
+        h::advance(script::FriesScript::decorationOpening);
+        return layer;
+    }
+    // The eating step as the decoration pushes it, after a decoration with that sauce item (0 for
+    // none) and a skin; the clock stands at the end of its entering fade.
+    frenchFriesEatLayer* eatingAfterDecoration(int sauceItem) {
+        decorationReady();
+        if (sauceItem > 0) EXPECT_TRUE(child.decorateWith("sauce", sauceItem));
+        EXPECT_TRUE(child.decorateWith("box", 4));
+        h::advance(script::FriesScript::buttonLock);
+        EXPECT_TRUE(h::tap("btn_next"));
+        h::advance(script::FriesScript::pushToEating + 0.05);
+        return eatingLayer();
+    }
+    static frenchFriesEatLayer* eatingLayer() {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        for (eng::Node* child : scene ? scene->getChildren() : std::vector<eng::Node*>{})
+            if (auto* layer = dynamic_cast<frenchFriesEatLayer*>(child)) return layer;
+        return nullptr;
     }
 
     static eng::Node* node(const std::string& name) { return h::find(name); }

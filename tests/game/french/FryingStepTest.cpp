@@ -154,7 +154,9 @@ TEST_F(FryingStepTest, TheColanderPulledInTimeTooLittleUpwardOrNotAtAll) {
             h::advance(0.3);
             EXPECT_NE(AdLoadingLayerBase::s_currentInstance, nullptr);
             h::advance(4.0);  // no ad answers: the curtain gives up and runs the continuation
-            EXPECT_TRUE(h::logged("\"frenchFriesDecLayer\" is not built"));
+            ASSERT_FALSE(h::sceneChanges().empty());
+            EXPECT_EQ(h::sceneChanges().back().layerClass, "frenchFriesDecLayer");
+            EXPECT_EQ(h::sceneChanges().back().transition, "Fade");
             continue;
         }
         advanceTo(fryingBegan + Script::burnt - 0.1);

@@ -1,0 +1,281 @@
+#include "french/frenchFriesEatLayer.h"
+
+#include <cstdlib>
+
+#include "common/AblumLayer.h"
+#include "common/AdLoadingLayerBase.h"
+#include "common/EatSprite.h"
+#include "common/OpenLayer.h"
+#include "common/Registration.h"
+#include "common/component/ComponentEventKeys.h"
+#include "common/component/TouchNodeComponent.h"
+#include "common/helper/ActionHelper.h"
+#include "common/meadowFoodData.h"
+#include "eng.h"
+#include "farm/NiuMakeLayer.h"
+#include "french/frenchFoodData.h"
+#include "french/frenchFriesDecLayer.h"
+#include "french/frenchHelp.h"
+
+REGISTER_LISTED_SCREEN(frenchFriesEatLayer);
+
+frenchFriesEatLayer* frenchFriesEatLayer::create() {
+    auto* layer = new (std::nothrow) frenchFriesEatLayer();
+    if (!layer) return nullptr;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+eng::Node* frenchFriesEatLayer::node(const std::string& name) {
+    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
+}
+
+bool frenchFriesEatLayer::init() {
+    if (!BaseStepLayer::init()) return false;
+    voiceCount = 1;
+    friesDone = sauceDone = false;
+    friesEater = sauceEater = nullptr;
+    studioLayer = StudioLayer::create(sceneFile);
+    if (!studioLayer) return false;
+    addChild(studioLayer);
+    for (const char* name :
+         {"tapeat",     "eat_again",  "icepopstick", "btn_home",    "btn_next",       "btn_camer", "btn_pre",
+          "sauce_down", "sauce_temp", "sauce_up",    "extras_down", "extras_temp",    "extras_up", "cup_down",
+          "cup_temp",   "cup_up",     "fries_node",  "fries_eat",   "fries_box_down", "fries_box"})
+        if (eng::Node* hidden = node(name)) hidden->setVisible(false);
+    if (eng::Node* previous = node("btn_pre")) previous->setPosition(previous->getPosition() + eng::Vec2{-10000, 1000});
+    return true;
+}
+
+void frenchFriesEatLayer::onEnterTransitionDidFinish() {
+    BaseStepLayer::onEnterTransitionDidFinish();
+    if (eng::Node* again = node("eat_again")) {
+        againPos = again->getPosition();
+        again->setVisible(false);
+    }
+    french::playSound(flyInSound);
+    struct Entrance {
+        const char* name;
+        int side;
+    };
+    const Entrance entrances[] = {{"btn_home", ActionHelper::kShowFromLeft},
+                                  {"btn_camer", ActionHelper::kShowFromRight},
+                                  {"btn_pre", ActionHelper::kShowFromLeft}};
+    for (const Entrance& entrance : entrances) {
+        eng::Node* button = node(entrance.name);
+        if (!button) continue;
+        const bool last = std::string(entrance.name) == "btn_pre";
+        button->setVisible(true);
+        ActionHelper::showBackInOut(button, button->getPosition(), entrance.side,
+                                    last ? ActionHelper::Callback([this] { initFood(); }) : nullptr, buttonFlight);
+    }
+}
+
+void frenchFriesEatLayer::onExitTransitionDidStart() { BaseStepLayer::onExitTransitionDidStart(); }
+
+void frenchFriesEatLayer::initFood() {
+    french::playSound(flyInSound);
+    eng::Node* layout = node("layout");
+    friesEater = EatSprite::create();
+    if (!layout || !friesEater) return;
+    friesEater->setCheckEnable(true);
+    friesEater->biteImage = biteImage;
+    friesEater->biteSound = biteSound;
+    layout->addChild(friesEater);
+    friesEater->setEnable(false);  // no bites before the tap
+    friesEater->setLocalZOrder(7);
+    if (eng::Node* back = node("fries_box_down")) back->setLocalZOrder(4);
+    if (eng::Node* fries = node("fries_eat")) fries->setLocalZOrder(9);
+    if (eng::Node* front = node("fries_box")) front->setLocalZOrder(9);
+    const std::string picture = eng::FileUtils::getInstance()->getWritablePath() + frenchFriesDecLayer::pictureFile;
+    if (eng::FileUtils::getInstance()->isFileExist(picture)) french::showPicture(node("fries_box"), picture);
+    friesEater->percentCallback = [this](float eaten) { friesCheck(eaten); };
+    flyInFries();
+
+    sauceDone = true;
+    if (const int sauce = frenchFoodData::getSauceIndex(); sauce != -1) setUpSauce(sauce);
+    dropSign();
+}
+
+void frenchFriesEatLayer::flyInFries() {
+    for (const char* name : {"fries_box", "fries_box_down"})
+        if (eng::Node* part = node(name)) {
+            part->setVisible(true);
+            ActionHelper::showEaseElastic(part, part->getPosition(), ActionHelper::kShowFromLeft, nullptr, foodFlight);
+        }
+    eng::Node* fries = node("fries_eat");
+    if (!fries) return;
+    fries->setVisible(true);
+    ActionHelper::showEaseElastic(
+        fries, fries->getPosition(), ActionHelper::kShowFromLeft,
+        [this, fries] {
+            auto* sprite = dynamic_cast<eng::Sprite*>(fries);
+            if (!sprite || !friesEater) return;
+            eng::RefPtr<eng::Sprite> keep(sprite);  // out of its parent, into the eat sprite
+            sprite->removeFromParentAndCleanup(false);
+            friesEater->addSprite(sprite);
+            friesEater->CloneSprite();
+        },
+        foodFlight);
+}
+
+void frenchFriesEatLayer::setUpSauce(int sauce) {
+    eng::Node* layout = node("layout");
+    sauceEater = EatSprite::create();
+    if (!layout || !sauceEater) return;
+    sauceDone = false;
+    auto* sauceSprite = dynamic_cast<eng::Sprite*>(node("sauce_temp"));
+    if (sauceSprite) sauceSprite->setVisible(true);
+    sauceEater->setCheckEnable(true);
+    sauceEater->biteImage = biteImage;
+    sauceEater->biteSound = biteSound;
+    layout->addChild(sauceEater);
+    sauceEater->setEnable(false);
+    if (sauceSprite) {
+        french::showPicture(sauceSprite, "png/dec/sauce/" + std::to_string(sauce) + ".png");
+        eng::RefPtr<eng::Sprite> keep(sauceSprite);
+        sauceSprite->removeFromParentAndCleanup(false);
+        sauceEater->setLocalZOrder(10);
+        sauceEater->addSprite(sauceSprite);
+        sauceEater->CloneSprite();
+    }
+    if (eng::Node* down = node("sauce_down")) {
+        down->setLocalZOrder(9);
+        down->setVisible(true);
+    }
+    if (eng::Node* up = node("sauce_up")) {
+        up->setLocalZOrder(11);
+        up->setVisible(true);
+    }
+    sauceEater->percentCallback = [this](float eaten) { sauceCheck(eaten); };
+}
+
+void frenchFriesEatLayer::dropSign() {
+    eng::Node* sign = node("tapeat");
+    if (!sign) return;
+    sign->setVisible(true);
+    ActionHelper::showBouce(
+        sign, sign->getPosition(), ActionHelper::kShowFromTop,
+        [this] {
+            auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+            if (!tap) return;
+            addComponent(tap);  // a tap anywhere on the step
+            tap->addListners(ComponentTouchEnd, [this](ZRComponent* component, OperateListner*) {
+                component->setEnabled(false);
+                eng::RefPtr<ZRComponent> running(component);  // removed while its own event runs
+                removeComponent("TouchNodeComponent");
+                startEating();
+            });
+        },
+        signDrop);
+}
+
+void frenchFriesEatLayer::startEating() {
+    if (eng::Node* sign = node("tapeat"))
+        sign->runAction(eng::EaseElasticIn::create(eng::MoveBy::create(0.5f, {0, 1000}), 1.0f));
+    if (friesEater) friesEater->setEnable(true);
+    if (sauceEater) sauceEater->setEnable(true);
+}
+
+void frenchFriesEatLayer::friesCheck(float eaten) {
+    if (!(eaten > friesEnough)) return;
+    friesEater->percentCallback = nullptr;
+    friesDone = true;
+    eng::log("isEatFriesEnd");
+    if (sauceDone) checkEnd();
+}
+
+void frenchFriesEatLayer::sauceCheck(float eaten) {
+    if (!(static_cast<double>(eaten) > sauceEnough)) return;
+    sauceEater->percentCallback = nullptr;
+    sauceDone = true;
+    eng::log("isEatSauceEnd");
+    if (friesDone) checkEnd();
+}
+
+void frenchFriesEatLayer::checkEnd() {
+    if (friesEater) friesEater->setEnable(false);  // the sauce, if any, can still be eaten
+    if (eng::Node* next = node("btn_next")) {
+        next->setVisible(true);
+        ActionHelper::showBackInOut(next, next->getPosition(), ActionHelper::kShowFromRight, nullptr, buttonFlight);
+    }
+    eng::Node* again = node("eat_again");
+    if (!again || again->isVisible()) return;
+    studioLayer->playNodeSound("eat_again");
+    french::playSound(flyInSound);
+    ActionHelper::showBackInOut(again, againPos, ActionHelper::kShowFromTop, nullptr, buttonFlight);
+    again->setVisible(true);
+    if (auto* widget = dynamic_cast<eng::ui::Widget*>(again)) widget->setEnabled(true);
+}
+
+void frenchFriesEatLayer::saveAbumle() {
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->setEnabled(false);  // the pop-up gives input back when it has come in
+    eng::Node* ui = node("uiLayer");
+    if (ui) ui->setVisible(false);
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    eng::RenderTexture* texture =
+        eng::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height),
+                                   eng::Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
+    if (texture) {
+        texture->beginWithClear(0, 0, 0, 0);
+        texture->visit(this);
+        texture->end();
+        eng::Renderer::getInstance()->render();
+    }
+    if (ui) ui->setVisible(true);
+    auto* album = texture ? dynamic_cast<AblumLayer*>(AblumLayer::createObject()) : nullptr;
+    if (!album) {
+        // Nobody would switch input back on: the screen would stay dead.
+        eng::log("frenchFriesEatLayer: no album pop-up, input stays on");
+        dispatcher->setEnabled(true);
+        return;
+    }
+    addChild(album, albumZOrder);
+    album->setRender(texture);
+    french::playSound(popUpSound);
+}
+
+void frenchFriesEatLayer::playVoice() {
+    if (voiceCount % 8 == 0) {
+        voiceCount = 0;
+        static const char* const voices[] = {"sound/Voice Over/tasty.mp3", "sound/Voice Over/yummy.mp3"};
+        french::playSound(voices[std::rand() % 2]);
+    }
+    ++voiceCount;
+}
+
+void frenchFriesEatLayer::touchEnd(eng::ui::Widget* widget) {
+    if (!widget) return;
+    const std::string& name = widget->getName();
+    if (name == "btn_pre") {
+        eng::Director::getInstance()->popScene();
+    } else if (name == "btn_camer") {
+        saveAbumle();
+        french::playSound(cameraSound);
+    } else if (name == "eat_again") {
+        auto* scene = eng::Scene::create();
+        if (frenchFriesEatLayer* fresh = create()) scene->addChild(fresh);
+        eng::Director::getInstance()->replaceScene(scene);
+    } else if (name == "btn_next") {
+        AdLoadingLayerBase::leaveThroughCurtain(leave);
+    }
+}
+
+// Run by the curtain once the layer may be gone: it reaches nothing of it.
+void frenchFriesEatLayer::leave() {
+    auto* director = eng::Director::getInstance();
+    director->popToRootScene();
+    if (!meadowFoodData::getIsDone()) {
+        auto* scene = eng::Scene::create();
+        if (NiuMakeLayer* ox = NiuMakeLayer::create()) scene->addChild(ox);
+        director->replaceScene(eng::TransitionPageTurn::create(oxPageTurn, scene, false));
+    } else {
+        openLayer("frenchFriesEatLayer", "MapLayer", {SceneEntrance::Fade, mapFade, eng::Color3B::WHITE});
+    }
+    AdLoadingLayerBase::loadingDoneCallback = nullptr;
+}
