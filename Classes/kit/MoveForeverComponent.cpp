@@ -29,6 +29,7 @@ void MoveForeverComponent::onAdd() {
 eng::Node* MoveForeverComponent::copyOfOwner() {
     if (auto* sprite = dynamic_cast<eng::Sprite*>(getOwner()))
         return eng::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
+    if (auto* widget = dynamic_cast<eng::ui::Widget*>(getOwner())) return widget->clone();
     return nullptr;
 }
 
@@ -53,7 +54,7 @@ bool MoveForeverComponent::start() {
     eng::RefPtr<eng::Node> current = currentNode_ ? currentNode_.get() : copyOfOwner();
     eng::RefPtr<eng::Node> next = nextNode_ ? nextNode_.get() : copyOfOwner();
     if (!current || !next) {
-        eng::log("MoveForeverComponent: the node is no sprite and no copies were given");
+        eng::log("MoveForeverComponent: the node is no sprite or widget and no copies were given");
         return false;
     }
     started_ = true;

@@ -124,4 +124,20 @@ void Button::draw(RenderContext& context, const AffineTransform& transform) {
     }
 }
 
+Widget* Button::createCloneInstance() const { return Button::create(); }
+
+void Button::copySpecialProperties(const Widget* model) {
+    auto* button = dynamic_cast<const Button*>(model);
+    if (!button) return;
+    normal_.copyFrom(button->normal_);
+    pressed_.copyFrom(button->pressed_);
+    disabled_.copyFrom(button->disabled_);
+    pressedActionEnabled_ = button->pressedActionEnabled_;
+    zoomScale_ = button->zoomScale_;
+    titleColor_ = button->titleColor_;
+    if (!button->titleFontName_.empty()) setTitleFontName(button->titleFontName_);
+    setTitleFontSize(button->titleFontSize_);
+    if (!button->titleText_.empty()) setTitleText(button->titleText_);
+}
+
 }  // namespace eng::ui

@@ -57,6 +57,8 @@ public:
     Button() = default;
 
 protected:
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
     void onPressStateChangedToDisabled() override;

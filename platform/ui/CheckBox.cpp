@@ -84,4 +84,19 @@ void CheckBox::draw(RenderContext& context, const AffineTransform& transform) {
     cross.draw(context, transform, area, opacity, color);
 }
 
+Widget* CheckBox::createCloneInstance() const { return CheckBox::create(); }
+
+void CheckBox::copySpecialProperties(const Widget* model) {
+    auto* box = dynamic_cast<const CheckBox*>(model);
+    if (!box) return;
+    backGround_.copyFrom(box->backGround_);
+    backGroundSelected_.copyFrom(box->backGroundSelected_);
+    cross_.copyFrom(box->cross_);
+    backGroundDisabled_.copyFrom(box->backGroundDisabled_);
+    crossDisabled_.copyFrom(box->crossDisabled_);
+    selected_ = box->selected_;
+    zoomScale_ = box->zoomScale_;
+    selectCallback_ = box->selectCallback_;
+}
+
 }  // namespace eng::ui

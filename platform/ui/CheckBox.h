@@ -51,6 +51,8 @@ public:
     CheckBox() = default;
 
 protected:
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
     void releaseUpEvent() override;
 
     WidgetPicture backGround_, backGroundSelected_, cross_, backGroundDisabled_, crossDisabled_;

@@ -42,4 +42,10 @@ void ImageView::draw(RenderContext& context, const AffineTransform& transform) {
     picture_.draw(context, transform, Rect{Vec2::ZERO, contentSize_}, getDisplayedOpacity(), getDisplayedColor());
 }
 
+Widget* ImageView::createCloneInstance() const { return ImageView::create(); }
+
+void ImageView::copySpecialProperties(const Widget* model) {
+    if (auto* image = dynamic_cast<const ImageView*>(model)) picture_.copyFrom(image->picture_);
+}
+
 }  // namespace eng::ui

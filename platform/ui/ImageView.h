@@ -28,6 +28,8 @@ public:
     ImageView() = default;
 
 protected:
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
     WidgetPicture picture_;
 };
 

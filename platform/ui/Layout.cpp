@@ -39,4 +39,19 @@ void Layout::draw(RenderContext& context, const AffineTransform& transform) {
     backGroundImage_.draw(context, transform, Rect{Vec2::ZERO, contentSize_}, opacity, getDisplayedColor());
 }
 
+Widget* Layout::createCloneInstance() const { return Layout::create(); }
+
+void Layout::copySpecialProperties(const Widget* model) {
+    auto* layout = dynamic_cast<const Layout*>(model);
+    if (!layout) return;
+    layoutType_ = layout->layoutType_;
+    colorType_ = layout->colorType_;
+    backGroundColor_ = layout->backGroundColor_;
+    backGroundOpacity_ = layout->backGroundOpacity_;
+    backGroundImage_.copyFrom(layout->backGroundImage_);
+    backGroundScale9_ = layout->backGroundScale9_;
+    clippingEnabled_ = layout->clippingEnabled_;
+    clippingType_ = layout->clippingType_;
+}
+
 }  // namespace eng::ui

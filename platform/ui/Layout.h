@@ -43,6 +43,8 @@ public:
     Layout() = default;
 
 protected:
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
     Type layoutType_ = Type::ABSOLUTE;
     BackGroundColorType colorType_ = BackGroundColorType::NONE;
     Color3B backGroundColor_;

@@ -44,4 +44,14 @@ void LoadingBar::draw(RenderContext& context, const AffineTransform& transform) 
                   percent_ / 100, direction_ == Direction::RIGHT);
 }
 
+Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }
+
+void LoadingBar::copySpecialProperties(const Widget* model) {
+    auto* bar = dynamic_cast<const LoadingBar*>(model);
+    if (!bar) return;
+    picture_.copyFrom(bar->picture_);
+    percent_ = bar->percent_;
+    direction_ = bar->direction_;
+}
+
 }  // namespace eng::ui

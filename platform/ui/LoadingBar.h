@@ -32,6 +32,8 @@ public:
     LoadingBar() = default;
 
 protected:
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
     WidgetPicture picture_;
     float percent_ = 0;
     Direction direction_ = Direction::LEFT;

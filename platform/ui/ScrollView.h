@@ -93,6 +93,7 @@ public:
     ScrollView() = default;
 
 protected:
+    Widget* createCloneInstance() const override { return nullptr; }
     Vec2 minPosition() const;  // the most negative container position; the most positive is (0, 0)
     Vec2 clampToBounds(Vec2 position) const;
     void moveInnerContainer(Vec2 delta);

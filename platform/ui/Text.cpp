@@ -85,4 +85,16 @@ void Text::draw(RenderContext& context, const AffineTransform& transform) {
     label_->visit(context, transform);
 }
 
+Widget* Text::createCloneInstance() const { return Text::create(); }
+
+void Text::copySpecialProperties(const Widget* model) {
+    auto* text = dynamic_cast<const Text*>(model);
+    if (!text) return;
+    fontName_ = text->fontName_;
+    fontSize_ = text->fontSize_;
+    textColor_ = text->textColor_;
+    areaSize_ = text->areaSize_;
+    setString(text->text_);
+}
+
 }  // namespace eng::ui

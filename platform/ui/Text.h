@@ -42,6 +42,8 @@ public:
     Text() = default;
 
 protected:
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
     void updateLabel();
 
     std::string text_;

@@ -24,4 +24,11 @@ bool TextBMFont::init(const std::string& text, const std::string& fontFile) {
     return true;
 }
 
+Widget* TextBMFont::createCloneInstance() const { return TextBMFont::create(); }
+
+void TextBMFont::copySpecialProperties(const Widget* model) {
+    Text::copySpecialProperties(model);
+    if (auto* text = dynamic_cast<const TextBMFont*>(model)) fontFile_ = text->fontFile_;
+}
+
 }  // namespace eng::ui

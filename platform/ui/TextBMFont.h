@@ -21,6 +21,8 @@ public:
     TextBMFont() = default;
 
 protected:
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
     std::string fontFile_;
 };
 

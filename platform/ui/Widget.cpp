@@ -1,5 +1,6 @@
 #include "ui/Widget.h"
 
+#include "core/Log.h"
 #include "director/Director.h"
 #include "input/EventDispatcher.h"
 #include "input/EventListenerTouch.h"
@@ -105,6 +106,60 @@ bool Widget::isAncestorsEnabled() const {
 }
 
 Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(parent_); }
+
+// --- copies
+
+Widget* Widget::createCloneInstance() const { return Widget::create(); }
+
+Widget* Widget::clone() const {
+    Widget* copy = createCloneInstance();
+    if (!copy) {
+        log("Widget: a %s is not cloned", getDescription());
+        return nullptr;
+    }
+    copy->copyProperties(this);
+    copy->copySpecialProperties(this);
+    copy->setContentSize(contentSize_);  // a picture loaded above may have set its own
+    for (Node* child : children_) {
+        auto* widget = dynamic_cast<Widget*>(child);
+        if (!widget) continue;
+        if (Widget* childCopy = widget->clone())
+            copy->addChild(childCopy, childCopy->getLocalZOrder(), childCopy->getName());
+    }
+    return copy;
+}
+
+void Widget::copyProperties(const Widget* model) {
+    setPosition(model->position_);
+    setAnchorPoint(model->anchor_);
+    ignoreAnchor_ = model->ignoreAnchor_;
+    setContentSize(model->contentSize_);
+    scaleX_ = model->scaleX_;
+    scaleY_ = model->scaleY_;
+    rotationX_ = model->rotationX_;
+    rotationY_ = model->rotationY_;
+    skewX_ = model->skewX_;
+    skewY_ = model->skewY_;
+    localZOrder_ = model->localZOrder_;
+    name_ = model->name_;
+    tag_ = model->tag_;
+    setVisible(model->visible_);
+    setOpacity(model->opacity_);
+    setColor(model->color_);
+    cascadeOpacity_ = model->cascadeOpacity_;
+    cascadeColor_ = model->cascadeColor_;
+    ignoreSize_ = model->ignoreSize_;
+    scale9_ = model->scale9_;
+    prevIgnoreSize_ = model->prevIgnoreSize_;
+    capInsets_ = model->capInsets_;
+    swallowTouches_ = model->swallowTouches_;
+    propagateTouchEvents_ = model->propagateTouchEvents_;
+    touchEventCallback_ = model->touchEventCallback_;
+    clickEventCallback_ = model->clickEventCallback_;
+    setEnabled(model->enabled_);
+    setBright(model->bright_);
+    setTouchEnabled(model->touchEnabled_);
+}
 
 // --- size
 

@@ -74,6 +74,12 @@ public:
     const Rect& getCapInsets() const { return capInsets_; }
     Widget* getWidgetParent() const;
 
+    // --- copies
+    // A new widget of the same kind with this one's geometry, state, pictures and callbacks, and a
+    // clone of each widget child; null, with a log line, for a kind that is not copied (the
+    // scroll views, whose children live in an inner container).
+    Widget* clone() const;
+
     // --- touch handlers, called by the widget's listener
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
@@ -100,6 +106,10 @@ protected:
     // A picture's size arrived or changed: adopt it unless the widget keeps its own size.
     void adaptToRendererSize();
     void setBrightStyle(BrightStyle style);
+    // The parts of clone: a new, initialised widget of this kind; the base's settings; the kind's own.
+    virtual Widget* createCloneInstance() const;
+    void copyProperties(const Widget* model);
+    virtual void copySpecialProperties(const Widget* model) {}
 
     bool enabled_ = true;
     bool bright_ = true;

@@ -38,6 +38,14 @@ void WidgetPicture::show(Texture2D* texture) {
 
 void WidgetPicture::clear() { load("", false); }
 
+void WidgetPicture::copyFrom(const WidgetPicture& other) {
+    if (&other == this) return;
+    if (!other.name_.empty() || !other.sprite_)
+        load(other.name_, other.fromFrameCache_);
+    else
+        show(other.sprite_->getSpriteFrame());
+}
+
 Size WidgetPicture::getSize() const { return sprite_ ? sprite_->getContentSize() : Size::ZERO; }
 
 void WidgetPicture::draw(RenderContext& context, const AffineTransform& widgetToRoot, const Rect& area, uint8_t opacity,

@@ -28,6 +28,8 @@ public:
     void show(SpriteFrame* frame);  // the name becomes empty
     void show(Texture2D* texture);
     void clear();
+    // The same picture: by its name when it has one, else the frame it shows.
+    void copyFrom(const WidgetPicture& other);
 
     const std::string& getName() const { return name_; }
     bool isFromFrameCache() const { return fromFrameCache_; }

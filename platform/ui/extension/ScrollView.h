@@ -95,7 +95,7 @@ protected:
     void deaccelerateScrolling(float dt);
     void relocateContainer(bool animated);
     void stopAnimatedScroll();
-    void didScroll();
+    virtual void didScroll();  // after every offset change
     void removeTouch(Touch* touch);
 
     Size viewSize_;

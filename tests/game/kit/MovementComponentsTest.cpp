@@ -52,6 +52,24 @@ TEST_F(MovementComponentsTest, AStripOfTwoCopiesMovesOneTileEveryTwoSecondsForEv
     EXPECT_EQ(step->data.value<Vec2>().y, 0);
 }
 
+TEST_F(MovementComponentsTest, AWidgetStripMovesTwoClonesOfTheWidget) {
+    eng::ui::ImageView* strip = eng::ui::ImageView::create(picture("band.png", 120, 20));
+    strip->setPosition(480, 320);
+    screen->addChild(strip);
+    auto* forever = make<MoveForeverComponent>();
+    forever->setSpeed(60);
+    strip->addComponent(forever);
+    auto* current = dynamic_cast<eng::ui::ImageView*>(forever->getCurrentCopy());
+    auto* next = dynamic_cast<eng::ui::ImageView*>(forever->getNextCopy());
+    ASSERT_TRUE(current && next) << "a widget is copied as its own kind";
+    EXPECT_NE(current, next);
+    EXPECT_EQ(current->getTextureName(), strip->getTextureName());
+    EXPECT_EQ(current->getContentSize(), (eng::Size{120, 20}));
+    const float startX = current->getPositionX();
+    h::advance(1.0);
+    EXPECT_NEAR(current->getPositionX() - startX, 60, 2.0f);
+}
+
 TEST_F(MovementComponentsTest, AStripThatCannotRunDoesNotStart) {
     struct Case {
         const char* what;

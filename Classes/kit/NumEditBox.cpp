@@ -1,0 +1,51 @@
+#include "kit/NumEditBox.h"
+
+NumEditBox* NumEditBox::create(const eng::Size& size, const std::string& background) {
+    auto* box = new (std::nothrow) NumEditBox();
+    if (box && box->initWithSizeAndBackground(size, background)) {
+        box->autorelease();
+        return box;
+    }
+    delete box;
+    return nullptr;
+}
+
+bool NumEditBox::setPattern(const std::string& expression) {
+    // The regular-expression library reports a bad expression by throwing; nothing else here does.
+    try {
+        filter_ = std::regex(expression);
+    } catch (const std::regex_error& error) {
+        eng::log("NumEditBox: \"%s\" is no regular expression (%s); the pattern stays \"%s\"", expression.c_str(),
+                 error.what(), pattern_.c_str());
+        return false;
+    }
+    pattern_ = expression;
+    return true;
+}
+
+void NumEditBox::changeText(const std::string& text) {
+    if (!accepts(text)) return;
+    eng::ui::EditBox::changeText(text);
+}
+
+void NumEditBox::keyboardWillShow(eng::KeyboardNotice& notice) {
+    if (!isEditing() || lift_ != 0 || !getParent()) return;
+    const eng::Rect box = getBoundingBox();
+    const float bottom = getParent()->convertToWorldSpace(box.origin).y;
+    const float keyboardTop = notice.end.origin.y + notice.end.size.height;
+    if (bottom >= keyboardTop + MARGIN) return;
+    lift_ = keyboardTop + MARGIN - bottom;
+    setPositionY(getPositionY() + lift_);
+}
+
+void NumEditBox::keyboardWillHide(eng::KeyboardNotice&) {
+    if (lift_ == 0) return;
+    setPositionY(getPositionY() - lift_);
+    lift_ = 0;
+}
+
+void NumEditBox::keyboardDetached() {
+    eng::KeyboardNotice notice;
+    keyboardWillHide(notice);
+    eng::ui::EditBox::keyboardDetached();
+}
