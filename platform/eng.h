@@ -63,6 +63,7 @@
 #include "skeleton/ArmatureDisplay.h"
 #include "skeleton/EditorArmature.h"
 #include "skeleton/SkeletonFactory.h"
+#include "skeleton/SkeletonTrackNode.h"
 #include "storage/FileUtils.h"
 #include "storage/PlistReader.h"
 #include "storage/SiblingFilePath.h"

@@ -281,6 +281,23 @@ void meadowCarrotLayer::touchMoveEnd(ZRComponent* component, OperateListner*) {
     if (auto* tool = dynamic_cast<meadowToothTool*>(component)) operating(tool, tool->getMoveTarget());
 }
 
+void meadowCarrotLayer::touchMove(ZRComponent* component, OperateListner*) {
+    if (finger) finger->resume();
+    auto* tool = dynamic_cast<meadowToothTool*>(component);
+    if (!tool) return;
+    const int target = tool->getMoveTarget();
+    if (target >= 0)
+        operating(tool, target);
+    else
+        stopOperate(tool);
+}
+
+void meadowCarrotLayer::stopOperate(meadowToothTool* tool) {
+    if (!tool) return;
+    tool->stopOperate();
+    for (eng::Node* target : tool->getBadNodes()) eng::Director::getInstance()->getActionManager()->pauseTarget(target);
+}
+
 void meadowCarrotLayer::returnTool(ZRComponent* component) {
     if (finger) finger->resume();
     if (eng::Node* tool = component->getOwner()) tool->setRotation(0);

@@ -46,6 +46,10 @@ public:
     void normalAnimation();
     void touchbeagin(ZRComponent* component, OperateListner* listener);
     void touchMoveEnd(ZRComponent* component, OperateListner* listener);
+    // Not registered with any component: a move of a tool over a plot starts its care step, any
+    // other move puts the tool's parts back and pauses what runs on its plots.
+    void touchMove(ZRComponent* component, OperateListner* listener);
+    void stopOperate(meadowToothTool* tool);
     void checkFive() {}
 
     void progressFood(eng::Node* plot);

@@ -35,6 +35,7 @@ const std::vector<Route>& routes() {
         {"rolling", Route::Listed, "hamburgerHamburgerRollLayer"},
         {"bun-cutting", Route::Listed, "hamburgerCutHamburger"},
         {"burger-decoration", Route::Listed, "hamburgerHamburgerDecorationLayer"},
+        {"developer-menu", Route::DevMenu, "MainScene"},
     };
     return table;
 }
@@ -85,7 +86,8 @@ bool listed(const char* layerClass) {
 
 bool isBuilt(const Route& route) {
     if (route.way == Route::Listed) return MainScene::getSceneCreates().count(route.layerClass) > 0;
-    return route.way == Route::Launch || route.way == Route::Home || DynObject::isRegistered(route.layerClass);
+    return route.way == Route::Launch || route.way == Route::Home || route.way == Route::DevMenu ||
+           DynObject::isRegistered(route.layerClass);
 }
 
 bool bringUp(const Route& route) {
@@ -112,6 +114,10 @@ bool bringUp(const Route& route) {
             break;
         case Route::Listed:
             if (!home() || !listed(route.layerClass)) return false;
+            break;
+        case Route::DevMenu:
+            if (!home()) return false;
+            MainScene::goToMainScene();
             break;
     }
     return waitFor(route.layerClass, 8.0);

@@ -15,6 +15,7 @@ struct Route {
         MapSpot,  // the map's touch spot that opens the layer
         Poured,   // the map's drink spot, then a drink poured at the machine
         Listed,   // a step only its predecessor opens: from the developer scene list, over home
+        DevMenu,  // the developer scene menu, opened over home
     };
     const char* name;
     Way way;

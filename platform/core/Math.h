@@ -119,13 +119,14 @@ inline constexpr AffineTransform AffineTransform::IDENTITY{};
 struct Color3B {
     uint8_t r = 255, g = 255, b = 255;
     constexpr bool operator==(const Color3B&) const = default;
-    static const Color3B WHITE, BLACK, RED, GREEN, BLUE;
+    static const Color3B WHITE, BLACK, RED, GREEN, BLUE, GRAY;
 };
 inline constexpr Color3B Color3B::WHITE{255, 255, 255};
 inline constexpr Color3B Color3B::BLACK{0, 0, 0};
 inline constexpr Color3B Color3B::RED{255, 0, 0};
 inline constexpr Color3B Color3B::GREEN{0, 255, 0};
 inline constexpr Color3B Color3B::BLUE{0, 0, 255};
+inline constexpr Color3B Color3B::GRAY{166, 166, 166};
 
 struct Color4B {
     uint8_t r = 255, g = 255, b = 255, a = 255;

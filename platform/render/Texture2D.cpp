@@ -39,6 +39,19 @@ bool Texture2D::initWithImage(Image* image) {
     return upload(texels.data(), image->getWidth(), image->getHeight());
 }
 
+bool Texture2D::initWithImage(Image* image, PixelFormat format) {
+    if (format != PixelFormat::RGB565 || !image) return initWithImage(image);
+    const unsigned char* rgba = image->getData();
+    const size_t count = static_cast<size_t>(image->getWidth()) * image->getHeight();
+    std::vector<uint16_t> packed(count);
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char* p = rgba + i * 4;  // the alpha byte is dropped
+        packed[i] = static_cast<uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
+    }
+    return upload(reinterpret_cast<const unsigned char*>(packed.data()), image->getWidth(), image->getHeight(),
+                  PixelFormat::RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+}
+
 bool Texture2D::initWithSize(int width, int height, PixelFormat format) {
     if (width < 0 || height < 0) {
         log("Texture2D: bad size %dx%d", width, height);

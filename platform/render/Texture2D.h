@@ -26,6 +26,8 @@ public:
     static Texture2D* createWithSize(int width, int height);  // transparent
 
     bool initWithImage(Image* image);  // premultiplies the image's straight alpha
+    // RGB565: opaque, colours cut to 5, 6 and 5 bits; any other format is RGBA8888.
+    bool initWithImage(Image* image, PixelFormat format);
     bool initWithSize(int width, int height, PixelFormat format = PixelFormat::RGBA8888);  // transparent
     bool initWithPremultipliedData(const unsigned char* rgba, int width, int height);
     bool init(Image* image) { return initWithImage(image); }
@@ -36,7 +38,7 @@ public:
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     Size getContentSizeInPixels() const { return getContentSize(); }
     bool hasPremultipliedAlpha() const { return true; }
-    PixelFormat getPixelFormat() const { return format_; }  // RGBA8888 unless made with a size and format
+    PixelFormat getPixelFormat() const { return format_; }  // RGBA8888 unless made with another format
 
     // Read back from GL (pending draws first): premultiplied, rows in storage order. Transparent
     // without a GL context.

@@ -51,6 +51,11 @@ public:
     // The sprite holds the only reference to its texture, which stays out of the texture cache.
     static eng::Sprite* spriteCreateWithNoCache(const std::string& file);
     static eng::Sprite* AddSpriteNoCache(const std::string& file, eng::Node* parent, int zOrder, int tag);
+    // Menu items of two sprites of the picture; pressed, the second shows grey or at 1.1 times the
+    // size. No disabled look. Null when the picture cannot be loaded.
+    static eng::MenuItemSprite* menuItemSprite(const std::string& file);
+    static eng::MenuItemSprite* menuItemScaleSprite(const std::string& file);
+    static constexpr float PRESSED_SCALE = 1.1f;
     // The sprite becomes an invisible frame holding a clipped copy of itself, which it returns.
     static eng::Sprite* changeClip(eng::Node* node, eng::Sprite* stencil, float alphaThreshold);
     // The alpha of the node's rendering at a local point; exact for a node anchored at (0, 0).

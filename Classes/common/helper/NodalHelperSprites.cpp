@@ -31,6 +31,22 @@ eng::Sprite* NodalHelper::AddSpriteNoCache(const std::string& file, eng::Node* p
     return sprite;
 }
 
+eng::MenuItemSprite* NodalHelper::menuItemSprite(const std::string& file) {
+    eng::Sprite* normal = eng::Sprite::create(file);
+    eng::Sprite* pressed = eng::Sprite::create(file);
+    if (!normal || !pressed) return nullptr;
+    pressed->setColor(eng::Color3B::GRAY);
+    return eng::MenuItemSprite::create(normal, pressed);
+}
+
+eng::MenuItemSprite* NodalHelper::menuItemScaleSprite(const std::string& file) {
+    eng::Sprite* normal = eng::Sprite::create(file);
+    eng::Sprite* pressed = eng::Sprite::create(file);
+    if (!normal || !pressed) return nullptr;
+    pressed->setScale(PRESSED_SCALE);
+    return eng::MenuItemSprite::create(normal, pressed);
+}
+
 eng::Sprite* NodalHelper::changeClip(eng::Node* node, eng::Sprite* stencil, float alphaThreshold) {
     auto* sprite = dynamic_cast<eng::Sprite*>(node);
     if (!sprite) return nullptr;

@@ -1,0 +1,20 @@
+#include "common/InitBgImage.h"
+
+eng::Texture2D* InitBgImage::crateBgTexNoCache(const std::string& path) {
+    eng::RefPtr<eng::Image> image(eng::Image::createWithImageFile(path));
+    if (!image) {
+        eng::log("InitBgImage: no picture \"%s\"", path.c_str());
+        return nullptr;
+    }
+    auto* texture = new (std::nothrow) eng::Texture2D();
+    if (texture && texture->initWithImage(image.get(), eng::Texture2D::PixelFormat::RGB565)) {
+        texture->autorelease();
+        return texture;
+    }
+    delete texture;
+    return nullptr;
+}
+
+eng::Texture2D* InitBgImage::addBgImage(const std::string& path) {
+    return eng::TextureCache::getInstance()->addImage(path);
+}
