@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/RuntimePermission/EventMotionCotrol.h"
 #include "common/SoundPlayer.h"
@@ -11,6 +10,7 @@
 #include "common/component/TouchMoveComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
+#include "hamburger/hamburgerHamburgerEatLayer.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
 #include "hamburger/hamburgerparticleLayer.h"
 
@@ -351,8 +351,12 @@ void hamburgerHamburgerDecorationLayer::finish() {
     saveImage(container, container->getContentSize(), pictureName);
     if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
     ActionHelper::delayFunc(toEatingDelay, this, [] {
-        openLayer("hamburgerHamburgerDecorationLayer", nextStep,
-                  {SceneEntrance::Fade, fadeSeconds, eng::Color3B::WHITE});
+        hamburgerHamburgerEatLayer* eating = hamburgerHamburgerEatLayer::create();
+        if (!eating) return;
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(eating);
+        eng::Director::getInstance()->replaceScene(
+            eng::TransitionFade::create(fadeSeconds, scene, eng::Color3B::WHITE));
     });
 }
 

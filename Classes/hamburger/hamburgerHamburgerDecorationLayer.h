@@ -19,7 +19,6 @@ class hamburgerHamburgerDecorationLayer : public BaseDecorationLayer {
 public:
     static inline const std::string sceneFile = "Hamburger/DecorationLayer.csb";
     static inline const std::string pictureName = "Hamburger.png";
-    static inline const std::string nextStep = "hamburgerHamburgerEatLayer";
     static constexpr float flightSeconds = 0.7f;
     static constexpr float lowestTop = 163;
     static constexpr float toEatingDelay = 1.8f;

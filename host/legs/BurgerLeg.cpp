@@ -1,6 +1,7 @@
 // The hamburger line: the child pounds the three beef pieces, pours the oil and fries the three
-// patties; behind the curtain the bun is cut and the burger decorated; while a step is not built,
-// the story goes on with its next leg.
+// patties; behind the curtain the bun is cut, the burger decorated and eaten, and the next button
+// leads on to the drink machine (or the map); while a step is not built, the story goes on with its
+// next leg.
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "common/AdLoadingLayerBase.h"
 #include "common/DynObject.h"
 #include "common/OpenLayer.h"
+#include "common/meadowFoodData.h"
 #include "eng.h"
 #include "harness/Harness.h"
 
@@ -58,14 +60,27 @@ bool cutTheBun(Player& player, const script::BurgerScript& burger) {
     return false;
 }
 
-// The decoration hands over to burger eating; while that is not built the decoration stays on
-// screen and the drink leg opens the machine as the eating step will.
 bool decorate(Player& player, const script::BurgerScript& burger) {
     if (!played(player, burger.decorateBurger())) return false;
     player.keepPicture("dec-saved", "Hamburger.png");
-    if (DynObject::isRegistered(eatingStep)) return player.waitFor(eatingStep, 2.0);
-    note(std::string("decoration: ") + eatingStep + " is not built yet; the burger stays on screen");
-    return !player.failed();
+    return player.waitFor(eatingStep, 2.0);
+}
+
+// The burger eaten; on the first play the camera's album too. "btn_next" and the curtain lead to
+// the drink machine through a page turn, or, once the story has been played, to the map.
+bool eat(Player& player, const script::BurgerScript& burger) {
+    if (!played(player, burger.eatBurger())) return false;
+    const bool story = !meadowFoodData::getIsDone();
+    if (story && !played(player, burger.takePhoto())) return false;
+    if (!player.tap("btn_next")) return false;
+    player.advance(0.3);
+    if (!AdLoadingLayerBase::s_currentInstance) {
+        player.fail("the eating step did not put the curtain up");
+        return false;
+    }
+    player.picture("eat-curtain");
+    player.advance(script::BurgerScript::curtainGivesUp);
+    return player.waitFor(story ? "DrinkLayer" : "MapLayer", 2.0);
 }
 
 }  // namespace
@@ -80,7 +95,7 @@ bool playBurger(Player& player) {
     if (!played(player, burger.fryAll())) return false;
     if (!throughTheCurtain(player)) return !player.failed();
     if (!cutTheBun(player, burger)) return !player.failed();
-    return decorate(player, burger);
+    return decorate(player, burger) && eat(player, burger);
 }
 
 bool playMeatStation(Player& player) {

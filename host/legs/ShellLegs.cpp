@@ -80,7 +80,7 @@ bool playSpot(Player& player, const MapStation& station) {
         note(std::string(station.spot) + ": " + station.stationClass + " is not built yet");
         return true;
     }
-    if (std::string(station.spot) == "hamburger_touch") return playBurger(player) && backToMap(player);
+    if (std::string(station.spot) == "hamburger_touch") return playBurger(player);  // it ends on the map
     if (!player.waitFor(station.stationClass, 3.5)) return false;
     player.picture(station.stationClass);
     if (station.stationClass == std::string("DrinkLayer")) return playDrinkReplay(player);

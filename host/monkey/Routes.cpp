@@ -35,6 +35,7 @@ const std::vector<Route>& routes() {
         {"rolling", Route::Listed, "hamburgerHamburgerRollLayer"},
         {"bun-cutting", Route::Listed, "hamburgerCutHamburger"},
         {"burger-decoration", Route::Listed, "hamburgerHamburgerDecorationLayer"},
+        {"burger-eating", Route::Listed, "hamburgerHamburgerEatLayer"},
         {"developer-menu", Route::DevMenu, "MainScene"},
     };
     return table;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/helper/NodalHelper.h"
 #include "common/list/MyScollView.h"
 #include "eng.h"
 #include "harness/Harness.h"
@@ -324,6 +325,78 @@ Result BurgerScript::decorateBurger() const {
     if (Result r = pressTopBun(); !r) return r;
     child_.moment("dec-pressed");
     child_.wait(pressedToEating);
+    return Result::done();
+}
+
+namespace {
+
+// The box of every picture under the node, in world points (empty when there is none).
+eng::Rect foodBox(eng::Node* node) {
+    eng::Rect box;
+    bool any = false;
+    NodalHelper::visitAllNode(node, [&](eng::Node* each) {
+        if (!dynamic_cast<eng::Sprite*>(each) || each->getContentSize().width <= 0) return;
+        const eng::Rect own = NodalHelper::getNodeRectInWorld(each);
+        box = any ? box.unionWithRect(own) : own;
+        any = true;
+    });
+    return box;
+}
+
+}  // namespace
+
+Result BurgerScript::biteAt(eng::Vec2 world) const {
+    h::tap(world);
+    child_.wait(frame);
+    return Result::done();
+}
+
+Result BurgerScript::biteAll(const std::string& halfMoment) const {
+    eng::Node* food = h::find("eatContainer");
+    if (!food) return stuckWithout("eatContainer");
+    const eng::Rect box = foodBox(food);
+    if (box.size.width <= 0) return stuckWithout("food to eat");
+    const int rows = static_cast<int>(box.size.height / biteStep) + 1;
+    for (int row = 0; row < rows; ++row) {
+        if (row == rows / 2 && !halfMoment.empty()) {
+            child_.wait(checkReport);
+            child_.moment(halfMoment);
+        }
+        // Once the end buttons come, the child stops: a bite now could land on one of them.
+        eng::Node* next = h::find("btn_next");
+        if (next && next->isVisible()) break;
+        const float y = box.getMinY() + static_cast<float>(row) * biteStep;
+        for (float x = box.getMinX(); x <= box.getMaxX(); x += biteStep) biteAt({x, y});
+    }
+    return Result::done();
+}
+
+Result BurgerScript::eatBurger() const {
+    child_.wait(eatingEntrance);
+    child_.moment("eat-landed");
+    eng::Node* food = h::find("eatContainer");
+    if (!food) return stuckWithout("eatContainer");
+    const eng::Rect box = foodBox(food);
+    if (Result r = biteAt({box.getMidX(), box.getMidY()}); !r) return r;
+    child_.wait(roomMade);
+    child_.moment("eat-mouth");
+    if (Result r = biteAll("eat-half"); !r) return r;
+    for (double waited = 0; waited < 4 * checkReport; waited += checkReport) {
+        child_.wait(checkReport);
+        eng::Node* next = h::find("btn_next");
+        if (next && next->isVisible()) break;
+    }
+    child_.wait(1.1);  // the end buttons have come in
+    child_.moment("eat-end");
+    return Result::done();
+}
+
+Result BurgerScript::takePhoto() const {
+    if (Result r = child_.tap("btn_camer"); !r) return r;
+    child_.wait(albumIn);
+    child_.moment("eat-album");
+    if (Result r = child_.tap("btn_close"); !r) return r;
+    child_.wait(albumOut);
     return Result::done();
 }
 

@@ -55,6 +55,14 @@ public:
     static constexpr double topBunIn = 1.25 + 0.1;
     static constexpr double pressedToEating = 1.8 + 0.8 + 0.2;  // the overlay, the white fade
 
+    // The burger eating.
+    static constexpr double eatingEntrance = 1.1 + 0.3;  // the container flies in (1.25 s), input is back
+    static constexpr double roomMade = 1.0 + 0.1;        // the burger slides over for the mouth
+    static constexpr float biteStep = 45;                // between the bites of a grid: the stamps overlap
+    static constexpr double checkReport = 0.5 + 0.1;     // the eaten-share check's next report
+    static constexpr double albumIn = 0.4;               // the pop-up's entrance, then input is back
+    static constexpr double albumOut = 0.4;
+
     static std::string pieceName(int index);  // "beef0" .. "beef2"
 
     explicit BurgerScript(Child child = {}) : child_(std::move(child)) {}
@@ -104,6 +112,16 @@ public:
     // From the step's entrance to the eating step, with the moments "dec-row", "dec-icons",
     // "dec-several", "dec-topbun" and "dec-pressed".
     Result decorateBurger() const;
+
+    // --- the burger eating
+    Result biteAt(eng::Vec2 world) const;  // a tap on the food
+    // Bites over the food's box (every picture in "eatContainer"), row after row from the bottom,
+    // the picture `halfMoment` (if any) half-way, until the end buttons come.
+    Result biteAll(const std::string& halfMoment = "") const;
+    // From the step's entrance to the end buttons, with the moments "eat-landed", "eat-mouth",
+    // "eat-half" and "eat-end".
+    Result eatBurger() const;
+    Result takePhoto() const;  // the camera, the album pop-up (moment "eat-album"), closed again
 
 private:
     Result tiltTheWayShown() const;

@@ -55,7 +55,8 @@ void release();  // where the finger is
 void press(int finger, Vec2 point);
 void move(int finger, Vec2 point);
 void release(int finger);
-bool drag(const std::string& name, Vec2 to);     // from the node's centre
+void cancel(int finger = 0);                  // the system takes the touch away: a cancel where the finger is, no lift
+bool drag(const std::string& name, Vec2 to);  // from the node's centre
 void dragPath(const std::vector<Vec2>& points);  // moves of DRAG_STEP points or more, one a frame
 bool hold(const std::string& name, double seconds);
 void tilt(double x, double y = 0, double z = 0);  // one accelerometer reading

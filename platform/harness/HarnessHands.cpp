@@ -39,6 +39,11 @@ void release(int finger) {
     TouchInput::ended(finger, at);
 }
 
+void cancel(int finger) {
+    detail::state().fingers.erase(finger);
+    TouchInput::cancelled(finger);
+}
+
 void press(Vec2 point) { press(kFinger, point); }
 void move(Vec2 point) { move(kFinger, point); }
 void release() { release(kFinger); }

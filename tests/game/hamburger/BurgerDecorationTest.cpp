@@ -200,11 +200,14 @@ TEST_F(BurgerDecorationTest, TheTopBunStopsOnTheStackAndTheBurgerIsSavedAsAPictu
     // Down onto the stack: the highest decoration, or 163.
     const eng::Vec2 from = h::centreOf(top);
     h::press(from);
+    double pressedDown = -1;  // when the overlay came: the bun is on the stack
     for (float down = 8; down <= 400; down += 8) {
         h::move(from - eng::Vec2(0, down));
+        if (pressedDown < 0 && countOf<hamburgerparticleLayer>(decoration) > 0) pressedDown = h::now();
         h::frames(1);
     }
     h::release();
+    ASSERT_GE(pressedDown, 0);
     h::frames(1);
     EXPECT_GE(top->getPositionY(), 163) << "it stops on the stack";
     EXPECT_LT(top->getPositionY(), 163 + 8);
@@ -234,9 +237,16 @@ TEST_F(BurgerDecorationTest, TheTopBunStopsOnTheStackAndTheBurgerIsSavedAsAPictu
             picture->getPixel(static_cast<int>(at.x), picture->getHeight() - 1 - static_cast<int>(at.y));
         EXPECT_TRUE(sameColour(seen, {0xd8, 0x90, 0x40})) << "the top bun's colour over the cheese";
     }
-    h::advance(BurgerScript::pressedToEating);
-    EXPECT_TRUE(h::logged("hamburgerHamburgerDecorationLayer: \"hamburgerHamburgerEatLayer\" is not built"));
-    EXPECT_EQ(h::layerClass(), "hamburgerHamburgerDecorationLayer") << "the decoration stays on screen";
+    while (!h::transition() && h::now() < pressedDown + 3) h::frames(1);
+    ASSERT_TRUE(h::transition());
+    EXPECT_NEAR(h::now() - pressedDown, 1.8, 0.05) << "the overlay's 1.8 s";
+    EXPECT_EQ(h::transition()->kind, "Fade");
+    EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
+    EXPECT_EQ(h::transition()->color, eng::Color3B::WHITE);
+    EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr) << "no curtain";
+    h::advance(0.9);
+    EXPECT_EQ(h::layerClass(), "hamburgerHamburgerEatLayer");
+    EXPECT_FALSE(h::transition());
 }
 
 TEST_F(BurgerDecorationTest, MultiTouchIsOnFromTheFirstPickUntilTheScreenIsLeft) {

@@ -134,7 +134,7 @@ TEST_F(HarnessTest, HoldKeepsTheFingerDownForTheTime) {
     EXPECT_NEAR(phases[1].time - phases[0].time, 2.0, 1e-6);
 }
 
-TEST_F(HarnessTest, TwoFingersAreTwoTouchesThatLiftApart) {
+TEST_F(HarnessTest, FingersAreTouchesThatLiftOrAreTakenAwayApart) {
     harness::runLayer(SecondScreen::create());
     std::vector<std::pair<int, char>> seen;  // touch id and phase
     auto* listener = eng::EventListenerTouchOneByOne::create();
@@ -144,6 +144,7 @@ TEST_F(HarnessTest, TwoFingersAreTwoTouchesThatLiftApart) {
     };
     listener->onTouchMoved = [&](eng::Touch* t, eng::Event*) { seen.push_back({t->getId(), 'm'}); };
     listener->onTouchEnded = [&](eng::Touch* t, eng::Event*) { seen.push_back({t->getId(), 'e'}); };
+    listener->onTouchCancelled = [&](eng::Touch* t, eng::Event*) { seen.push_back({t->getId(), 'c'}); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                harness::find("star"));
     harness::press({100, 100});
@@ -154,7 +155,11 @@ TEST_F(HarnessTest, TwoFingersAreTwoTouchesThatLiftApart) {
     harness::release(1);  // no longer down: nothing
     harness::move({120, 100});
     harness::release();
-    EXPECT_EQ(seen, (std::vector<std::pair<int, char>>{{0, 'b'}, {1, 'b'}, {1, 'm'}, {1, 'e'}, {0, 'm'}, {0, 'e'}}));
+    harness::press(2, {200, 200});
+    harness::cancel(2);
+    harness::release(2);  // taken away: no lift
+    EXPECT_EQ(seen, (std::vector<std::pair<int, char>>{
+                        {0, 'b'}, {1, 'b'}, {1, 'm'}, {1, 'e'}, {0, 'm'}, {0, 'e'}, {2, 'b'}, {2, 'c'}}));
     EXPECT_EQ(eng::TouchInput::getActiveCount(), 0u);
 }
 

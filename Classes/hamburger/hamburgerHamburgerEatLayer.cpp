@@ -1,0 +1,267 @@
+#include "hamburger/hamburgerHamburgerEatLayer.h"
+
+#include <cstdlib>
+
+#include "common/AblumLayer.h"
+#include "common/AdLoadingLayerBase.h"
+#include "common/CheckEatPercent.h"
+#include "common/EatSprite.h"
+#include "common/OpenLayer.h"
+#include "common/Registration.h"
+#include "common/SoundPlayer.h"
+#include "common/helper/ActionHelper.h"
+#include "common/helper/NodalHelper.h"
+#include "common/meadowFoodData.h"
+#include "farm/DrinkLayer.h"
+#include "hamburger/hamburgerFoodData.h"
+#include "hamburger/hamburgerHamburgerDecorationLayer.h"
+
+REGISTER_LISTED_SCREEN(hamburgerHamburgerEatLayer);
+
+namespace {
+
+void play(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
+
+const std::string crumbPicture = "hamburger/Hamburger/make1/eat2.png";
+const std::string chewingPicture = "hamburger/Hamburger/make1/eat1.png";
+const std::string openPicture = "hamburger/Hamburger/make1/eat0.png";
+
+// A new scene holding the layer, in place of the running one at once.
+void replaceWith(eng::Layer* layer) {
+    if (!layer) return;
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(layer);
+    eng::Director::getInstance()->replaceScene(scene);
+}
+
+eng::Vec2 middleOf(const eng::Node* node) {
+    return {node->getContentSize().width / 2, node->getContentSize().height / 2};
+}
+
+// -1 to 1 from one draw of the generator.
+float unit(int draw) { return 2.0f * static_cast<float>(draw) / 2147483648.0f - 1.0f; }
+
+}  // namespace
+
+hamburgerHamburgerEatLayer* hamburgerHamburgerEatLayer::create() {
+    auto* layer = new (std::nothrow) hamburgerHamburgerEatLayer();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+hamburgerHamburgerEatLayer::~hamburgerHamburgerEatLayer() {
+    for (EatSprite* eater : eaters) eater->release();
+}
+
+eng::Node* hamburgerHamburgerEatLayer::node(const std::string& name) const {
+    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
+}
+
+void hamburgerHamburgerEatLayer::setInput(bool on) {
+    eng::Director::getInstance()->getEventDispatcher()->setEnabled(on);
+}
+
+bool hamburgerHamburgerEatLayer::init() {
+    if (!BaseStepLayer::init()) return false;
+    cornerBtns = {"btn_pre", "btn_home", "btn_camer"};
+    studioLayer = StudioLayer::create(sceneFile);
+    if (!studioLayer) return false;
+    addChild(studioLayer);
+    if (eng::Node* plate = node("plate")) plate->setVisible(false);
+    eatCheck = CheckEatPercent::create();
+    if (!eatCheck) return false;
+    eatCheck->setCheckPercent(checkPeriod);
+    if (eng::Node* measured = node("eatContainer"))
+        eatCheck->setRenderSize(
+            {measured->getContentSize().width, measured->getContentSize().height + measuredExtraHeight});
+    addComponent(eatCheck);
+    return true;
+}
+
+void hamburgerHamburgerEatLayer::onEnterTransitionDidFinish() {
+    BaseStepLayer::onEnterTransitionDidFinish();
+    setInput(false);
+    if (eng::Node* again = node("eat_again")) againPos = again->getPosition();
+    initFood();
+}
+
+void hamburgerHamburgerEatLayer::initFood() {
+    eng::Node* holder = node("eatContainer");
+    eng::Node* container = node("container");
+    EatSprite* eater = EatSprite::create();
+    if (!eater || !holder || !container) {
+        eng::log("hamburgerHamburgerEatLayer: no food to eat");
+        setInput(true);
+        return;
+    }
+    eater->setCheckEnable(false);  // the step's own check measures
+    eater->retain();
+    eaters.push_back(eater);
+    holder->addChild(eater);
+    eater->biteImage = "png/eat.png";
+    eater->biteParticle = "biting.plist";
+    eater->biteSound = "sound/eat 2.mp3";
+
+    if (eng::Sprite* base = eng::Sprite::create("Hamburger/PNG/hamburger_6/bun0.png")) {
+        base->setPosition(holder->convertToNodeSpace(container->convertToWorldSpace(middleOf(container))));
+        eater->addSprite(base);
+    }
+    const std::string picture = eng::FileUtils::getInstance()->getWritablePath() + pictureName;
+    if (eng::Sprite* burger = eng::Sprite::create(picture)) {
+        burger->setPosition(middleOf(holder));
+        eater->addSprite(burger);
+        eater->setEnable(true);
+        eater->CloneSprite();
+    }
+    eater->biteCallback = [this](eng::Vec2 world) { bite(world); };
+    eatCheck->addCheckNode(eater);
+
+    eng::RefPtr<hamburgerHamburgerEatLayer> self(this);
+    ActionHelper::showBezier(
+        container, container->getPosition(), ActionHelper::kShowFromLeft,
+        [self] {
+            setInput(true);
+            self->eatCheck->percentCallback = [layer = self.get()](float share) {
+                if (static_cast<double>(share) <= doneShare) return;
+                layer->eatCheck->percentCallback = nullptr;
+                layer->burgerDone = true;
+                layer->checkEnd();
+            };
+            if (eng::Node* title = self->node("title")) {
+                ActionHelper::showTitle(title, ActionHelper::kShowFromTop);
+                title->setVisible(true);
+            }
+        },
+        flightSeconds);
+    container->setVisible(true);
+    play("sound/general/ingredients_fly_in.mp3");
+}
+
+void hamburgerHamburgerEatLayer::bite(const eng::Vec2& world) {
+    eng::Node* mouth = node("eat_zui");
+    if (mouth && !mouth->isVisible()) {
+        mouth->setVisible(true);
+        ActionHelper::showEaseElastic(mouth, mouth->getPosition(), ActionHelper::kShowFromRight);
+        if (!eaters.empty()) eaters.front()->runAction(eng::MoveBy::create(1.0f, {-roomForMouth, 0}));
+    }
+    throwCrumb(world);
+}
+
+void hamburgerHamburgerEatLayer::throwCrumb(const eng::Vec2& world) {
+    eng::Node* mouth = node("eat_zui");
+    eng::Sprite* crumb = eng::Sprite::create(crumbPicture);
+    if (!crumb || !mouth || !studioLayer) return;
+    studioLayer->addChild(crumb);
+    crumb->setPosition(NodalHelper::getNodePosLocation(crumb, world));
+    const eng::Vec2 target = NodalHelper::getLocationPosByOtherNode(crumb, mouth);
+    const int b = std::rand(), a = std::rand() % 200, d = std::rand(), c = std::rand() % 200;
+    const eng::Vec2 swing{static_cast<float>(a) * unit(b), static_cast<float>(c) * unit(d)};
+    eng::RefPtr<hamburgerHamburgerEatLayer> self(this);
+    crumb->runAction(eng::Sequence::create(
+        eng::CardinalSplineTo::create(crumbSeconds, {crumb->getPosition(), target + swing, target}, 0),
+        eng::CallFunc::create([self] { self->chew(); }), eng::RemoveSelf::create()));
+}
+
+void hamburgerHamburgerEatLayer::chew() {
+    auto* mouth = dynamic_cast<eng::Sprite*>(node("eat_zui"));
+    if (!mouth) return;
+    mouth->setTexture(chewingPicture);
+    mouth->runAction(eng::Sequence::create(eng::DelayTime::create(chewSeconds),
+                                           eng::CallFunc::create([mouth] { mouth->setTexture(openPicture); })));
+}
+
+void hamburgerHamburgerEatLayer::checkEnd() {
+    eatCheck->percentCallback = nullptr;
+    if (eng::Node* next = node("btn_next")) {
+        ActionHelper::showBackInOut(next, next->getPosition(), ActionHelper::kShowFromRight);
+        next->setVisible(true);
+    }
+    eng::Node* again = node("eat_again");
+    if (again && !again->isVisible()) {
+        studioLayer->playNodeSound("eat_again");
+        ActionHelper::showBackInOut(again, againPos, ActionHelper::kShowFromTop);
+        again->setVisible(true);
+        if (auto* widget = dynamic_cast<eng::ui::Widget*>(again)) widget->setEnabled(true);
+    }
+}
+
+void hamburgerHamburgerEatLayer::saveAbumle() {
+    setInput(false);
+    eng::Node* ui = node("uiLayer");
+    if (ui) ui->setVisible(false);
+    const eng::Size size = eng::Director::getInstance()->getVisibleSize();
+    eng::RenderTexture* photo = eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
+                                                           eng::Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
+    if (photo) {
+        photo->begin();
+        photo->visit(this);
+        photo->end();
+        eng::Renderer::getInstance()->render();
+    }
+    if (ui) ui->setVisible(true);
+    auto* album = dynamic_cast<AblumLayer*>(AblumLayer::createObject());
+    if (!album || !photo) {
+        // Nothing will switch input back on for us.
+        eng::log("hamburgerHamburgerEatLayer: no album pop-up");
+        setInput(true);
+        return;
+    }
+    addChild(album, albumZOrder);
+    album->setMaskPath(maskPath);
+    album->setRender(photo);
+    play("sound/general/pop_up_open.mp3");
+}
+
+void hamburgerHamburgerEatLayer::touchEnd(eng::ui::Widget* widget) {
+    if (!widget) return;
+    const std::string& name = widget->getName();
+    if (name == "btn_pre") {
+        replaceWith(hamburgerHamburgerDecorationLayer::create());
+    } else if (name == "btn_camer") {
+        saveAbumle();
+        play("sound/camera.mp3");
+    } else if (name == "eat_again") {
+        replaceWith(hamburgerHamburgerEatLayer::create());
+    } else if (name == "btn_next") {
+        hamburgerFoodData::saveMakdeFood();
+        leave();
+    }
+}
+
+void hamburgerHamburgerEatLayer::leave() {
+    AdLoadingLayerBase::leaveThroughCurtain([] {
+        eng::Director::getInstance()->popToRootScene();
+        AdLoadingLayerBase::loadingDoneCallback = nullptr;
+        if (!meadowFoodData::getIsDone()) {
+            if (DrinkLayer* machine = DrinkLayer::create()) {
+                eng::Scene* scene = eng::Scene::create();
+                scene->addChild(machine);
+                eng::Director::getInstance()->replaceScene(
+                    eng::TransitionPageTurn::create(toDrinksPageTurn, scene, false));
+            }
+        } else {
+            openLayer("hamburgerHamburgerEatLayer", "MapLayer", {SceneEntrance::Fade, toMapFade, eng::Color3B::WHITE});
+        }
+    });
+}
+
+void hamburgerHamburgerEatLayer::onExitTransitionDidStart() {
+    BaseStepLayer::onExitTransitionDidStart();
+    for (EatSprite* eater : eaters) {
+        eater->removeFromParent();
+        eater->release();
+    }
+    eaters.clear();
+}
+
+void hamburgerHamburgerEatLayer::playVoice() {
+    if (voiceCount % 8 == 0) {
+        voiceCount = 0;
+        play(std::rand() % 2 == 0 ? "sound/Voice Over/tasty.mp3" : "sound/Voice Over/yummy.mp3");
+    }
+    ++voiceCount;
+}
