@@ -7,13 +7,7 @@
 
 ScribbleNode* ScribbleNode::create(eng::Size size) { return eng::createWithInit<ScribbleNode>(size); }
 
-ScribbleNode::ScribbleNode() {
-    painter_ = Scribble::create(eng::Sprite::create());
-    if (!painter_) return;
-    painter_->retain();
-    painter_->setBrushType(Scribble::eBrush);
-    painter_->setBrushSolid(true, 1.0f);
-}
+ScribbleNode::ScribbleNode() = default;
 
 ScribbleNode::~ScribbleNode() {
     for (auto& [path, sprite] : targets_) sprite->release();
@@ -29,7 +23,11 @@ void ScribbleNode::setScribble(Scribble* painter) {
 }
 
 bool ScribbleNode::init(eng::Size size) {
+    // The plain painter, unless a variant has put its own kind in place (one program each).
+    if (!painter_) setScribble(Scribble::create(eng::Sprite::create()));
     if (!Node::init() || !painter_) return false;
+    painter_->setBrushType(Scribble::eBrush);
+    painter_->setBrushSolid(true, 1.0f);
     canvas_ = eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!canvas_) return false;
     canvas_->retain();

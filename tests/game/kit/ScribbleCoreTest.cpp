@@ -137,3 +137,27 @@ TEST_F(ScribbleCoreTest, UtilitiesReadColoursAndInterpolate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScribbleCoreTest, TheBrushsAlphaTestAndAntiAliasingShapeTheStamp) {
+    ScribbleNode* node = canvasNode();
+    // A 2 x 1 brush: one faint texel (alpha 100), one opaque.
+    node->useBrush(writePicture("faint.png", 2, 1, [](int x, int) -> eng::Color4B {
+        return x == 0 ? eng::Color4B{255, 255, 255, 100} : eng::Color4B{255, 255, 255, 255};
+    }));
+    node->setBrushAlphaTestValue(0.5f);
+    node->paint(Vec2{97, 102.5f});  // over pixels 0 and 1 of the top row
+    EXPECT_EQ(lettersOf(node->getCanvas())[0], ".R......") << "the faint texel is tested away";
+
+    node->resetCanvas();
+    node->setBrushAlphaTestValue(0);
+    node->setAntiAliasingBrush(true);
+    node->paint(Vec2{97, 102.5f});  // over pixels 0 and 1 of the top row
+    const eng::Color4B faint = pixelOf(node->getCanvas(), 0, 0);
+    EXPECT_NEAR(faint.a, 100, 2) << "the target times the brush's alpha";
+    EXPECT_EQ(faint.r, 255);
+    EXPECT_EQ(pixelOf(node->getCanvas(), 1, 0), colourOf('R'));
+}
+
+}  // namespace
