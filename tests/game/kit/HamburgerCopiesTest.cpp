@@ -4,8 +4,10 @@
 #include "PaintingPictures.h"
 #include "kit/AddSprinkle.h"
 #include "kit/MoveAddNode.h"
+#include "kit/ScribbleWithCallBack.h"
 #include "kit/hamburgerAddSprinkle.h"
 #include "kit/hamburgerMoveAddNode.h"
+#include "kit/hamburgerScribbleWithCallBack.h"
 
 using namespace kit_test;
 using namespace painting_test;
@@ -13,6 +15,18 @@ using namespace painting_test;
 namespace {
 
 using HamburgerCopiesTest = KitTest;
+
+// What the copies leave out, checked where it shows: in what a caller can write.
+template <class T>
+constexpr bool hasLandingCallback = requires(T t) {
+    t.setLandingCallback(nullptr);
+};
+template <class T>
+constexpr bool hasContainmentTest = requires(T t) {
+    t.setIsEnableContain(true);
+};
+static_assert(hasLandingCallback<AddSprinkle> && !hasLandingCallback<hamburgerAddSprinkle>);
+static_assert(hasContainmentTest<ScribbleWithCallBack> && !hasContainmentTest<hamburgerScribbleWithCallBack>);
 
 TEST_F(HamburgerCopiesTest, TheBrushCanvasesSpaceStampsByTheirOwnShareOfTheBrush) {
     const struct {
