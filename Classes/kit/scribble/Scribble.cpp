@@ -128,13 +128,20 @@ eng::Vec2 Scribble::cornerIn(const eng::Sprite* picture, eng::Vec2 inCanvas) con
 }
 
 void Scribble::paint(eng::Sprite* target, eng::RenderTexture* canvas, const std::vector<eng::Vec2>& points) {
+    if (!canvas) return;
+    std::vector<eng::Vec2> pixels;
+    pixels.reserve(points.size());
+    for (const eng::Vec2& point : points) pixels.push_back(canvasPixelOf(canvas, point));
+    paintPixels(target, canvas, pixels);
+}
+
+void Scribble::paintPixels(eng::Sprite* target, eng::RenderTexture* canvas, const std::vector<eng::Vec2>& pixels) {
     if (!canvas || !brush_->getTexture()) return;
     if (target) setTarget(target);
     eng::GLProgramState* s = state();
     const eng::Size size = canvas->getSprite()->getContentSize();
     const eng::Rect bounds{0, 0, size.width, size.height};
-    for (const eng::Vec2& point : points) {
-        const eng::Vec2 at = canvasPixelOf(canvas, point);
+    for (const eng::Vec2& at : pixels) {
         if (!bounds.containsPoint(at)) continue;
         if (s && target_) s->setUniformVec2("v_texCoord_target", cornerIn(target_, at));
         prepareStamp(at);

@@ -40,6 +40,8 @@ public:
 
     // Stamps the brush at each world point; points outside the canvas are skipped.
     void paint(eng::Sprite* target, eng::RenderTexture* canvas, const std::vector<eng::Vec2>& points);
+    // The same with points in the canvas's pixels (its lower-left corner at 0, 0).
+    void paintPixels(eng::Sprite* target, eng::RenderTexture* canvas, const std::vector<eng::Vec2>& pixels);
 
 protected:
     // Builds this painter's program from the fragment text (one program per painter) and puts it on

@@ -6,6 +6,7 @@
 #include "PaintingPictures.h"
 #include "kit/scribble/CaculateScribbleNode.h"
 #include "kit/scribble/FillNode.h"
+#include "kit/scribble/ScribbleArmatureNode.h"
 #include "kit/scribble/ScribbleSauce.h"
 #include "kit/scribble/ScribbleShapeNode.h"
 #include "kit/scribble/ScribbleWireframeNode.h"
@@ -170,6 +171,44 @@ TEST_F(PaintingVariantsTest, TheDrawNodeCanvasDrawsOnlyFromInsideItsArea) {
     h::move({170, 150});
     h::release();
     EXPECT_TRUE(moves.empty());
+}
+
+// An armature at (300, 300) with one bone at (50, 20), twice the size, that a movement takes 10
+// points to the right.
+const char* const kArm = R"({"name": "painter",
+  "bones": [{"name": "arm", "parent": "", "x": 50, "y": 20, "rotation": 0, "scaleX": 2, "scaleY": 2,
+             "z": 0, "displays": [], "displayIndex": 0}],
+  "animations": [{"name": "reach", "duration": 0.5, "loop": false,
+                  "bones": {"arm": [{"time": 0, "x": 0}, {"time": 0.5, "x": 10}]}}]})";
+
+TEST_F(PaintingVariantsTest, TheArmatureCanvasFollowsItsBoneAndTakesPointsThroughIt) {
+    eng::EditorArmatureData* data = eng::EditorArmatureData::createFromJson(kArm);
+    ASSERT_NE(data, nullptr);
+    eng::EditorArmature* armature = eng::EditorArmature::create(data);
+    armature->setPosition(300, 300);
+    screen->addChild(armature);
+    ScribbleArmatureNode* node = ScribbleArmatureNode::create({8, 6});
+    node->setBone(armature->getBone("arm"));
+    EXPECT_EQ(node->getParent(), armature->getBone("arm"));
+    EXPECT_EQ(armature->getBone("arm")->getCurrentDisplay(), node);
+    node->useTarget(writeLetters("target.png", Rows(6, "RGBYMCWK")));
+    node->useBrush(writeLetters("dot.png", {"W"}));
+
+    // Canvas pixel (1, top row) is local (-2.5, 2.5): armature (45, 25) through the bone.
+    node->paint(Vec2{345, 325});
+    EXPECT_EQ(lettersOf(node->getCanvas())[0], ".G......");
+    armature->getAnimation()->play("reach");
+    h::advance(0.6);
+    node->paint(Vec2{355 + 2 * 3, 325});  // three pixels on, on the moved bone
+    EXPECT_EQ(lettersOf(node->getCanvas())[0], ".G..M...");
+    node->disAntiAliasing();  // nearest: twice the size, each canvas pixel shows as it is
+    eng::Image* screenShot = eng::Renderer::renderScreen();
+    EXPECT_EQ(letterOf(screenShot->getPixel(355, 640 - 325)), 'G') << "the canvas is drawn on the bone, scaled";
+    screenShot->release();
+
+    node->setOffsetMode(true, {40, 17});  // armature point minus the offset, unscaled
+    node->paint(Vec2{341.5f, 319.5f});    // armature (41.5, 19.5): pixel (5, 5 from the bottom)
+    EXPECT_EQ(lettersOf(node->getCanvas())[0], ".G..MC..");
 }
 
 }  // namespace
