@@ -1,5 +1,6 @@
 #pragma once
 // Reference counting: create() hands out an autoreleased object; parents and containers retain.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -13,8 +14,15 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
-    void release();      // deletes the object when the count reaches zero
+    // Inline: every frame retains and releases a great many objects.
+    void retain() {
+        assert(referenceCount_ > 0 && "retain of a destroyed object");
+        ++referenceCount_;
+    }
+    void release() {  // deletes the object when the count reaches zero
+        assert(referenceCount_ > 0 && "release of a destroyed object");
+        if (--referenceCount_ == 0) delete this;
+    }
     Ref* autorelease();  // released once when the current frame's pool drains
     unsigned getReferenceCount() const { return referenceCount_; }
 

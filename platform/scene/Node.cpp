@@ -50,7 +50,6 @@ Node::~Node() {
     director()->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
 void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
 void Node::setContentSize(const Size& size) { contentSize_ = size; }
 

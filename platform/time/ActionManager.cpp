@@ -7,31 +7,89 @@
 
 namespace eng {
 
+// A target's actions, the first few held inline: most targets run one or two actions, and a
+// frame then reads them without a jump to memory of their own.
+class ActionManager::Slots {
+public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Action*& operator[](size_t i) { return i < INLINE ? inline_[i] : more_[i - INLINE]; }
+    Action* operator[](size_t i) const { return i < INLINE ? inline_[i] : more_[i - INLINE]; }
+    void push_back(Action* action) {
+        if (size_ < INLINE)
+            inline_[size_] = action;
+        else
+            more_.push_back(action);
+        ++size_;
+    }
+    size_t running() const {  // the slots still holding an action
+        size_t count = 0;
+        for (size_t i = 0; i < size_; ++i) count += (*this)[i] != nullptr;
+        return count;
+    }
+    bool contains(const Action* action) const {
+        for (size_t i = 0; i < size_; ++i)
+            if ((*this)[i] == action) return true;
+        return false;
+    }
+    void eraseNulls() {
+        size_t kept = 0;
+        for (size_t i = 0; i < size_; ++i)
+            if (Action* action = (*this)[i]) (*this)[kept++] = action;
+        size_ = kept;
+        more_.resize(kept > INLINE ? kept - INLINE : 0);
+    }
+
+private:
+    static constexpr size_t INLINE = 2;
+    Action* inline_[INLINE] = {};
+    std::vector<Action*> more_;
+    size_t size_ = 0;
+};
+
+constexpr size_t PREFETCH_AHEAD = 4;
+
 struct ActionManager::Element {
-    Node* target;                  // retained while it has actions
-    std::vector<Action*> actions;  // retained; null marks one removed during an update
+    Node* target;   // retained while it has actions
+    Slots actions;  // retained; null marks one removed since the last compaction
     bool paused = false;
 };
 
+ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
+void ActionManager::drop(Action*& slot) {
+    Action* removed = slot;
+    slot = nullptr;
+    emptiedSlots_ = true;
+    // An update may be inside this very action's step: it must outlive the step.
+    if (updating_)
+        toRelease_.push_back(removed);
+    else
+        removed->release();
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) {
     auto it = byTarget_.find(target);
-    return it == byTarget_.end() ? nullptr : it->second;
+    return it == byTarget_.end() ? nullptr : &elements_[it->second];
+}
+
+const ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : &elements_[it->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Element* element = find(target);
     if (!element) {
-        element = new Element{target, {}, paused};
         target->retain();
-        elements_.push_back(element);
-        byTarget_[target] = element;
-    } else if (std::none_of(element->actions.begin(), element->actions.end(), [](Action* a) { return a; })) {
+        byTarget_[target] = elements_.size();
+        element = &elements_.emplace_back(Element{target, {}, paused});
+    } else if (element->actions.running() == 0) {
         element->paused = paused;  // an emptied entry waits for the frame's end to go: treat it as gone
     }
-    if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) return;
+    if (element->actions.contains(action)) return;
     action->retain();
     element->actions.push_back(action);
     action->startWithTarget(target);
@@ -39,38 +97,33 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Element* element : elements_) {
-        auto it = std::find(element->actions.begin(), element->actions.end(), action);
-        if (it != element->actions.end()) {
-            *it = nullptr;
-            action->release();
-            return;
-        }
+    for (Element& element : elements_) {
+        for (size_t i = 0; i < element.actions.size(); ++i)
+            if (element.actions[i] == action) {
+                drop(element.actions[i]);
+                return;
+            }
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = find(target);
     if (!element) return;
-    for (Action*& action : element->actions) {
-        if (!action) continue;
-        Action* removed = action;
-        action = nullptr;
-        removed->release();
-    }
+    for (size_t i = 0; i < element->actions.size(); ++i)
+        if (element->actions[i]) drop(element->actions[i]);
     element->paused = false;  // stop-all leaves no pause state behind
 }
 
 void ActionManager::removeAllActions() {
-    for (Element* element : std::vector<Element*>(elements_)) removeAllActionsFromTarget(element->target);
-    if (!current_) {
-        std::vector<Element*> all;
+    std::vector<Node*> targets;
+    for (const Element& element : elements_) targets.push_back(element.target);
+    for (Node* target : targets) removeAllActionsFromTarget(target);
+    if (!updating_) {
+        std::vector<Element> all;
         all.swap(elements_);
         byTarget_.clear();
-        for (Element* element : all) {
-            element->target->release();
-            delete element;
-        }
+        emptiedSlots_ = false;
+        for (Element& element : all) element.target->release();
     }
 }
 
@@ -81,34 +134,31 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) { removeByTag(t
 void ActionManager::removeByTag(int tag, Node* target, bool all) {
     Element* element = find(target);
     if (!element) return;
-    for (Action*& action : element->actions) {
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        Action*& action = element->actions[i];
         if (!action || action->getTag() != tag) continue;
-        Action* removed = action;
-        action = nullptr;  // the slot stays until the frame's end: an update may be walking it
-        removed->release();
+        drop(action);  // the slot stays until the frame's end: an update may be walking it
         if (!all) return;
     }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (Element* element = find(target))
-        for (Action* action : element->actions)
-            if (action && action->getTag() == tag) return action;
+    if (const Element* element = find(target))
+        for (size_t i = 0; i < element->actions.size(); ++i)
+            if (Action* action = element->actions[i]; action && action->getTag() == tag) return action;
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    Element* element = find(target);
-    return element ? static_cast<size_t>(std::count_if(element->actions.begin(), element->actions.end(),
-                                                       [](Action* a) { return a != nullptr; }))
-                   : 0;
+    const Element* element = find(target);
+    return element ? element->actions.running() : 0;
 }
 
 std::vector<Action*> ActionManager::getActionsOfTarget(const Node* target) const {
     std::vector<Action*> result;
-    if (Element* element = find(target))
-        for (Action* action : element->actions)
-            if (action) result.push_back(action);
+    if (const Element* element = find(target))
+        for (size_t i = 0; i < element->actions.size(); ++i)
+            if (Action* action = element->actions[i]) result.push_back(action);
     return result;
 }
 
@@ -122,48 +172,64 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    Element* element = find(target);
+    const Element* element = find(target);
     return element && element->paused;
 }
 
 void ActionManager::update(float dt) {
-    // Elements added during the pass wait for the next frame; each element's target is kept
-    // alive while its actions step, since a step may remove the node from its parent.
-    size_t count = elements_.size();
+    // Elements added during the pass wait for the next frame. An element holds its target and
+    // actions until the pass is over (what a step removes is released at its end), so a step may
+    // remove its own node or action without either going while it runs. A step may also add
+    // elements or actions, so both are found again by index after every step.
+    updating_ = true;
+    const size_t count = elements_.size();
     for (size_t i = 0; i < count; ++i) {
-        Element* element = elements_[i];
-        if (element->paused) continue;
-        RefPtr<Node> keepAlive(element->target);
-        current_ = element;
-        for (size_t j = 0; j < element->actions.size(); ++j) {
-            Action* action = element->actions[j];
+        // The actions live apart from the list: ask for one a few elements ahead, so that a
+        // frame over many targets waits for memory less often.
+        if (i + PREFETCH_AHEAD < count && !elements_[i + PREFETCH_AHEAD].actions.empty())
+            __builtin_prefetch(elements_[i + PREFETCH_AHEAD].actions[0]);
+        if (elements_[i].paused) continue;
+        for (size_t j = 0; j < elements_[i].actions.size(); ++j) {
+            Action* action = elements_[i].actions[j];
             if (!action) continue;
-            action->retain();
             action->step(dt);
-            if (element->actions[j] == action && action->isDone()) {
-                element->actions[j] = nullptr;
+            Action*& slot = elements_[i].actions[j];
+            if (slot == action && action->isDone()) {
+                drop(slot);  // out of the list before its stop runs
                 action->stop();
-                action->release();
             }
-            action->release();
-            if (element->paused) break;
+            if (elements_[i].paused) break;
         }
-        current_ = nullptr;
     }
-    // Drop finished entries and elements left with no actions. Targets are released only once
-    // the list is consistent again: a release may destroy a node, which asks this manager.
-    std::vector<Element*> emptied;
-    std::erase_if(elements_, [this, &emptied](Element* element) {
-        std::erase(element->actions, nullptr);
-        if (!element->actions.empty()) return false;
-        byTarget_.erase(element->target);
-        emptied.push_back(element);
-        return true;
-    });
-    for (Element* element : emptied) {
-        element->target->release();
-        delete element;
+    updating_ = false;
+    if (emptiedSlots_) compact();
+}
+
+void ActionManager::compact() {
+    emptiedSlots_ = false;
+    // Drop emptied slots and elements left with no actions. Actions and targets are released only
+    // once the list is consistent again: a release may destroy a node, which asks this manager.
+    std::vector<Node*> emptied;
+    size_t kept = 0;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        Element& element = elements_[i];
+        element.actions.eraseNulls();
+        if (element.actions.empty()) {
+            byTarget_.erase(element.target);
+            emptied.push_back(element.target);
+            continue;
+        }
+        if (kept != i) {
+            elements_[kept] = std::move(element);
+            byTarget_[elements_[kept].target] = kept;
+        }
+        ++kept;
     }
+    elements_.resize(kept);
+    std::vector<Action*> removed;
+    removed.swap(toRelease_);
+    for (Action* action : removed) action->release();
+    for (Node* target : emptied) target->release();
 }
 
 }  // namespace eng

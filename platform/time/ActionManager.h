@@ -12,6 +12,7 @@ class Node;
 
 class ActionManager {
 public:
+    ActionManager();
     ~ActionManager();
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
@@ -30,12 +31,20 @@ public:
     void update(float dt);
 
 private:
-    struct Element;
-    Element* find(const Node* target) const;
+    class Slots;
+    struct Element;  // kept by value, in the order targets got actions: a frame walks them front to back
+    // Pointers into elements_ hold only until an element is added: an action's start or step may add one.
+    Element* find(const Node* target);
+    const Element* find(const Node* target) const;
     void removeByTag(int tag, Node* target, bool all);
-    std::vector<Element*> elements_;                      // in the order targets got actions
-    std::unordered_map<const Node*, Element*> byTarget_;  // the same elements, found by target
-    Element* current_ = nullptr;                          // the element being stepped
+    void drop(Action*& slot);  // empties the slot; the action's release waits while an update runs
+    void compact();
+
+    std::vector<Element> elements_;
+    std::unordered_map<const Node*, size_t> byTarget_;  // each target's place in elements_
+    bool updating_ = false;
+    bool emptiedSlots_ = false;       // some slot went null since the last compaction
+    std::vector<Action*> toRelease_;  // removed during an update: released at its end
 };
 
 }  // namespace eng
