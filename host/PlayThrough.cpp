@@ -30,7 +30,7 @@ int playThrough(const std::string& outDir, bool pictures) {
     std::printf("play-through: %.1f game seconds in %.2f wall seconds, %.0f times real time\n", gameSeconds,
                 wallSeconds, wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
     if (!ok || player.failed()) return 1;
-    std::printf("play-through: the story ran as far as it is built\n");
+    std::printf("play-through: the whole story and every map spot played\n");
     return 0;
 }
 

@@ -7,7 +7,7 @@ namespace host {
 
 class Player;
 
-// Returns the process exit code: 0 when the story ran as far as it is built. Without pictures
+// Returns the process exit code: 0 when the whole story and every map spot played. Without pictures
 // nothing is drawn or written.
 int playThrough(const std::string& outDir, bool pictures = true);
 
