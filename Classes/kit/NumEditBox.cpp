@@ -23,9 +23,27 @@ bool NumEditBox::setPattern(const std::string& expression) {
     return true;
 }
 
+bool NumEditBox::accepts(const std::string& text) const {
+    try {
+        return std::regex_match(text, filter_);
+    } catch (const std::regex_error& error) {
+        eng::log("NumEditBox: \"%s\" could not be matched (%s)", pattern_.c_str(), error.what());
+        return false;
+    }
+}
+
 void NumEditBox::changeText(const std::string& text) {
     if (!accepts(text)) return;
     eng::ui::EditBox::changeText(text);
+}
+
+void NumEditBox::openKeyboard() {
+    eng::SoftKeyboard* keyboard = eng::SoftKeyboard::getInstance();
+    const bool alreadyUp = keyboard->isShown();
+    eng::ui::EditBox::openKeyboard();
+    if (!alreadyUp || keyboard->getClient() != this) return;
+    eng::KeyboardNotice notice{keyboard->getRect(), keyboard->getRect()};
+    keyboardWillShow(notice);
 }
 
 void NumEditBox::keyboardWillShow(eng::KeyboardNotice& notice) {

@@ -17,8 +17,11 @@ public:
     // False, with a log line, for an expression that is not one; the pattern before stays.
     bool setPattern(const std::string& expression);
     const std::string& getPattern() const { return pattern_; }
-    bool accepts(const std::string& text) const { return std::regex_match(text, filter_); }
+    // False also when matching gives up (an expression too costly for the text), with a log line.
+    bool accepts(const std::string& text) const;
 
+    // A box that takes the keyboard over from another rises as the keyboard stands.
+    void openKeyboard() override;
     void keyboardWillShow(eng::KeyboardNotice& notice) override;
     void keyboardWillHide(eng::KeyboardNotice& notice) override;
     void keyboardDetached() override;  // another box took the keyboard: back to its place

@@ -274,6 +274,17 @@ TEST_F(SpareWidgetsTest, TheNumberBoxKeepsOnlyWhatItsPatternTakesAndRisesAboveTh
     screen->addChild(high);
     high->openKeyboard();
     EXPECT_EQ(high->getPositionY(), 600) << "already above the keyboard";
+
+    // A low box that takes the keyboard over rises with no new show of the keyboard; the one it
+    // took it from is back in its place.
+    NumEditBox* low = NumEditBox::create({160, 40}, picture("field.png", 16, 4));
+    low->setPosition(300, 60);
+    screen->addChild(low);
+    box->openKeyboard();
+    EXPECT_GT(box->getPositionY(), 60);
+    low->openKeyboard();
+    EXPECT_EQ(box->getPositionY(), 60);
+    EXPECT_FLOAT_EQ(low->getPositionY() - 20, keys.origin.y + keys.size.height + NumEditBox::MARGIN);
 }
 
 }  // namespace

@@ -78,6 +78,17 @@ TEST_F(TableViewTest, BottomUpPutsTheFirstCellAtTheBottomAndReloadAsksAfresh) {
     EXPECT_TRUE(t->shownIndices().empty());
 }
 
+TEST_F(TableViewTest, AHorizontalTableLaysItsCellsOutLeftToRight) {
+    TableView* t = table(TableView::VerticalFillOrder::TOP_DOWN);
+    t->setDirection(extension::ScrollView::Direction::HORIZONTAL);
+    t->reloadData();
+    EXPECT_EQ(t->getContentSize(), (Size{1000, 100})) << "ten cells of 100 points";
+    EXPECT_EQ(t->offsetFromIndex(3), (Vec2{300, 0}));
+    EXPECT_EQ(t->shownIndices(), (std::vector<long>{0}));
+    t->setContentOffset({-250, 0});
+    EXPECT_EQ(t->shownIndices(), (std::vector<long>{2, 3}));
+}
+
 TEST_F(TableViewTest, ATapOnACellIsToldAndADragIsNot) {
     table(TableView::VerticalFillOrder::TOP_DOWN);
     tap({100, 130});  // 80 points up the view: container y 420, cell 0
