@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 eng::Color3B darker(const eng::Color3B& colour) {
     auto scaled = [](uint8_t c) { return static_cast<uint8_t>(c * EatSprite::darkerFactor); };
     return {scaled(colour.r), scaled(colour.g), scaled(colour.b)};
+}
+
+uint32_t wordOf(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
+    const unsigned char bytes[4] = {r, g, b, a};
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
 }  // namespace
@@ -51,6 +59,7 @@ EatSprite::~EatSprite() {
     }
     unschedule(checkKey);
     for (eng::Sprite* sprite : foodSprites) sprite->release();
+    if (measureTexture) measureTexture->release();
 }
 
 void EatSprite::onEnterTransitionDidFinish() {
@@ -152,10 +161,27 @@ void EatSprite::stamp(eng::Layer* mask, const eng::Vec2& local, float scale, boo
 }
 
 uint64_t EatSprite::calcute(const unsigned char* rgba, size_t pixels) {
+    // Whole pixels as words, no branch, and blocks of a fixed length, so that the compiler makes
+    // vector code that keeps up with memory. The masks come from bytes: right on either byte order.
+    static const uint32_t colourMask = wordOf(255, 255, 255, 0), alphaMask = wordOf(0, 0, 0, 255),
+                          alphaLimit = wordOf(0, 0, 0, 10);
+    auto shows = [](uint32_t word) {
+        return static_cast<uint32_t>((word & alphaMask) > alphaLimit) & static_cast<uint32_t>((word & colourMask) != 0);
+    };
+    constexpr size_t kBlock = 16;
     uint64_t count = 0;
-    for (size_t i = 0; i < pixels; ++i, rgba += 4) {
-        // Branch-free, so the count walks the bytes at memory speed.
-        count += (rgba[3] > 10) & ((rgba[0] | rgba[1] | rgba[2]) != 0);
+    size_t i = 0;
+    for (; i + kBlock <= pixels; i += kBlock) {
+        uint32_t words[kBlock];
+        std::memcpy(words, rgba + i * 4, sizeof words);
+        uint32_t inBlock = 0;
+        for (size_t k = 0; k < kBlock; ++k) inBlock += shows(words[k]);
+        count += inBlock;
+    }
+    for (; i < pixels; ++i) {
+        uint32_t word;
+        std::memcpy(&word, rgba + i * 4, sizeof word);
+        count += shows(word);
     }
     return count;
 }
@@ -170,17 +196,23 @@ void EatSprite::checkEatStatus(float) {
     const int width = static_cast<int>(getContentSize().width);
     const int height = static_cast<int>(getContentSize().height);
     if (width <= 0 || height <= 0) return;
-    eng::RenderTexture* texture =
-        eng::RenderTexture::create(width, height, eng::Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
-    if (!texture) return;
-    texture->beginWithClear(0, 0, 0, 0);
-    texture->visit(this);
-    texture->end();
+    // One texture for every measurement of this size: making a fresh one (colour, depth-stencil and
+    // read-back memory allocated and cleared anew) cost about a third of the measurement.
+    if (!measureTexture || measureTexture->getTexture()->getPixelsWide() != width ||
+        measureTexture->getTexture()->getPixelsHigh() != height) {
+        if (measureTexture) measureTexture->release();
+        measureTexture =
+            eng::RenderTexture::create(width, height, eng::Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
+        if (!measureTexture) return;
+        measureTexture->retain();
+    }
+    measureTexture->beginWithClear(0, 0, 0, 0);
+    measureTexture->visit(this);
+    measureTexture->end();
     eng::Renderer::getInstance()->render();
-    eng::Image* image = texture->newImage(true);
-    if (!image) return;
-    const uint64_t count = calcute(image);
-    image->release();
+    // Counted as GL keeps the pixels: neither the row order nor premultiplying changes the count.
+    const std::vector<unsigned char>& pixels = measureTexture->readPixels();
+    const uint64_t count = calcute(pixels.data(), pixels.size() / 4);
     if (initCount == 0) {
         initCount = std::max<uint64_t>(count, 1);
         return;

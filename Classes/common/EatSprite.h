@@ -48,7 +48,8 @@ public:
     void autoEatSelf();
     eng::Layer* getMaksLayer() const { return maskLayer; }
     eng::Layer* getDownMaskLayer() const { return downMaskLayer; }
-    // Pixels of straight RGBA bytes that show: alpha above 10 and not pure black.
+    // Pixels of RGBA bytes that show: alpha above 10 and not pure black. Straight or premultiplied
+    // alike, since premultiplying keeps a colour black exactly when it was.
     static uint64_t calcute(const eng::Image* image);
     static uint64_t calcute(const unsigned char* rgba, size_t pixels);
 
@@ -73,4 +74,5 @@ private:
     uint64_t currentCount = 0;
     eng::ClippingNode* upperClip = nullptr;
     eng::ClippingNode* lowerClip = nullptr;
+    eng::RenderTexture* measureTexture = nullptr;  // retained; kept between measurements of one size
 };

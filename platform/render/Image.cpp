@@ -125,6 +125,23 @@ Image* Image::newFromPremultiplied(std::vector<unsigned char> rgba, int width, i
     return image;
 }
 
+Image* Image::newFromPremultipliedRows(const unsigned char* rgba, int width, int height, bool turnRows) {
+    if (!rgba || width <= 0 || height <= 0) return nullptr;
+    auto* image = new (std::nothrow) Image();
+    if (!image) return nullptr;
+    image->width_ = width;
+    image->height_ = height;
+    // Row by row, each made straight while it is still in the cache; nothing is cleared first.
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    image->pixels_.reserve(rowBytes * height);
+    for (int row = 0; row < height; ++row) {
+        const unsigned char* from = rgba + static_cast<size_t>(turnRows ? height - 1 - row : row) * rowBytes;
+        image->pixels_.insert(image->pixels_.end(), from, from + rowBytes);
+        pixel::unpremultiply(image->pixels_.data() + static_cast<size_t>(row) * rowBytes, static_cast<size_t>(width));
+    }
+    return image;
+}
+
 Color4B Image::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B::TRANSPARENT_BLACK;
     const unsigned char* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];

@@ -34,6 +34,8 @@ public:
     bool init(const unsigned char* rgba, int width, int height) { return initWithRawData(rgba, width, height); }
     // Premultiplied pixels (as drawn) made straight; not autoreleased: one reference for the caller.
     static Image* newFromPremultiplied(std::vector<unsigned char> rgba, int width, int height);
+    // The same from GL's rows (bottom first), turned top first when asked: one pass over the bytes.
+    static Image* newFromPremultipliedRows(const unsigned char* rgba, int width, int height, bool turnRows);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

@@ -2,6 +2,7 @@
 // Byte arithmetic shared by the rasteriser and the texture loaders.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace eng::pixel {
@@ -22,19 +23,36 @@ inline void premultiply(unsigned char* rgba, size_t pixels) {
     }
 }
 
-inline void unpremultiply(unsigned char* rgba, size_t pixels) {
-    for (size_t i = 0; i < pixels; ++i, rgba += 4) {
-        unsigned a = rgba[3];
-        if (a == 255) continue;
-        if (a == 0) {
-            rgba[0] = rgba[1] = rgba[2] = 0;
-            continue;
-        }
-        for (int c = 0; c < 3; ++c) {
-            unsigned v = (rgba[c] * 255u + a / 2) / a;
-            rgba[c] = static_cast<unsigned char>(v > 255 ? 255 : v);
-        }
+inline void unpremultiplyPixel(unsigned char* rgba) {
+    unsigned a = rgba[3];
+    if (a == 255) return;
+    if (a == 0) {
+        rgba[0] = rgba[1] = rgba[2] = 0;
+        return;
     }
+    for (int c = 0; c < 3; ++c) {
+        unsigned v = (rgba[c] * 255u + a / 2) / a;
+        rgba[c] = static_cast<unsigned char>(v > 255 ? 255 : v);
+    }
+}
+
+inline void unpremultiply(unsigned char* rgba, size_t pixels) {
+    // Two pixels a word: the opaque and the wholly clear runs, most of a picture, stay as they are.
+    static const uint64_t alphas = [] {
+        const unsigned char bytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+        uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }();
+    size_t i = 0;
+    for (; i + 2 <= pixels; i += 2, rgba += 8) {
+        uint64_t word;
+        std::memcpy(&word, rgba, sizeof word);
+        if ((word & alphas) == alphas || word == 0) continue;
+        unpremultiplyPixel(rgba);
+        unpremultiplyPixel(rgba + 4);
+    }
+    if (i < pixels) unpremultiplyPixel(rgba);
 }
 
 // cairo's image surfaces hold premultiplied native 0xAARRGGBB words; we keep R, G, B, A bytes.

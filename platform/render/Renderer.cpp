@@ -39,7 +39,7 @@ Image* Renderer::draw(gl::OffscreenTarget* target, Node* root, const AffineTrans
     const uint8_t a = clearColor.a;
     context.clear({pixel::mul255(clearColor.r, a), pixel::mul255(clearColor.g, a), pixel::mul255(clearColor.b, a), a});
     if (root) root->visit(context, AffineTransform::IDENTITY);
-    return Image::newFromPremultiplied(target->read(true), target->getWidth(), target->getHeight());
+    return Image::newFromPremultipliedRows(target->readInPlace().data(), target->getWidth(), target->getHeight(), true);
 }
 
 Image* Renderer::renderToImage(Node* root, int width, int height, const AffineTransform& rootToPixels,

@@ -84,8 +84,11 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 void RenderTexture::clearStencil(int value) { getContext().clearStencil(value); }
 
 Image* RenderTexture::newImage(bool flipImage) const {
-    return Image::newFromPremultiplied(target_->read(flipImage), target_->getWidth(), target_->getHeight());
+    return Image::newFromPremultipliedRows(target_->readInPlace().data(), target_->getWidth(), target_->getHeight(),
+                                           flipImage);
 }
+
+const std::vector<unsigned char>& RenderTexture::readPixels() const { return target_->readInPlace(); }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback) {
     const std::string path = FileUtils::getInstance()->getWritablePath() + fileName;

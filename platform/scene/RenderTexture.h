@@ -50,6 +50,10 @@ public:
     // Straight alpha RGBA read with glReadPixels; flipped: rows top to bottom. One reference, owned
     // by the caller. Transparent without a GL context.
     Image* newImage(bool flipImage = true) const;
+    // The pixels as GL keeps them: premultiplied, bottom row first, in memory the texture keeps and
+    // reuses (valid until its next read). For counting or scanning without making a picture: no
+    // allocation, no turn, no conversion. Transparent without a GL context.
+    const std::vector<unsigned char>& readPixels() const;
     // Into the writable directory; the format follows the ending (".png", ".jpg"/".jpeg").
     // isRGBA false drops the alpha channel. The callback, if any, runs before the return.
     bool saveToFile(const std::string& fileName, bool isRGBA = true, SaveCallback callback = nullptr);

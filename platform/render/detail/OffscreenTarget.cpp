@@ -29,18 +29,9 @@ OffscreenTarget::~OffscreenTarget() {
     if (texture_) texture_->release();
 }
 
-std::vector<unsigned char> OffscreenTarget::read(bool topRowFirst) const {
+const std::vector<unsigned char>& OffscreenTarget::readInPlace() const {
     frameBuffer_.read(readBuffer_);
-    if (!topRowFirst) return readBuffer_;
-    // Rows copied in reverse into fresh memory: one pass, and nothing cleared first.
-    const size_t rowBytes = static_cast<size_t>(width_) * 4;
-    std::vector<unsigned char> rgba;
-    rgba.reserve(readBuffer_.size());
-    for (int row = height_ - 1; row >= 0; --row) {
-        auto from = readBuffer_.begin() + static_cast<std::ptrdiff_t>(row * rowBytes);
-        rgba.insert(rgba.end(), from, from + static_cast<std::ptrdiff_t>(rowBytes));
-    }
-    return rgba;
+    return readBuffer_;
 }
 
 }  // namespace eng::gl

@@ -23,8 +23,9 @@ public:
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     bool hasStencil() const { return frameBuffer_.getStencilBits() > 0; }
-    // Premultiplied, rows top first when flipped (else bottom first, as GL keeps them).
-    std::vector<unsigned char> read(bool topRowFirst) const;
+    // GL's own bytes (premultiplied, bottom row first) in the buffer kept between reads: nothing is
+    // allocated, turned or converted. Valid until the next read.
+    const std::vector<unsigned char>& readInPlace() const;
 
 private:
     OffscreenTarget() = default;

@@ -77,6 +77,34 @@ TEST_F(RenderTextures, ClearBeginVisitEndAndReadBack) {
     EXPECT_EQ(readBack(target), (Rows{"...", "..."}));
 }
 
+TEST_F(RenderTextures, ReadPixelsGivesGLsOwnBytesWhileNewImageTurnsAndStraightensThem) {
+    RenderTexture* target = RenderTexture::create(3, 2);  // odd width: a row ends in half a word
+    target->beginWithClear(0.25f, 0, 0, 0.5f);            // half-transparent red, premultiplied
+    target->visit(placed({"G"}, 2, 1));                   // the top-right pixel
+    target->end();
+    const Color4B premultipliedRed{64, 0, 0, 128}, straightRed{128, 0, 0, 128}, green{0, 255, 0, 255};
+
+    const std::vector<unsigned char>& pixels = target->readPixels();
+    ASSERT_EQ(pixels.size(), 3u * 2 * 4);
+    auto glPixel = [&pixels](int x, int glRow) {
+        const unsigned char* p = &pixels[(static_cast<size_t>(glRow) * 3 + x) * 4];
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(glPixel(2, 1), green);  // GL's second row is the top one
+    EXPECT_EQ(glPixel(0, 0), premultipliedRed);
+    EXPECT_EQ(glPixel(2, 0), premultipliedRed);
+    EXPECT_EQ(target->readPixels().data(), pixels.data());  // the same memory, read again
+
+    Image* upright = target->newImage(true);
+    EXPECT_EQ(upright->getPixel(2, 0), green);
+    EXPECT_EQ(upright->getPixel(2, 1), straightRed);
+    upright->release();
+    Image* asGL = target->newImage(false);
+    EXPECT_EQ(asGL->getPixel(2, 1), green);
+    EXPECT_EQ(asGL->getPixel(0, 0), straightRed);
+    asGL->release();
+}
+
 TEST_F(RenderTextures, NestedBeginsDrawIntoTheInnermost) {
     RenderTexture* outer = RenderTexture::create(1, 1);
     RenderTexture* inner = RenderTexture::create(1, 1);
