@@ -33,6 +33,30 @@ eng::Node* BaseMakeLayer::node(const std::string& name) const {
     return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
 }
 
+bool BaseMakeLayer::initMakeStep(const std::string& sceneFile, const std::vector<std::string>& stirPictures,
+                                 eng::Vec2 checkPoint) {
+    if (!BaseStepLayer::init()) return false;
+    mixPaths = stirPictures;
+    spoonCheckPoint = checkPoint;
+    studioLayer = StudioLayer::create(sceneFile);
+    return studioLayer != nullptr;
+}
+
+void BaseMakeLayer::enterMakeStep() {
+    BaseStepLayer::onEnterTransitionDidFinish();
+    eng::Device::setAccelerometerEnabled(true);
+    showBowl();
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
+}
+
+DragFall* BaseMakeLayer::prepareThing(eng::Node* item, bool needGravity) {
+    DragFall* fall = createDraOperate(item);
+    if (!fall) return nullptr;
+    fall->setEnabled(false);
+    fall->setNeedGravity(needGravity);
+    return fall;
+}
+
 void BaseMakeLayer::setEventsOn(bool on) { eng::Director::getInstance()->getEventDispatcher()->setEnabled(on); }
 
 void BaseMakeLayer::onEnter() {

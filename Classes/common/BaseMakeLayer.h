@@ -57,6 +57,14 @@ public:
 protected:
     BaseMakeLayer() = default;
 
+    // The start of a make step's init: the base set up, the stir pictures and the spoon's check
+    // point taken, and the scene loaded (the step adds it once it has dressed it).
+    bool initMakeStep(const std::string& sceneFile, const std::vector<std::string>& stirPictures, eng::Vec2 checkPoint);
+    // The start of a make step's entrance: tilting on, the bowl in, with the fly-in sound.
+    void enterMakeStep();
+    // An ingredient made draggable, held still until it has flown in; null when it cannot pour.
+    DragFall* prepareThing(eng::Node* item, bool needGravity);
+
     eng::Node* node(const std::string& name) const;
     // Plays the named timeline animation on "bowl" and "bowlUp", where they have it.
     void playOnBowls(const std::string& animation, float seconds);

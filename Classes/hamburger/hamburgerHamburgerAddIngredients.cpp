@@ -30,11 +30,7 @@ hamburgerHamburgerAddIngredients* hamburgerHamburgerAddIngredients::create() {
 }
 
 bool hamburgerHamburgerAddIngredients::init() {
-    if (!BaseStepLayer::init()) return false;
-    mixPaths = hamburgerHamburgerFoodData::getMixPath();
-    spoonCheckPoint = {0.15f, 0.15f};
-    studioLayer = StudioLayer::create(sceneFile);
-    if (!studioLayer) return false;
+    if (!initMakeStep(sceneFile, hamburgerHamburgerFoodData::getMixPath(), {0.15f, 0.15f})) return false;
     thingWaves = {{"milk", "flavor"}, {"egg", "vanilla"}, {"onion", "salt"}, {"garlic", "pepper"}};
     if (eng::FileUtils::getInstance()->isFileExist(eggSheet))
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(eggSheet);
@@ -54,21 +50,15 @@ bool hamburgerHamburgerAddIngredients::init() {
 }
 
 void hamburgerHamburgerAddIngredients::onEnterTransitionDidFinish() {
-    BaseMakeLayer::onEnterTransitionDidFinish();
-    eng::Device::setAccelerometerEnabled(true);
-    showBowl();
-    play("sound/general/ingredients_fly_in.mp3");
-    hamburger::bringFirstWave(thingWaves, [this](const std::string& name, float delay,
-                                                 ActionHelper::ShowDirection side) { showThing(name, delay, side); });
+    enterMakeStep();
+    hamburger::bringFirstWave(thingWaves, hamburger::showThingOf(this));
 }
 
 void hamburgerHamburgerAddIngredients::showThing(const std::string& name, float delay,
                                                  ActionHelper::ShowDirection dir) {
     eng::Node* item = node(name);
-    DragFall* fall = createDraOperate(item);
+    DragFall* fall = prepareThing(item, poursByTilting(name));
     if (!fall) return;
-    fall->setEnabled(false);
-    fall->setNeedGravity(poursByTilting(name));
     const bool lastOfFirstWave = name == thingWaves.front().back();
     ActionHelper::delayFunc(delay, this, [this, name, item, fall, dir, lastOfFirstWave] {
         play("sound/ingredients_fly_in.mp3");
@@ -205,10 +195,7 @@ void hamburgerHamburgerAddIngredients::crackEgg(DragFall* fall, ZRComponent* tap
 }
 
 void hamburgerHamburgerAddIngredients::fallEnd(ZRComponent* component, OperateListner* listener) {
-    hamburger::bringNextWave(thingWaves, fallCount,
-                             [this](const std::string& name, float delay, ActionHelper::ShowDirection side) {
-                                 showThing(name, delay, side);
-                             });
+    hamburger::bringNextWave(thingWaves, fallCount, hamburger::showThingOf(this));
     BaseMakeLayer::fallEnd(component, listener);
     hideThing(component->getOwner(), 0.6f);
 }

@@ -20,11 +20,7 @@ hamburgerHamburgerBakeLayer* hamburgerHamburgerBakeLayer::create() {
 }
 
 bool hamburgerHamburgerBakeLayer::init() {
-    if (!BaseStepLayer::init()) return false;
-    mixPaths = hamburgerHamburgerFoodData::getMixPath();
-    spoonCheckPoint = {0.15f, 0.15f};
-    studioLayer = StudioLayer::create(sceneFile);
-    if (!studioLayer) return false;
+    if (!initMakeStep(sceneFile, hamburgerHamburgerFoodData::getMixPath(), {0.15f, 0.15f})) return false;
     thingWaves = {{"oil"}};
     addChild(studioLayer);
     friedCount = 0;
@@ -44,20 +40,14 @@ bool hamburgerHamburgerBakeLayer::init() {
 }
 
 void hamburgerHamburgerBakeLayer::onEnterTransitionDidFinish() {
-    BaseMakeLayer::onEnterTransitionDidFinish();
-    eng::Device::setAccelerometerEnabled(true);
-    showBowl();
-    play("sound/general/ingredients_fly_in.mp3");
-    hamburger::bringFirstWave(thingWaves, [this](const std::string& name, float delay,
-                                                 ActionHelper::ShowDirection side) { showThing(name, delay, side); });
+    enterMakeStep();
+    hamburger::bringFirstWave(thingWaves, hamburger::showThingOf(this));
 }
 
 void hamburgerHamburgerBakeLayer::showThing(const std::string& name, float delay, ActionHelper::ShowDirection dir) {
     eng::Node* item = node(name);
-    DragFall* fall = createDraOperate(item);
+    DragFall* fall = prepareThing(item, true);
     if (!fall) return;
-    fall->setEnabled(false);
-    fall->setNeedGravity(true);
     const bool lastOfFirstWave = name == thingWaves.front().back();
     ActionHelper::delayFunc(delay, this, [this, item, fall, dir, lastOfFirstWave] {
         play("sound/ingredients_fly_in.mp3");
@@ -102,10 +92,7 @@ void hamburgerHamburgerBakeLayer::startFall(ZRComponent* component, OperateListn
 }
 
 void hamburgerHamburgerBakeLayer::fallEnd(ZRComponent* component, OperateListner* listener) {
-    hamburger::bringNextWave(thingWaves, fallCount,
-                             [this](const std::string& name, float delay, ActionHelper::ShowDirection side) {
-                                 showThing(name, delay, side);
-                             });
+    hamburger::bringNextWave(thingWaves, fallCount, hamburger::showThingOf(this));
     BaseMakeLayer::fallEnd(component, listener);
     hideThing(component->getOwner(), 0.6f);
     auto* stove = dynamic_cast<eng::ui::Widget*>(node("btn"));

@@ -45,6 +45,14 @@ void bringNextWave(const Waves& waves, int poursBefore, Show show) {
     for (size_t i = 0; i < next.size(); ++i) show(next[i], static_cast<float>(i + 1) * 0.55f, sideOf(i));
 }
 
+// The show of a step whose ingredients come in by its own showThing(name, delay, side).
+template <class Step>
+auto showThingOf(Step* step) {
+    return [step](const std::string& name, float delay, ActionHelper::ShowDirection side) {
+        step->showThing(name, delay, side);
+    };
+}
+
 // Where `node` must stand (its parent's space) to sit on the middle of `other`.
 inline eng::Vec2 onCentreOf(const eng::Node* node, const eng::Node* other) {
     const eng::Size size = other->getContentSize();
