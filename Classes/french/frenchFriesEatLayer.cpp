@@ -1,6 +1,5 @@
 #include "french/frenchFriesEatLayer.h"
 
-#include <cstdlib>
 
 #include "common/AblumLayer.h"
 #include "common/AdLoadingLayerBase.h"
@@ -10,6 +9,7 @@
 #include "common/component/ComponentEventKeys.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
+#include "common/helper/VoiceOver.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
 #include "farm/NiuMakeLayer.h"
@@ -240,14 +240,7 @@ void frenchFriesEatLayer::saveAbumle() {
     french::playSound(popUpSound);
 }
 
-void frenchFriesEatLayer::playVoice() {
-    if (voiceCount % 8 == 0) {
-        voiceCount = 0;
-        static const char* const voices[] = {"sound/Voice Over/tasty.mp3", "sound/Voice Over/yummy.mp3"};
-        french::playSound(voices[std::rand() % 2]);
-    }
-    ++voiceCount;
-}
+void frenchFriesEatLayer::playVoice() { VoiceOver::cheer(voiceCount); }
 
 void frenchFriesEatLayer::touchEnd(eng::ui::Widget* widget) {
     if (!widget) return;

@@ -10,6 +10,7 @@
 #include "common/component/TouchMoveComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
+#include "common/helper/VoiceOver.h"
 #include "hamburger/hamburgerHamburgerEatLayer.h"
 #include "hamburger/hamburgerHamburgerFoodData.h"
 #include "hamburger/hamburgerparticleLayer.h"
@@ -253,13 +254,7 @@ void hamburgerHamburgerDecorationLayer::addParicle(const eng::Vec2& point) {
     play("sound/general/draw_success.mp3");
 }
 
-void hamburgerHamburgerDecorationLayer::playVoice() {
-    if (voiceCounter % 8 == 0) {
-        voiceCounter = 0;
-        play(std::rand() % 2 == 0 ? "sound/Voice Over/tasty.mp3" : "sound/Voice Over/yummy.mp3");
-    }
-    ++voiceCounter;
-}
+void hamburgerHamburgerDecorationLayer::playVoice() { VoiceOver::cheer(voiceCounter); }
 
 void hamburgerHamburgerDecorationLayer::stopPrompt() { BaseDecorationLayer::stopPrompt(); }
 

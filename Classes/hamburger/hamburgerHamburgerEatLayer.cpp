@@ -11,6 +11,7 @@
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
+#include "common/helper/VoiceOver.h"
 #include "common/meadowFoodData.h"
 #include "farm/DrinkLayer.h"
 #include "hamburger/hamburgerFoodData.h"
@@ -258,10 +259,4 @@ void hamburgerHamburgerEatLayer::onExitTransitionDidStart() {
     eaters.clear();
 }
 
-void hamburgerHamburgerEatLayer::playVoice() {
-    if (voiceCount % 8 == 0) {
-        voiceCount = 0;
-        play(std::rand() % 2 == 0 ? "sound/Voice Over/tasty.mp3" : "sound/Voice Over/yummy.mp3");
-    }
-    ++voiceCount;
-}
+void hamburgerHamburgerEatLayer::playVoice() { VoiceOver::cheer(voiceCount); }
