@@ -1,6 +1,5 @@
 #include "french/frenchFriesEatLayer.h"
 
-
 #include "common/AblumLayer.h"
 #include "common/AdLoadingLayerBase.h"
 #include "common/EatSprite.h"
