@@ -52,7 +52,9 @@ TEST_F(FarmUnregisteredHandlersTest, AMoveElsewherePutsThePartsBackAndPausesTheP
     farm->touchMove(tool, nullptr);
     EXPECT_EQ(part->getPosition(), rest);
     EXPECT_EQ(part->getRotation(), 0);
-    if (eng::Node* particle = owner->getChildByName("particle")) EXPECT_FALSE(particle->isVisible());
+    if (eng::Node* particle = owner->getChildByName("particle")) {
+        EXPECT_FALSE(particle->isVisible());
+    }
     const float angle = state->getRotation();
     h::advance(1.0);
     EXPECT_EQ(state->getRotation(), angle) << "the plots' actions are paused";

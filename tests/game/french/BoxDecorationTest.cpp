@@ -256,8 +256,9 @@ TEST_F(BoxDecorationTest, NextSavesTheBoxAloneAndPushesTheEatingStep) {
     EXPECT_FALSE(skin.r == stickerColour.r && skin.g == stickerColour.g && skin.b == stickerColour.b);
     // Nothing of the scene around it: no cup, no loose fries, the box back in place.
     const eng::Vec2 cupInBox = box->convertToNodeSpace(holder()->convertToWorldSpace({80, 80}));
-    if (cupInBox.x >= 0 && cupInBox.x < 430 && cupInBox.y >= 0 && cupInBox.y < 340)
+    if (cupInBox.x >= 0 && cupInBox.x < 430 && cupInBox.y >= 0 && cupInBox.y < 340) {
         EXPECT_EQ(at(static_cast<int>(cupInBox.x), static_cast<int>(cupInBox.y)).a, 0);
+    }
     EXPECT_EQ(box->getPosition(), boxPlace);
     EXPECT_FLOAT_EQ(box->getScale(), 0.8f);
 

@@ -61,7 +61,9 @@ TEST_F(FriesEatingTest, EatingEndsOnlyWhenEveryFoodIsEatenEnough) {
         ASSERT_TRUE(child.bite(Script::friesBites()[0]));
         EXPECT_EQ(bites(layer->getFriesEater()), 0u);
         EXPECT_TRUE(layer->getFriesEater()->getEnable());
-        if (withSauce) EXPECT_TRUE(layer->getSauceEater()->getEnable());
+        if (withSauce) {
+            EXPECT_TRUE(layer->getSauceEater()->getEnable());
+        }
         h::advance(0.5);
         EXPECT_GT(node("tapeat")->getPositionY(), signY + 900);
         h::advance(Script::firstCountAfterTap);
@@ -172,7 +174,9 @@ TEST_F(FriesEatingTest, NextGoesThroughTheCurtainToTheOxOnAFirstPlayAndToTheMapA
         ASSERT_TRUE(entrance.has_value());
         EXPECT_EQ(entrance->kind, storyDone ? "Fade" : "PageTurn");
         EXPECT_FLOAT_EQ(entrance->duration, storyDone ? 0.8f : 1.2f);
-        if (storyDone) EXPECT_EQ(entrance->color, eng::Color3B::WHITE);
+        if (storyDone) {
+            EXPECT_EQ(entrance->color, eng::Color3B::WHITE);
+        }
         h::advance(1.5);
         EXPECT_EQ(h::layerClass(), storyDone ? "MapLayer" : "NiuMakeLayer");
         EXPECT_EQ(h::sceneStack().size(), 1u);

@@ -60,7 +60,9 @@ protected:
     // none) and a skin; the clock stands at the end of its entering fade.
     frenchFriesEatLayer* eatingAfterDecoration(int sauceItem) {
         decorationReady();
-        if (sauceItem > 0) EXPECT_TRUE(child.decorateWith("sauce", sauceItem));
+        if (sauceItem > 0) {
+            EXPECT_TRUE(child.decorateWith("sauce", sauceItem));
+        }
         EXPECT_TRUE(child.decorateWith("box", 4));
         h::advance(script::FriesScript::buttonLock);
         EXPECT_TRUE(h::tap("btn_next"));

@@ -178,7 +178,9 @@ TEST_F(BurgerDecorationTest, TheTopBunStopsOnTheStackAndTheBurgerIsSavedAsAPictu
     ASSERT_TRUE(h::tap("btn_next")) << "a second press brings no second bun";
     EXPECT_FALSE(shown("uiLayer"));
     for (eng::Node* child : container()->getChildren())
-        if (dynamic_cast<eng::Sprite*>(child)) EXPECT_TRUE(child->getComponents().empty()) << "frozen";
+        if (dynamic_cast<eng::Sprite*>(child)) {
+            EXPECT_TRUE(child->getComponents().empty()) << "frozen";
+        }
     h::advance(BurgerScript::topBunIn);
     eng::Node* top = h::find("food1");
     ASSERT_TRUE(top->isVisible());

@@ -45,7 +45,9 @@ TEST_F(RegistryChainTest, TapsDuringTheMeatsEntranceAreNotDelivered) {
     for (const auto& step : entrance) {
         h::advance(step.at - h::now());
         EXPECT_TRUE(shown(step.landed)) << step.landed;
-        if (step.notYet) EXPECT_FALSE(shown(step.notYet)) << step.notYet;
+        if (step.notYet) {
+            EXPECT_FALSE(shown(step.notYet)) << step.notYet;
+        }
     }
     h::advance(0.5);
     ASSERT_TRUE(h::tap("pork"));  // beef is still in the air

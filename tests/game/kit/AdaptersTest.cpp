@@ -59,7 +59,9 @@ TEST_F(AdaptersTest, ACupDragsInsideItsLimitWithOrWithoutItsShadow) {
         ASSERT_TRUE(cup);
         EXPECT_EQ(cup->getName(), adapter->filePath[0]);
         EXPECT_EQ(cup->getChildrenCount(), shadow ? 1u : 0u);
-        if (shadow) EXPECT_EQ(cup->getChildren()[0]->getLocalZOrder(), -1);
+        if (shadow) {
+            EXPECT_EQ(cup->getChildren()[0]->getLocalZOrder(), -1);
+        }
 
         // Dragged out sideways and dropped inside the limit: it stays there, and the list hears a tap.
         const Vec2 start = h::centreOf(cup);
