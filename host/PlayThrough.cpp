@@ -20,7 +20,7 @@ int playThrough(const std::string& outDir, bool pictures) {
     else
         std::printf("play-through: frame %gx%g, no pictures\n", PHONE_FRAME.width, PHONE_FRAME.height);
     bool ok = playLaunch(player) && playLoading(player) && playHome(player) && playFarm(player) && playFries(player) &&
-              playFriesDecEat(player) && playOx(player) && playMeatStation(player) && playDrinks(player) &&
+              playFriesDecEat(player) && playOx(player) && playBurger(player) && playDrinks(player) &&
               playMap(player) && playBackgroundAndBack(player);
     if (pictures) player.writeContactSheet();
     const double gameSeconds = eng::harness::now();

@@ -19,7 +19,6 @@ bool playFarm(Player& player);
 bool playFries(Player& player);        // from the farm's way on
 bool playFriesDecEat(Player& player);  // the box decoration and eating, from the frying's way on
 bool playOx(Player& player);           // from the fries eating step's way on
-bool playMeatStation(Player& player);  // meat pounding and patty frying, as the ox's way on opens them
 bool playBurger(Player& player);       // from the meat pounding on screen to the drink machine (or the map)
 bool playDrinks(Player& player);       // ends the story on the map
 bool playMap(Player& player);

@@ -128,4 +128,14 @@ bool Player::writeContactSheet() {
     return PictureWriter::save(outDir_ + "/contact-sheet.png", sheet, width, height);
 }
 
+script::Child Player::child() {
+    return script::Child([this](double seconds) { advance(seconds); },
+                         [this](const std::string& moment) { picture(moment); });
+}
+
+bool Player::played(const script::Result& result) {
+    if (!result) fail(result.why());
+    return static_cast<bool>(result);
+}
+
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Child.h"
 #include "PictureWriter.h"
 
 namespace host {
@@ -28,6 +29,10 @@ public:
     // transparency over white.
     void keepPicture(const std::string& label, const std::string& fileName);
     void fail(const std::string& why);
+    // A child whose waits advance this player and whose moments are its pictures.
+    script::Child child();
+    // The script's result; a stuck one fails the story with its reason.
+    bool played(const script::Result& result);
     bool failed() const { return failed_; }
     const std::string& outDir() const { return outDir_; }  // where the pictures go
 

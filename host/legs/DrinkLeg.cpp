@@ -54,18 +54,13 @@ std::string firstMissingStep() {
     return "";
 }
 
-bool played(Player& player, const script::Result& result) {
-    if (!result) player.fail(result.why());
-    return static_cast<bool>(result);
-}
-
 // The machine and the decoration, from the machine on screen to the map pushed at the end.
 bool playStation(Player& player, const std::string& drinkName, int strawItem, const std::string& label) {
     const script::Child child([&player](double seconds) { player.advance(seconds); },
                               [&player, label](const std::string& moment) { player.picture(label + "-" + moment); });
     const script::DrinkScript drinks(child);
-    if (!played(player, drinks.pourDrink(drinkName))) return false;
-    if (!played(player, drinks.decorateAndDrink(drinkName, strawItem))) return false;
+    if (!player.played(drinks.pourDrink(drinkName))) return false;
+    if (!player.played(drinks.decorateAndDrink(drinkName, strawItem))) return false;
     if (!player.tap("btn_next")) return false;
     player.advance(0.3);
     if (!AdLoadingLayerBase::s_currentInstance) {

@@ -12,15 +12,6 @@
 
 namespace host {
 
-namespace {
-
-bool played(Player& player, const script::Result& result) {
-    if (!result) player.fail(result.why());
-    return static_cast<bool>(result);
-}
-
-}  // namespace
-
 bool playFarm(Player& player) {
     if (!DynObject::isRegistered("meadowCarrotLayer")) return true;
     if (!player.waitFor("meadowCarrotLayer", 1.0)) return false;
@@ -28,11 +19,10 @@ bool playFarm(Player& player) {
     player.advance(1.0);
     player.picture("farm-tool-bar");
 
-    const script::Child child([&player](double seconds) { player.advance(seconds); },
-                              [&player](const std::string& moment) { player.picture(moment); });
-    if (!played(player, script::FarmScript(child).growAndHarvest(potato))) return false;
+    const script::Child child = player.child();
+    if (!player.played(script::FarmScript(child).growAndHarvest(potato))) return false;
 
-    if (!played(player, child.waitUntilShown("btn_next", 3.0)) || !player.tap("btn_next")) return false;
+    if (!player.played(child.waitUntilShown("btn_next", 3.0)) || !player.tap("btn_next")) return false;
     if (potato && !meadowFoodData::getIsDone()) {
         player.advance(2.0);
         player.picture("farm-award");

@@ -18,11 +18,6 @@ namespace host {
 
 namespace {
 
-bool played(Player& player, const script::Result& result) {
-    if (!result) player.fail(result.why());
-    return static_cast<bool>(result);
-}
-
 bool curtainUp() { return AdLoadingLayerBase::s_currentInstance != nullptr; }
 
 // The decoration's saved picture, copied out of the writable folder for whoever looks.
@@ -46,18 +41,17 @@ bool albumStop(Player& player) {
 
 bool playFriesDecEat(Player& player) {
     if (h::layerClass() != "frenchFriesDecLayer") return true;  // the fries did not come this far
-    const script::Child child([&player](double seconds) { player.advance(seconds); },
-                              [&player](const std::string& moment) { player.picture(moment); });
+    const script::Child child = player.child();
     const script::FriesScript fries(child);
-    if (!played(player, fries.decorateBox())) return false;
+    if (!player.played(fries.decorateBox())) return false;
     keepBoxPicture(player);
 
     if (!player.waitFor("frenchFriesEatLayer", script::FriesScript::pushToEating + 1.0)) return false;
     player.advance(script::FriesScript::eatingFoodIn);
     player.picture("fries-eating-sign");
-    if (!played(player, fries.tapSign())) return false;
+    if (!player.played(fries.tapSign())) return false;
     player.advance(script::FriesScript::firstCountAfterTap);
-    if (!played(player, fries.eatUntilDone(frenchFoodData::getSauceIndex() != -1))) return false;
+    if (!player.played(fries.eatUntilDone(frenchFoodData::getSauceIndex() != -1))) return false;
     if (!albumStop(player)) return false;
 
     if (!player.tap("btn_next")) return false;

@@ -15,11 +15,6 @@ namespace host {
 
 namespace {
 
-bool played(Player& player, const script::Result& result) {
-    if (!result) player.fail(result.why());
-    return static_cast<bool>(result);
-}
-
 // Lets an entering transition finish, so the step's own timing starts.
 void untilEntered(Player& player) {
     for (int frame = 0; frame < 240 && h::transition(); ++frame) player.advance(1.0 / 60);
@@ -38,14 +33,13 @@ bool waitWhileCurtain(Player& player, bool up, double within) {
 bool playFries(Player& player) {
     if (h::layerClass() != "frenchFriesStep1Layer") return true;  // the farm did not come this far
     untilEntered(player);
-    const script::Child child([&player](double seconds) { player.advance(seconds); },
-                              [&player](const std::string& moment) { player.picture(moment); });
+    const script::Child child = player.child();
     const script::FriesScript fries(child);
-    if (!played(player, fries.cutThreeBatches())) return false;
+    if (!player.played(fries.cutThreeBatches())) return false;
 
     if (!player.waitFor("frenchFriesStep2Layer", script::FriesScript::burstToFrying + 1.0)) return false;
     untilEntered(player);
-    if (!played(player, fries.fryBurnThenSave())) return false;
+    if (!player.played(fries.fryBurnThenSave())) return false;
 
     if (!waitWhileCurtain(player, true, 3.0)) {
         player.fail("the frying step did not put the curtain up");

@@ -49,11 +49,6 @@ void openAsTheEatingStepWill() {
     eng::Director::getInstance()->replaceScene(eng::TransitionPageTurn::create(eatingPageTurn, scene, false));
 }
 
-bool played(Player& player, const script::Result& result) {
-    if (!result) player.fail(result.why());
-    return static_cast<bool>(result);
-}
-
 // From the end of the entering transition to the tap on the next button, with a picture at each
 // stage when `pictures`.
 bool playStation(Player& player, bool pictures) {
@@ -65,7 +60,7 @@ bool playStation(Player& player, bool pictures) {
     player.advance(2.5);
     if (pictures) player.picture("ox-walking-in");
     player.advance(script::OxScript::walkIn + script::OxScript::cloudOpen - script::OxScript::slack - 2.5);
-    if (!played(player, ox.waitForWish(0.2)) || !played(player, ox.playToNext())) return false;
+    if (!player.played(ox.waitForWish(0.2)) || !player.played(ox.playToNext())) return false;
     return player.tap("btn_next");
 }
 
