@@ -8,11 +8,8 @@
 #include "PlayThrough.h"
 #include "Player.h"
 #include "common/AdLoadingLayerBase.h"
-#include "common/DynObject.h"
-#include "common/MainScene.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
-#include "farm/DrinkLayer.h"
 #include "harness/Harness.h"
 
 namespace h = eng::harness;
@@ -21,37 +18,9 @@ namespace host {
 
 namespace {
 
-constexpr float pageTurn = 1.2f;  // how the burger eating step opens the machine
-
-// The story's steps before the drink machine, in order.
-const char* const stepsBefore[] = {
-    "meadowCarrotLayer",
-    "frenchFriesStep1Layer",
-    "frenchFriesStep2Layer",
-    "frenchFriesDecLayer",
-    "frenchFriesEatLayer",
-    "NiuMakeLayer",
-    "TouchMeatLayer",
-    "hamburgerHamburgerBakeLayer",
-    "hamburgerCutHamburger",
-    "hamburgerHamburgerDecorationLayer",
-    "hamburgerHamburgerEatLayer",
-};
-
 void note(const std::string& text) {
     std::printf("          %s\n", text.c_str());
     std::fflush(stdout);
-}
-
-// Some steps are only in the developer scene list, not creatable by name.
-bool isBuilt(const std::string& step) {
-    return DynObject::isRegistered(step) || MainScene::getSceneCreates().count(step) > 0;
-}
-
-std::string firstMissingStep() {
-    for (const char* step : stepsBefore)
-        if (!isBuilt(step)) return step;
-    return "";
 }
 
 // The machine and the decoration, from the machine on screen to the map pushed at the end.
@@ -85,18 +54,6 @@ bool playStation(Player& player, const std::string& drinkName, int strawItem, co
 }  // namespace
 
 bool playDrinks(Player& player) {
-    if (!isBuilt("hamburgerHamburgerEatLayer")) {
-        note("script: DrinkLayer opened as the burger eating step will (a new scene, a 1.2 s page turn); " +
-             firstMissingStep() + " is the first step not built yet");
-        DrinkLayer* machine = DrinkLayer::create();
-        if (!machine) {
-            player.fail("no drink machine");
-            return false;
-        }
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(machine);
-        eng::Director::getInstance()->replaceScene(eng::TransitionPageTurn::create(pageTurn, scene, false));
-    }
     if (!player.waitFor("DrinkLayer", 6.0)) return false;
     return playStation(player, "cola", 5, "drink");
 }
