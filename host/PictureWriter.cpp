@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "render/ImageCodecs.h"
+#include "render/PixelMath.h"
 
 namespace host {
 namespace {
@@ -12,6 +13,21 @@ namespace {
 // waiting beyond the queue's length hold up the game rather than memory.
 constexpr unsigned MAX_WORKERS = 3;
 constexpr size_t MAX_WAITING = 6;
+constexpr size_t MAX_SPARE = 4;
+
+// GL's rows (bottom first, premultiplied) into straight rows top first, in place.
+void straighten(std::vector<unsigned char>& rgba, int width, int height) {
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<unsigned char> row(rowBytes);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        unsigned char* a = &rgba[static_cast<size_t>(top) * rowBytes];
+        unsigned char* b = &rgba[static_cast<size_t>(bottom) * rowBytes];
+        std::copy(a, a + rowBytes, row.data());
+        std::copy(b, b + rowBytes, a);
+        std::copy(row.begin(), row.end(), b);
+    }
+    eng::pixel::unpremultiply(rgba.data(), static_cast<size_t>(width) * height);
+}
 
 bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -62,10 +78,27 @@ PictureWriter::~PictureWriter() {
 }
 
 void PictureWriter::write(std::string path, std::vector<unsigned char> rgba, int width, int height, size_t index) {
+    queue({std::move(path), std::move(rgba), width, height, index, false});
+}
+
+void PictureWriter::writeGlRows(std::string path, std::vector<unsigned char> glRows, int width, int height,
+                                size_t index) {
+    queue({std::move(path), std::move(glRows), width, height, index, true});
+}
+
+std::vector<unsigned char> PictureWriter::spareBuffer() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (spare_.empty()) return {};
+    std::vector<unsigned char> buffer = std::move(spare_.back());
+    spare_.pop_back();
+    return buffer;
+}
+
+void PictureWriter::queue(Job job) {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return jobs_.size() < MAX_WAITING; });
-    if (thumbnails_.size() <= index) thumbnails_.resize(index + 1);
-    jobs_.push_back({std::move(path), std::move(rgba), width, height, index});
+    if (thumbnails_.size() <= job.index) thumbnails_.resize(job.index + 1);
+    jobs_.push_back(std::move(job));
     lock.unlock();
     wake_.notify_one();
 }
@@ -95,11 +128,13 @@ void PictureWriter::work() {
 }
 
 void PictureWriter::run(Job& job) {
+    if (job.glRows) straighten(job.rgba, job.width, job.height);
     Thumbnail thumb = shrink(job.rgba, job.width, job.height, thumbWidth_, thumbHeight_);
     const bool saved = save(job.path, job.rgba, job.width, job.height);
     std::lock_guard<std::mutex> lock(mutex_);
     thumbnails_[job.index] = std::move(thumb);
     if (!saved) failed_.push_back(job.path);
+    if (spare_.size() < MAX_SPARE) spare_.push_back(std::move(job.rgba));
 }
 
 bool PictureWriter::save(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height) {

@@ -27,6 +27,12 @@ public:
     // Straight-alpha RGBA rows, top first, saved as an opaque PNG at path; the thumbnail goes
     // into slot `index`.
     void write(std::string path, std::vector<unsigned char> rgba, int width, int height, size_t index);
+    // The same from GL's own bytes of a screen (premultiplied, bottom row first): the worker turns
+    // and straightens them, off the game's thread.
+    void writeGlRows(std::string path, std::vector<unsigned char> glRows, int width, int height, size_t index);
+    // The memory of a picture already written, to read the next one into: a fresh buffer of a
+    // screen's size costs the game more in page faults than the read itself. Empty when none is spare.
+    std::vector<unsigned char> spareBuffer();
     // Waits for every write handed over so far; the paths that could not be written, in order.
     std::vector<std::string> finish();
     const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }  // after finish()
@@ -39,7 +45,9 @@ private:
         std::vector<unsigned char> rgba;
         int width, height;
         size_t index;
+        bool glRows;
     };
+    void queue(Job job);
     void work();
     void run(Job& job);
 
@@ -51,6 +59,7 @@ private:
     bool stopping_ = false;
     std::vector<std::string> failed_;
     std::vector<Thumbnail> thumbnails_;
+    std::vector<std::vector<unsigned char>> spare_;
     std::vector<std::thread> workers_;
 };
 

@@ -59,21 +59,32 @@ bool Player::tap(const std::string& name) {
 
 void Player::picture(const std::string& label) {
     if (!writer_) return;
+    if (eng::Renderer::startedScreens() >= eng::Renderer::MAX_STARTED_SCREENS) handOverStartedPicture();
     char file[256];
     std::snprintf(file, sizeof file, "%02zu-%s.png", pictures_.size() + 1, label.c_str());
-    eng::RefPtr<eng::Image> screen(eng::Renderer::renderScreen());
-    if (!screen) {
+    if (!eng::Renderer::startScreen()) {
         fail("no picture of step '" + label + "'");
         return;
     }
-    screen->release();  // the RefPtr holds the caller's reference
-    std::vector<unsigned char> pixels(screen->getData(), screen->getData() + screen->getDataLen());
-    writer_->write(outDir_ + "/" + file, std::move(pixels), screen->getWidth(), screen->getHeight(), pictures_.size());
-    pictures_.push_back(outDir_ + "/" + file);
+    started_.push_back({outDir_ + "/" + file, pictures_.size()});
+    pictures_.push_back(started_.back().path);
+}
+
+void Player::handOverStartedPicture() {
+    if (started_.empty()) return;
+    Started picture = std::move(started_.front());
+    started_.pop_front();
+    std::vector<unsigned char> pixels = writer_->spareBuffer();
+    int width = 0, height = 0;
+    if (eng::Renderer::takeScreen(pixels, width, height))
+        writer_->writeGlRows(std::move(picture.path), std::move(pixels), width, height, picture.index);
+    else
+        fail("the picture " + picture.path + " was never drawn");
 }
 
 bool Player::finishPictures() {
     if (!writer_) return true;
+    while (!started_.empty()) handOverStartedPicture();
     for (const std::string& path : writer_->finish()) fail("cannot write the picture " + path);
     return !failed_;
 }
@@ -106,6 +117,7 @@ void Player::fail(const std::string& why) {
 bool Player::writeContactSheet() {
     if (!writer_ || pictures_.empty()) return false;
     finishPictures();
+
     const std::vector<PictureWriter::Thumbnail>& thumbs = writer_->thumbnails();
     const int rows = static_cast<int>((pictures_.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
     const int width = SHEET_COLUMNS * (THUMB_WIDTH + SHEET_GAP) + SHEET_GAP,

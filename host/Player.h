@@ -1,6 +1,7 @@
 #pragma once
 // The scripted player of the play-through: plays like a child through the harness, prints every
 // scene change, and keeps a picture of every step.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,9 +39,17 @@ public:
 
 private:
     void reportSceneChanges();
+    void handOverStartedPicture();  // the oldest screen picture GL has been drawing, to the writer
     std::string outDir_;
     std::vector<std::string> pictures_;
     std::unique_ptr<PictureWriter> writer_;  // none without pictures
+    // GL draws the screen pictures while the story plays on (pictures often come a few at once);
+    // each is read back only when the next would find GL's queue full, or at the end.
+    struct Started {
+        std::string path;
+        size_t index;
+    };
+    std::deque<Started> started_;
     size_t changesReported_ = 0;
     bool failed_ = false;
 };

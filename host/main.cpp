@@ -2,10 +2,12 @@
 //   host --play [--out DIR] [--no-pictures]  the play-through (--no-pictures: quicker, nothing drawn)
 //   host --determinism [--out DIR]   its first legs played twice and compared
 //   host --monkey EVENTS SEED [ROUTE|K/N]  random play on every built screen (or one, or a share)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "Determinism.h"
 #include "PlayThrough.h"
@@ -21,7 +23,10 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("LP_NUM_THREADS", "4", 0);  // llvmpipe's rendering threads, unless the caller chose
+    // llvmpipe's rendering threads, unless the caller chose: one a core, up to 8 (a picture has
+    // too few tiles to keep more busy).
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 0);
     std::string outDir = "out/play";
     bool play = false, determinism = false, pictures = true;
     for (int i = 1; i < argc; ++i) {

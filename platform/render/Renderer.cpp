@@ -7,6 +7,7 @@
 #include "render/PixelMath.h"
 #include "render/RenderContext.h"
 #include "render/detail/DrawBatch.h"
+#include "render/detail/GLContext.h"
 #include "render/detail/OffscreenTarget.h"
 #include "scene/Scene.h"
 
@@ -31,14 +32,20 @@ gl::OffscreenTarget* Renderer::targetOfSize(std::unique_ptr<gl::OffscreenTarget>
     return slot.get();
 }
 
-Image* Renderer::draw(gl::OffscreenTarget* target, Node* root, const AffineTransform& rootToPixels,
-                      const Color4B& clearColor) {
-    if (!target) return nullptr;
+void Renderer::drawInto(gl::OffscreenTarget* target, Node* root, const AffineTransform& rootToPixels,
+                        const Color4B& clearColor) {
     RenderContext& context = target->getContext();
     context.setRootToDevice(rootToPixels);
     const uint8_t a = clearColor.a;
     context.clear({pixel::mul255(clearColor.r, a), pixel::mul255(clearColor.g, a), pixel::mul255(clearColor.b, a), a});
     if (root) root->visit(context, AffineTransform::IDENTITY);
+    gl::DrawBatch::get().flush();
+}
+
+Image* Renderer::draw(gl::OffscreenTarget* target, Node* root, const AffineTransform& rootToPixels,
+                      const Color4B& clearColor) {
+    if (!target) return nullptr;
+    drawInto(target, root, rootToPixels, clearColor);
     return Image::newFromPremultipliedRows(target->readInPlace().data(), target->getWidth(), target->getHeight(), true);
 }
 
@@ -52,18 +59,23 @@ Image* Renderer::renderToImage(Node* root, int width, int height, const AffineTr
     return self->draw(self->targetOfSize(self->picture_, width, height), root, rootToPixels, clearColor);
 }
 
-Image* Renderer::renderScreen(ScreenSize size) {
+gl::OffscreenTarget* Renderer::screenTarget(std::unique_ptr<gl::OffscreenTarget>& slot, ScreenSize size,
+                                            AffineTransform& rootToPixels) {
     Director* director = Director::getInstance();
-    Scene* scene = director->getRunningScene();
     GLView* view = director->getOpenGLView();
-    if (!scene || (size == ScreenSize::Frame && !view)) {
-        log("Renderer: no %s to draw the screen from", scene ? "view" : "running scene");
+    if (!director->getRunningScene() || (size == ScreenSize::Frame && !view)) {
+        log("Renderer: no %s to draw the screen from", director->getRunningScene() ? "view" : "running scene");
         return nullptr;
     }
     if (size == ScreenSize::Design) {
         Size design = director->getWinSize();
-        return renderToImage(scene, static_cast<int>(design.width), static_cast<int>(design.height),
-                             AffineTransform::IDENTITY, Color4B::BLACK);
+        const int width = static_cast<int>(design.width), height = static_cast<int>(design.height);
+        if (width <= 0 || height <= 0) {
+            log("Renderer: bad picture size %dx%d", width, height);
+            return nullptr;
+        }
+        rootToPixels = AffineTransform::IDENTITY;
+        return targetOfSize(slot, width, height);
     }
     Size frame = view->getFrameSize();
     Size design = view->getDesignResolutionSize();
@@ -74,10 +86,50 @@ Image* Renderer::renderScreen(ScreenSize size) {
         return nullptr;
     }
     // The design area's bottom-left sits at the viewport's, centred in the frame.
-    AffineTransform toPixels{
-        sx, 0, 0, sy, (frame.width - design.width * sx) / 2, (frame.height - design.height * sy) / 2};
+    rootToPixels = {sx, 0, 0, sy, (frame.width - design.width * sx) / 2, (frame.height - design.height * sy) / 2};
+    return targetOfSize(slot, width, height);
+}
+
+Image* Renderer::renderScreen(ScreenSize size) {
     Renderer* self = getInstance();
-    return self->draw(self->targetOfSize(self->screen_, width, height), scene, toPixels, Color4B::BLACK);
+    AffineTransform toPixels;
+    gl::OffscreenTarget* target =
+        self->screenTarget(size == ScreenSize::Design ? self->picture_ : self->screen_, size, toPixels);
+    return target ? self->draw(target, Director::getInstance()->getRunningScene(), toPixels, Color4B::BLACK) : nullptr;
+}
+
+bool Renderer::startScreen(ScreenSize size) {
+    Renderer* self = getInstance();
+    if (self->started_.size() >= MAX_STARTED_SCREENS) {
+        log("Renderer: %zu screen pictures started and none taken", self->started_.size());
+        return false;
+    }
+    std::unique_ptr<gl::OffscreenTarget> slot;
+    if (!self->spareTargets_.empty()) {
+        slot = std::move(self->spareTargets_.back());
+        self->spareTargets_.pop_back();
+    }
+    AffineTransform toPixels;
+    gl::OffscreenTarget* target = self->screenTarget(slot, size, toPixels);
+    if (!target) return false;
+    drawInto(target, Director::getInstance()->getRunningScene(), toPixels, Color4B::BLACK);
+    gl::startDrawing();
+    self->started_.push_back(std::move(slot));
+    return true;
+}
+
+size_t Renderer::startedScreens() { return getInstance()->started_.size(); }
+
+bool Renderer::takeScreen(std::vector<unsigned char>& into, int& width, int& height) {
+    Renderer* self = getInstance();
+    if (self->started_.empty()) return false;
+    std::unique_ptr<gl::OffscreenTarget> target = std::move(self->started_.front());
+    self->started_.pop_front();
+    target->readInto(into);
+    width = target->getWidth();
+    height = target->getHeight();
+    self->spareTargets_.push_back(std::move(target));
+    return true;
 }
 
 bool Renderer::saveScreen(const std::string& pngPath, ScreenSize size) {

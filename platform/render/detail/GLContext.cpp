@@ -87,4 +87,8 @@ bool ready() {
     return false;
 }
 
+void startDrawing() {
+    if (ready()) glFlush();
+}
+
 }  // namespace eng::gl

@@ -8,4 +8,8 @@ namespace eng::gl {
 // transparent pictures. False, too, on any thread but the one that made it.
 bool ready();
 
+// Sets the driver's rendering threads to work on every draw handed over so far, without waiting
+// for them; nothing without a context.
+void startDrawing();
+
 }  // namespace eng::gl

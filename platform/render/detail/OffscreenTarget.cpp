@@ -34,4 +34,6 @@ const std::vector<unsigned char>& OffscreenTarget::readInPlace() const {
     return readBuffer_;
 }
 
+void OffscreenTarget::readInto(std::vector<unsigned char>& into) const { frameBuffer_.read(into); }
+
 }  // namespace eng::gl

@@ -26,6 +26,7 @@ public:
     // GL's own bytes (premultiplied, bottom row first) in the buffer kept between reads: nothing is
     // allocated, turned or converted. Valid until the next read.
     const std::vector<unsigned char>& readInPlace() const;
+    void readInto(std::vector<unsigned char>& into) const;  // the same bytes, into the caller's buffer
 
 private:
     OffscreenTarget() = default;

@@ -201,3 +201,57 @@ TEST_F(SavedFiles, ScreenAtDesignResolutionAndAtFrameSize) {
     director->reset();
     EXPECT_EQ(Renderer::renderScreen(), nullptr);
 }
+
+TEST_F(RenderTextures, StartedScreensShowTheSceneAsItWasAtTheirStart) {
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    LayerColor* red = LayerColor::create(Color4B{255, 0, 0, 255}, 5, 5);
+    scene->addChild(red);
+    director->runWithScene(scene);
+    director->mainLoop(1.0f / 60);
+    const int designWidth = static_cast<int>(director->getWinSize().width);
+    auto taken = [] {
+        std::vector<unsigned char> bytes;
+        int width = 0, height = 0;
+        if (!Renderer::takeScreen(bytes, width, height)) return Rows{};
+        EXPECT_EQ(bytes.size(), static_cast<size_t>(width) * height * 4);
+        Image* image = Image::newFromPremultipliedRows(bytes.data(), width, height, true);
+        Rows rows = letters(image);
+        image->release();
+        // The bottom-left 10 x 5 pixels are what the test drew.
+        Rows bottomLeft;
+        for (size_t row = rows.size() - 5; row < rows.size(); ++row) bottomLeft.push_back(rows[row].substr(0, 10));
+        return bottomLeft;
+    };
+    ASSERT_GE(designWidth, 10);
+
+    EXPECT_TRUE(taken().empty());  // none started
+    ASSERT_TRUE(Renderer::startScreen());
+    red->setPosition(5, 0);  // the drawing GL was given stays as it was
+    director->mainLoop(1.0f / 60);
+    ASSERT_TRUE(Renderer::startScreen());
+    EXPECT_EQ(Renderer::startedScreens(), 2u);
+    director->reset();  // the scene goes before either picture is read
+    EXPECT_EQ(taken(), Rows(5, "RRRRRKKKKK"));
+    EXPECT_EQ(taken(), Rows(5, "KKKKKRRRRR"));
+    EXPECT_TRUE(taken().empty());
+    EXPECT_FALSE(Renderer::startScreen());  // no running scene
+}
+
+TEST_F(RenderTextures, StartedScreensAreBoundedUntilTaken) {
+    Director* director = Director::getInstance();
+    director->runWithScene(Scene::create());
+    director->mainLoop(1.0f / 60);
+    for (size_t i = 0; i < Renderer::MAX_STARTED_SCREENS; ++i) ASSERT_TRUE(Renderer::startScreen());
+    const size_t before = LogCapture::lines().size();
+    EXPECT_FALSE(Renderer::startScreen());
+    EXPECT_GT(LogCapture::lines().size(), before);
+    std::vector<unsigned char> bytes;
+    int width = 0, height = 0;
+    ASSERT_TRUE(Renderer::takeScreen(bytes, width, height));
+    EXPECT_TRUE(Renderer::startScreen());  // room again
+    while (Renderer::takeScreen(bytes, width, height)) {
+    }
+    EXPECT_EQ(Renderer::startedScreens(), 0u);
+    director->reset();
+}
