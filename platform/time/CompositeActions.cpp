@@ -61,16 +61,21 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     return initWithActions(actions, total);
 }
 
+void Sequence::enter(size_t index) {
+    current_ = index;
+    currentStarted_ = false;
+    currentStep_ = index < actions_.size() ? actions_[index] : nullptr;
+    currentStart_ = index < starts_.size() ? starts_[index] : 0;
+}
+
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    current_ = 0;
-    currentStarted_ = false;
+    enter(0);
 }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
-    currentStarted_ = false;
-    current_ = actions_.size();
+    if (current_ < actions_.size() && currentStarted_) currentStep_->stop();
+    enter(actions_.size());
     ActionInterval::stop();
 }
 
@@ -79,8 +84,8 @@ void Sequence::update(float t) {
     const bool atEnd = t >= 1;  // passes every step whatever the rounding of the starts
     const float now = t * duration_;
     while (current_ < actions_.size()) {
-        FiniteTimeAction* step = actions_[current_];
-        const float start = starts_[current_], length = step->getDuration();
+        FiniteTimeAction* step = currentStep_;
+        const float start = currentStart_, length = step->getDuration();
         const bool last = current_ + 1 == actions_.size();
         if (!currentStarted_) {
             currentStarted_ = true;
@@ -100,8 +105,7 @@ void Sequence::update(float t) {
         }
         if (last) return;  // the last step stops with the sequence
         step->stop();
-        ++current_;
-        currentStarted_ = false;
+        enter(current_ + 1);
     }
 }
 

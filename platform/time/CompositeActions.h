@@ -54,9 +54,14 @@ public:
     Sequence* reverse() const override;  // none when a step has none
 
 private:
+    void enter(size_t index);  // makes step index the current one, not yet started
+
     std::vector<float> starts_;  // each step's start in seconds
     size_t current_ = 0;         // the first step not yet finished
     bool currentStarted_ = false;
+    // The current step and its start, beside current_: a frame then reads neither list.
+    FiniteTimeAction* currentStep_ = nullptr;
+    float currentStart_ = 0;
 };
 
 // Every step at once; the composition lasts as long as its longest step.
