@@ -36,6 +36,27 @@ TEST_F(CompositeActions, ASequenceRunsItsStepsOneAfterAnother) {
     EXPECT_EQ(log, Log{"between"});
 }
 
+TEST_F(CompositeActions, ASequenceStoppedPartWayStartsAgainFromItsFirstStep) {
+    Sequence* sequence =
+        Sequence::create(MoveBy::create(1, {100, 0}), note("between"), MoveBy::create(1, {0, 100}), nullptr);
+    sequence->retain();
+    Node* first = addNode();
+    start(first, sequence);
+    frames(3, 0.5f);  // half way through the last step
+    EXPECT_EQ(first->getPosition(), (Vec2{100, 50}));
+    first->stopAction(sequence);
+
+    Node* second = addNode({10, 10});
+    start(second, sequence);
+    frame(0.5f);
+    EXPECT_EQ(second->getPosition(), (Vec2{60, 10})) << "the first step again, on the new node";
+    frames(3, 0.5f);
+    EXPECT_EQ(second->getPosition(), (Vec2{110, 110}));
+    EXPECT_EQ(log, Log(2, "between"));
+    EXPECT_EQ(first->getPosition(), (Vec2{100, 50})) << "the old node is left where the stop found it";
+    sequence->release();
+}
+
 TEST_F(CompositeActions, ASequenceOfOneStepIsThatStep) {
     Node* node = addNode();
     Sequence* sequence = Sequence::create(MoveTo::create(0.5f, {8, 8}));
