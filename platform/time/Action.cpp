@@ -1,7 +1,5 @@
 #include "time/Action.h"
 
-#include <algorithm>
-
 namespace eng {
 
 void Action::startWithTarget(Node* target) { originalTarget_ = target_ = target; }
@@ -28,8 +26,7 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    float t = duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f;
-    update(t);
+    update(timeAt(elapsed_, duration_));
 }
 
 void ActionInstant::startWithTarget(Node* target) {

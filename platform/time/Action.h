@@ -1,6 +1,8 @@
 #pragma once
 // Action bases. Actions are inspectable (kind, duration, tag; eases expose their inner action and
 // parameter), so tests can check a composition without sampling curves.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/Ref.h"
@@ -32,6 +34,10 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
+
+private:
+    friend class ActionTrack;
+    mutable uint8_t trackRole_ = 0;  // what ActionTrack found this object to be, by its exact class
 };
 
 class FiniteTimeAction : public Action {
@@ -55,10 +61,17 @@ public:
     float getElapsed() const { return elapsed_; }
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
+    // The time update is given after `elapsed` seconds of `duration`.
+    static float timeAt(float elapsed, float duration) {
+        return duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
+    }
 
 protected:
     float elapsed_ = 0;
     bool firstTick_ = true;
+
+private:
+    friend class ActionTrack;
 };
 
 // An action done in one step (Place, Show, Hide, CallFunc, RemoveSelf, ...).

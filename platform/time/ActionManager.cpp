@@ -4,6 +4,7 @@
 
 #include "scene/Node.h"
 #include "time/Action.h"
+#include "time/ActionTrack.h"
 
 namespace eng {
 
@@ -192,11 +193,13 @@ void ActionManager::update(float dt) {
         for (size_t j = 0; j < elements_[i].actions.size(); ++j) {
             Action* action = elements_[i].actions[j];
             if (!action) continue;
-            action->step(dt);
-            Action*& slot = elements_[i].actions[j];
-            if (slot == action && action->isDone()) {
-                drop(slot);  // out of the list before its stop runs
-                action->stop();
+            if (!ActionTrack::step(action, dt)) {  // the common frame of a built-in composition runs flat
+                action->step(dt);
+                Action*& slot = elements_[i].actions[j];
+                if (slot == action && action->isDone()) {
+                    drop(slot);  // out of the list before its stop runs
+                    action->stop();
+                }
             }
             if (elements_[i].paused) break;
         }

@@ -81,6 +81,11 @@ void Sequence::stop() {
 
 void Sequence::update(float t) {
     if (!target_) return;
+    float local = 0;
+    if (FiniteTimeAction* step = withinCurrentStep(t, local)) {
+        step->update(local);
+        return;
+    }
     const bool atEnd = t >= 1;  // passes every step whatever the rounding of the starts
     const float now = t * duration_;
     while (current_ < actions_.size()) {

@@ -54,7 +54,24 @@ public:
     Sequence* reverse() const override;  // none when a step has none
 
 private:
+    friend class ActionTrack;
     void enter(size_t index);  // makes step index the current one, not yet started
+    // The step update(t) gives its time to and nothing else, when t stays within the step under
+    // way (the last step takes any time, an ease's overshoot included); null otherwise.
+    FiniteTimeAction* withinCurrentStep(float t, float& local) const {
+        if (!currentStep_ || !currentStarted_) return nullptr;
+        const float length = currentStep_->getDuration();
+        if (length <= 0) return nullptr;
+        const float now = t * duration_;
+        const bool last = current_ + 1 == actions_.size();
+        if (last) {
+            local = t == 1 ? 1 : (now - currentStart_) / length;
+            return currentStep_;
+        }
+        if (t >= 1 || now >= currentStart_ + length) return nullptr;
+        local = (now - currentStart_) / length;
+        return currentStep_;
+    }
 
     std::vector<float> starts_;  // each step's start in seconds
     size_t current_ = 0;         // the first step not yet finished

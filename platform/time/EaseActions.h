@@ -22,6 +22,10 @@ public:
 protected:
     RefPtr<ActionInterval> inner_;
     float parameter_ = 0;
+    float (*curve_)(float t, float parameter) = nullptr;  // set only by CurveEase, which is final
+
+private:
+    friend class ActionTrack;
 };
 
 enum class EaseParameter { None, Rate, Period };
@@ -43,7 +47,7 @@ public:
 
     const char* kind() const override { return Curve::kind; }
     void update(float t) override {
-        if (inner_) inner_->update(Curve::at(t, parameter_));
+        if (inner_) inner_->update(curve_(t, parameter_));
     }
     CurveEase* clone() const override { return make(inner_ ? inner_->clone() : nullptr, parameter_); }
     ActionEase* reverse() const override {
@@ -61,6 +65,7 @@ private:
         auto* ease = new (std::nothrow) CurveEase();
         if (ease && ease->initWithAction(inner)) {
             ease->parameter_ = parameter;
+            ease->curve_ = &Curve::at;
             ease->autorelease();
             return ease;
         }

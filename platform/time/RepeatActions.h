@@ -39,6 +39,7 @@ public:
     RepeatForever* reverse() const override;
 
 private:
+    friend class ActionTrack;
     RefPtr<ActionInterval> inner_;
 };
 

@@ -1,0 +1,73 @@
+#include "time/ActionTrack.h"
+
+#include <cstdint>
+#include <typeinfo>
+
+#include "time/CompositeActions.h"
+#include "time/EaseActions.h"
+#include "time/RepeatActions.h"
+
+namespace eng {
+namespace {
+
+enum class Role : uint8_t { Unchecked, Other, RepeatForever, Ease, Sequence };
+
+Role exactRole(const Action* action) {
+    const std::type_info& type = typeid(*action);
+    if (type == typeid(RepeatForever)) return Role::RepeatForever;
+    if (type == typeid(Sequence)) return Role::Sequence;
+    return Role::Other;
+}
+
+}  // namespace
+
+bool ActionTrack::step(Action* action, float dt) {
+    auto roleOf = [](const Action* a) {
+        if (a->trackRole_ == static_cast<uint8_t>(Role::Unchecked)) {
+            // Only CurveEase sets a curve, and nothing derives from it.
+            const auto* ease = dynamic_cast<const ActionEase*>(a);
+            a->trackRole_ = static_cast<uint8_t>(ease && ease->curve_ ? Role::Ease : exactRole(a));
+        }
+        return static_cast<Role>(a->trackRole_);
+    };
+
+    // The action whose clock moves: the action itself, or what it repeats forever.
+    Action* stepped = action;
+    if (roleOf(action) == Role::RepeatForever) {
+        auto* forever = static_cast<RepeatForever*>(action);
+        if (!forever->target_) return false;
+        stepped = forever->inner_.get();
+    }
+    Role role = roleOf(stepped);
+    if (role != Role::Ease && role != Role::Sequence) return false;
+    auto* clock = static_cast<ActionInterval*>(stepped);
+    if (clock->firstTick_) return false;
+    const float elapsed = clock->elapsed_ + dt;
+    if (elapsed >= clock->duration_) return false;  // done: the action or the round ends
+    float t = ActionInterval::timeAt(elapsed, clock->duration_);
+
+    // Down to the action this frame updates, changing nothing on the way.
+    Action* bottom = stepped;
+    for (;; role = roleOf(bottom)) {
+        if (role == Role::Ease) {
+            auto* ease = static_cast<ActionEase*>(bottom);
+            if (!ease->inner_) return false;
+            t = ease->curve_(t, ease->parameter_);
+            bottom = ease->inner_.get();
+        } else if (role == Role::Sequence) {
+            auto* sequence = static_cast<Sequence*>(bottom);
+            float local = 0;
+            FiniteTimeAction* within = sequence->target_ ? sequence->withinCurrentStep(t, local) : nullptr;
+            if (!within) return false;
+            t = local;
+            bottom = within;
+        } else {
+            break;
+        }
+    }
+    clock->elapsed_ = elapsed;
+    bottom->update(t);
+    return true;
+}
+
+}  // namespace eng
