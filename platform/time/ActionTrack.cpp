@@ -5,17 +5,21 @@
 
 #include "time/CompositeActions.h"
 #include "time/EaseActions.h"
+#include "time/MoveActions.h"
 #include "time/RepeatActions.h"
+#include "time/TransformActions.h"
 
 namespace eng {
 namespace {
 
-enum class Role : uint8_t { Unchecked, Other, RepeatForever, Ease, Sequence };
+enum class Role : uint8_t { Unchecked, Other, RepeatForever, Ease, Sequence, Move, Scale };
 
 Role exactRole(const Action* action) {
     const std::type_info& type = typeid(*action);
     if (type == typeid(RepeatForever)) return Role::RepeatForever;
     if (type == typeid(Sequence)) return Role::Sequence;
+    if (type == typeid(MoveBy) || type == typeid(MoveTo)) return Role::Move;
+    if (type == typeid(ScaleTo) || type == typeid(ScaleBy)) return Role::Scale;
     return Role::Other;
 }
 
@@ -66,7 +70,14 @@ bool ActionTrack::step(Action* action, float dt) {
         }
     }
     clock->elapsed_ = elapsed;
-    bottom->update(t);
+    if (role == Role::Move) {  // the commonest steps' own update, called by name
+        static_cast<MoveBy*>(bottom)->MoveBy::update(t);
+    } else if (role == Role::Scale) {  // PairAction's update with ScaleAction's apply
+        auto* scale = static_cast<ScaleAction*>(bottom);
+        if (scale->target_) scale->ScaleAction::apply(scale->xAt(t), scale->yAt(t));
+    } else {
+        bottom->update(t);
+    }
     return true;
 }
 

@@ -11,13 +11,6 @@ void PositionAction::startWithTarget(Node* target) {
     origin_ = previous_ = target->getPosition();
 }
 
-void PositionAction::placeAtOffset(const Vec2& offset) {
-    if (!target_) return;
-    origin_ += target_->getPosition() - previous_;
-    previous_ = origin_ + offset;
-    target_->setPosition(previous_);
-}
-
 MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createWithInit<MoveBy>(duration, delta); }
 
 bool MoveBy::init(float duration, const Vec2& delta) {
@@ -27,7 +20,6 @@ bool MoveBy::init(float duration, const Vec2& delta) {
 
 MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
 MoveBy* MoveBy::reverse() const { return create(duration_, -delta_); }
-void MoveBy::update(float t) { placeAtOffset(delta_ * t); }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) { return createWithInit<MoveTo>(duration, position); }
 

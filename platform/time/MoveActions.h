@@ -1,6 +1,7 @@
 #pragma once
 // Straight moves and jumps of a node's position.
 #include "core/Math.h"
+#include "scene/Node.h"
 #include "time/Action.h"
 
 namespace eng {
@@ -12,7 +13,12 @@ public:
     void startWithTarget(Node* target) override;
 
 protected:
-    void placeAtOffset(const Vec2& offset);
+    void placeAtOffset(const Vec2& offset) {  // inline, as the frame's flat track takes it in
+        if (!target_) return;
+        origin_ += target_->getPosition() - previous_;
+        previous_ = origin_ + offset;
+        target_->setPosition(previous_);
+    }
     Vec2 origin_, previous_;
 };
 
@@ -24,7 +30,7 @@ public:
     const char* kind() const override { return "MoveBy"; }
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
-    void update(float t) override;
+    void update(float t) override { placeAtOffset(delta_ * t); }
 
 protected:
     Vec2 delta_;

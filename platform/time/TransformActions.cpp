@@ -28,17 +28,12 @@ void PairAction::startWithTarget(Node* target) {
 }
 
 void PairAction::update(float t) {
-    if (target_) apply(startX_ + deltaX_ * t, startY_ + deltaY_ * t);
+    if (target_) apply(xAt(t), yAt(t));
 }
 
 void ScaleAction::read(float& x, float& y) const {
     x = target_->getScaleX();
     y = target_->getScaleY();
-}
-
-void ScaleAction::apply(float x, float y) {
-    target_->setScaleX(x);
-    target_->setScaleY(y);
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {

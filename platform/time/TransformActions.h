@@ -1,5 +1,6 @@
 #pragma once
 // Scale, rotation and skew of a node over time.
+#include "scene/Node.h"
 #include "time/Action.h"
 
 namespace eng {
@@ -15,14 +16,25 @@ protected:
     bool init(float duration, float x, float y);
     virtual void read(float& x, float& y) const = 0;
     virtual void apply(float x, float y) = 0;
+    float xAt(float t) const { return startX_ + deltaX_ * t; }
+    float yAt(float t) const { return startY_ + deltaY_ * t; }
     float x_ = 0, y_ = 0;  // as given: the ends, the factors or the deltas
     float startX_ = 0, startY_ = 0, deltaX_ = 0, deltaY_ = 0;
+
+private:
+    friend class ActionTrack;
 };
 
 class ScaleAction : public PairAction {
 protected:
     void read(float& x, float& y) const override;
-    void apply(float x, float y) override;
+    void apply(float x, float y) override {  // inline, as the frame's flat track takes it in
+        target_->setScaleX(x);
+        target_->setScaleY(y);
+    }
+
+private:
+    friend class ActionTrack;
 };
 
 class ScaleTo : public ScaleAction {
