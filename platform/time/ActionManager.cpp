@@ -4,7 +4,7 @@
 
 #include "scene/Node.h"
 #include "time/Action.h"
-#include "time/ActionTrack.h"
+#include "time/detail/ActionTrack.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "time/ActionTrack.h"
+#include "time/detail/ActionTrack.h"
 
 #include <cstdint>
 #include <typeinfo>
