@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "time/ColorActions.h"
 #include "time/CompositeActions.h"
 #include "time/EaseActions.h"
 #include "time/MoveActions.h"
@@ -12,7 +13,8 @@
 namespace eng {
 namespace {
 
-enum class Role : uint8_t { Unchecked, Other, RepeatForever, Ease, Sequence, Move, Scale };
+// Every role below RepeatForever keeps ActionInterval's step and isDone.
+enum class Role : uint8_t { Unchecked, Other, RepeatForever, Ease, Sequence, Repeat, Move, Scale, Rotate, Fade, Delay };
 
 Role exactRole(const Action* action) {
     const std::type_info& type = typeid(*action);
@@ -20,6 +22,10 @@ Role exactRole(const Action* action) {
     if (type == typeid(Sequence)) return Role::Sequence;
     if (type == typeid(MoveBy) || type == typeid(MoveTo)) return Role::Move;
     if (type == typeid(ScaleTo) || type == typeid(ScaleBy)) return Role::Scale;
+    if (type == typeid(Repeat)) return Role::Repeat;
+    if (type == typeid(RotateTo) || type == typeid(RotateBy)) return Role::Rotate;
+    if (type == typeid(FadeTo) || type == typeid(FadeIn) || type == typeid(FadeOut)) return Role::Fade;
+    if (type == typeid(DelayTime)) return Role::Delay;
     return Role::Other;
 }
 
@@ -43,7 +49,7 @@ bool ActionTrack::step(Action* action, float dt) {
         stepped = forever->inner_.get();
     }
     Role role = roleOf(stepped);
-    if (role != Role::Ease && role != Role::Sequence) return false;
+    if (role == Role::Unchecked || role == Role::Other || role == Role::RepeatForever) return false;
     auto* clock = static_cast<ActionInterval*>(stepped);
     if (clock->firstTick_) return false;
     const float elapsed = clock->elapsed_ + dt;
@@ -65,6 +71,13 @@ bool ActionTrack::step(Action* action, float dt) {
             if (!within) return false;
             t = local;
             bottom = within;
+        } else if (role == Role::Repeat) {
+            auto* repeat = static_cast<Repeat*>(bottom);
+            float local = 0;
+            FiniteTimeAction* within = repeat->target_ ? repeat->withinCurrentRound(t, local) : nullptr;
+            if (!within) return false;
+            t = local;
+            bottom = within;
         } else {
             break;
         }
@@ -75,7 +88,11 @@ bool ActionTrack::step(Action* action, float dt) {
     } else if (role == Role::Scale) {  // PairAction's update with ScaleAction's apply
         auto* scale = static_cast<ScaleAction*>(bottom);
         if (scale->target_) scale->ScaleAction::apply(scale->xAt(t), scale->yAt(t));
-    } else {
+    } else if (role == Role::Rotate) {
+        static_cast<RotateAction*>(bottom)->RotateAction::update(t);
+    } else if (role == Role::Fade) {
+        static_cast<FadeTo*>(bottom)->FadeTo::update(t);
+    } else if (role != Role::Delay) {  // a delay's update does nothing
         bottom->update(t);
     }
     return true;

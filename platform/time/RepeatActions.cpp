@@ -29,6 +29,11 @@ void Repeat::stop() {
 
 void Repeat::update(float t) {
     if (!target_) return;
+    float local = 0;
+    if (FiniteTimeAction* inner = withinCurrentRound(t, local)) {
+        inner->update(local);
+        return;
+    }
     const float rounds = t >= 1 ? static_cast<float>(times_) : t * static_cast<float>(times_);
     while (done_ < times_ && rounds >= static_cast<float>(done_ + 1)) {
         inner_->update(1);

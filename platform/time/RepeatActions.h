@@ -20,6 +20,17 @@ public:
     Repeat* reverse() const override;
 
 private:
+    friend class ActionTrack;
+    // The inner action and the time update(t) gives it and nothing else, when t stays within the
+    // round under way; null otherwise.
+    FiniteTimeAction* withinCurrentRound(float t, float& local) const {
+        if (done_ >= times_ || !(inner_->getDuration() > 0)) return nullptr;
+        const float rounds = t >= 1 ? static_cast<float>(times_) : t * static_cast<float>(times_);
+        if (rounds >= static_cast<float>(done_ + 1)) return nullptr;
+        local = rounds - static_cast<float>(done_);
+        return inner_.get();
+    }
+
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1, done_ = 0;
 };

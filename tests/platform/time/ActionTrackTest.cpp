@@ -79,6 +79,19 @@ const Composition kCompositions[] = {
                                                        }),
                                                        EaseOut::create(MoveBy::create(0.35f, {0, 9}), 3), nullptr));
      }},
+    {"a turn forever", [](Node*, auto&) { return RepeatForever::create(RotateBy::create(0.9f, 200)); }},
+    {"a repeated eased sequence",
+     [](Node*, auto& log) {
+         return Repeat::create(
+             EaseInOut::create(Sequence::create(MoveBy::create(0.3f, {8, 2}), note(log, "half"),
+                                                FadeTo::create(0.25f, 90), DelayTime::create(0.1f), nullptr),
+                               2.0f),
+             4);
+     }},
+    {"a move alone",
+     [](Node*, auto&) {
+         return MoveTo::create(1.2f, {-40, 80});
+     }},
     {"an eased move alone",
      [](Node*, auto&) {
          return EaseExponentialInOut::create(MoveBy::create(1.5f, {99, 33}));
