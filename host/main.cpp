@@ -23,9 +23,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // llvmpipe's rendering threads, unless the caller chose: one a core, up to 8 (a picture has
-    // too few tiles to keep more busy).
-    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // llvmpipe's rendering threads, unless the caller chose: one a core, up to llvmpipe's 16 (a
+    // picture's 64-pixel tiles keep them all busy).
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
     setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 0);
     std::string outDir = "out/play";
     bool play = false, determinism = false, pictures = true;
