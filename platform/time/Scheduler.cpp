@@ -42,7 +42,7 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
 void Scheduler::unscheduleAllForTarget(const void* target) {
     for (Timer* timer : timers_)
         if (timer->target == target) timer->removed = true;
-    std::erase(pausedTargets_, target);
+    pausedTargets_.erase(target);
 }
 
 void Scheduler::unscheduleAll() {
@@ -52,14 +52,12 @@ void Scheduler::unscheduleAll() {
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const { return find(key, target); }
 
-void Scheduler::pauseTarget(const void* target) {
-    if (!isTargetPaused(target)) pausedTargets_.push_back(target);
-}
+void Scheduler::pauseTarget(const void* target) { pausedTargets_.insert(target); }
 
-void Scheduler::resumeTarget(const void* target) { std::erase(pausedTargets_, target); }
+void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+    return !pausedTargets_.empty() && pausedTargets_.count(target) != 0;
 }
 
 void Scheduler::update(float dt) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -51,7 +52,8 @@ private:
     const Timer* find(const std::string& key, const void* target) const;
 
     std::vector<Timer*> timers_;  // in scheduling order
-    std::vector<const void*> pausedTargets_;
+    // Nodes that left the stage wait here until they come back or go: thousands as a large scene ends.
+    std::unordered_set<const void*> pausedTargets_;
     float timeScale_ = 1.0f;
 };
 
