@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "render/Image.h"
 #include "render/ImageCodecs.h"
-#include "render/PixelMath.h"
 
 namespace host {
 namespace {
@@ -15,20 +15,6 @@ constexpr unsigned MAX_WORKERS = 3;
 constexpr size_t MAX_WAITING = 6;
 constexpr size_t MAX_SPARE = 4;
 
-// GL's rows (bottom first, premultiplied) into straight rows top first, in place.
-void straighten(std::vector<unsigned char>& rgba, int width, int height) {
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    std::vector<unsigned char> row(rowBytes);
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        unsigned char* a = &rgba[static_cast<size_t>(top) * rowBytes];
-        unsigned char* b = &rgba[static_cast<size_t>(bottom) * rowBytes];
-        std::copy(a, a + rowBytes, row.data());
-        std::copy(b, b + rowBytes, a);
-        std::copy(row.begin(), row.end(), b);
-    }
-    eng::pixel::unpremultiply(rgba.data(), static_cast<size_t>(width) * height);
-}
-
 bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -37,8 +23,7 @@ bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
 }
 
 // Nearest pixel, the source column and row worked out once per thumbnail column and row.
-PictureWriter::Thumbnail shrink(const std::vector<unsigned char>& rgba, int width, int height, int boxWidth,
-                                int boxHeight) {
+PictureWriter::Thumbnail shrink(const unsigned char* rgba, int width, int height, int boxWidth, int boxHeight) {
     PictureWriter::Thumbnail thumb;
     const float scale =
         std::min(static_cast<float>(boxWidth) / static_cast<float>(width), static_cast<float>(boxHeight) / height);
@@ -128,19 +113,23 @@ void PictureWriter::work() {
 }
 
 void PictureWriter::run(Job& job) {
-    if (job.glRows) straighten(job.rgba, job.width, job.height);
-    Thumbnail thumb = shrink(job.rgba, job.width, job.height, thumbWidth_, thumbHeight_);
-    const bool saved = save(job.path, job.rgba, job.width, job.height);
+    // GL's rows are turned and made straight here, off the game's thread.
+    eng::Image* straight =
+        job.glRows ? eng::Image::newFromPremultipliedRows(job.rgba.data(), job.width, job.height, true) : nullptr;
+    const unsigned char* rgba = !job.glRows ? job.rgba.data() : straight ? straight->getData() : nullptr;
+    Thumbnail thumb = rgba ? shrink(rgba, job.width, job.height, thumbWidth_, thumbHeight_) : Thumbnail{};
+    const bool saved = rgba && save(job.path, rgba, job.width, job.height);
+    if (straight) straight->release();
     std::lock_guard<std::mutex> lock(mutex_);
     thumbnails_[job.index] = std::move(thumb);
     if (!saved) failed_.push_back(job.path);
     if (spare_.size() < MAX_SPARE) spare_.push_back(std::move(job.rgba));
 }
 
-bool PictureWriter::save(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height) {
+bool PictureWriter::save(const std::string& path, const unsigned char* rgba, int width, int height) {
     std::vector<unsigned char> png;
     std::string error;
-    return eng::codec::encodePng(rgba.data(), width, height, false, png, error, eng::codec::PngEffort::Fast) &&
+    return eng::codec::encodePng(rgba, width, height, false, png, error, eng::codec::PngEffort::Fast) &&
            writeFile(path, png);
 }
 

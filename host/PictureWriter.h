@@ -37,7 +37,7 @@ public:
     std::vector<std::string> finish();
     const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }  // after finish()
     // The encoding and writing a worker does, here and now; false when either fails.
-    static bool save(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height);
+    static bool save(const std::string& path, const unsigned char* rgba, int width, int height);
 
 private:
     struct Job {

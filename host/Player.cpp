@@ -117,7 +117,6 @@ void Player::fail(const std::string& why) {
 bool Player::writeContactSheet() {
     if (!writer_ || pictures_.empty()) return false;
     finishPictures();
-
     const std::vector<PictureWriter::Thumbnail>& thumbs = writer_->thumbnails();
     const int rows = static_cast<int>((pictures_.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
     const int width = SHEET_COLUMNS * (THUMB_WIDTH + SHEET_GAP) + SHEET_GAP,
@@ -137,7 +136,7 @@ bool Player::writeContactSheet() {
             for (int x = 0; x < thumb.width; ++x, in += 3, out += 4) out[0] = in[0], out[1] = in[1], out[2] = in[2];
         }
     }
-    return PictureWriter::save(outDir_ + "/contact-sheet.png", sheet, width, height);
+    return PictureWriter::save(outDir_ + "/contact-sheet.png", sheet.data(), width, height);
 }
 
 script::Child Player::child() {

@@ -49,7 +49,7 @@ bool ActionTrack::step(Action* action, float dt) {
         stepped = forever->inner_.get();
     }
     Role role = roleOf(stepped);
-    if (role == Role::Unchecked || role == Role::Other || role == Role::RepeatForever) return false;
+    if (role == Role::Other || role == Role::RepeatForever) return false;
     auto* clock = static_cast<ActionInterval*>(stepped);
     if (clock->firstTick_) return false;
     const float elapsed = clock->elapsed_ + dt;
@@ -64,17 +64,12 @@ bool ActionTrack::step(Action* action, float dt) {
             if (!ease->inner_) return false;
             t = ease->curve_(t, ease->parameter_);
             bottom = ease->inner_.get();
-        } else if (role == Role::Sequence) {
-            auto* sequence = static_cast<Sequence*>(bottom);
+        } else if (role == Role::Sequence || role == Role::Repeat) {
+            if (!bottom->target_) return false;
             float local = 0;
-            FiniteTimeAction* within = sequence->target_ ? sequence->withinCurrentStep(t, local) : nullptr;
-            if (!within) return false;
-            t = local;
-            bottom = within;
-        } else if (role == Role::Repeat) {
-            auto* repeat = static_cast<Repeat*>(bottom);
-            float local = 0;
-            FiniteTimeAction* within = repeat->target_ ? repeat->withinCurrentRound(t, local) : nullptr;
+            FiniteTimeAction* within = role == Role::Sequence
+                                           ? static_cast<Sequence*>(bottom)->withinCurrentStep(t, local)
+                                           : static_cast<Repeat*>(bottom)->withinCurrentRound(t, local);
             if (!within) return false;
             t = local;
             bottom = within;
