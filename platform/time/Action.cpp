@@ -1,8 +1,13 @@
 #include "time/Action.h"
 
+#include "time/detail/ActionTrack.h"
+
 namespace eng {
 
-void Action::startWithTarget(Node* target) { originalTarget_ = target_ = target; }
+void Action::startWithTarget(Node* target) {
+    originalTarget_ = target_ = target;
+    if (!trackRoleKnown_) ActionTrack::learnRole(this);  // once an object: its class is whole by now
+}
 
 void Action::stop() { target_ = nullptr; }
 

@@ -37,7 +37,10 @@ protected:
 
 private:
     friend class ActionTrack;
-    mutable uint8_t trackRole_ = 0;  // what ActionTrack found this object to be, by its exact class
+    // What ActionTrack found this object to be, by its exact class, when it first started; until
+    // then it is none of the track's own.
+    uint8_t trackRole_ = 0;
+    bool trackRoleKnown_ = false;
 };
 
 class FiniteTimeAction : public Action {

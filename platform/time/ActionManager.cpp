@@ -48,12 +48,15 @@ private:
     size_t size_ = 0;
 };
 
-constexpr size_t PREFETCH_AHEAD = 4;
+constexpr size_t PREFETCH_AHEAD = 8;
 
 struct ActionManager::Element {
     Node* target;   // retained while it has actions
     Slots actions;  // retained; null marks one removed since the last compaction
     bool paused = false;
+    // What the flat track last went through below the first action: asked for from memory a few
+    // elements ahead, all at once rather than one pointer after another. Only ever a hint.
+    const void* lastTrack[ActionTrack::TRACE] = {};
 };
 
 ActionManager::ActionManager() = default;
@@ -185,15 +188,20 @@ void ActionManager::update(float dt) {
     updating_ = true;
     const size_t count = elements_.size();
     for (size_t i = 0; i < count; ++i) {
-        // The actions live apart from the list: ask for one a few elements ahead, so that a
-        // frame over many targets waits for memory less often.
-        if (i + PREFETCH_AHEAD < count && !elements_[i + PREFETCH_AHEAD].actions.empty())
-            __builtin_prefetch(elements_[i + PREFETCH_AHEAD].actions[0]);
+        // The actions and their nodes live apart from the list: ask for them a few elements
+        // ahead, so that a frame over many targets waits for memory less often.
+        if (i + PREFETCH_AHEAD < count && !elements_[i + PREFETCH_AHEAD].actions.empty()) {
+            const Element& ahead = elements_[i + PREFETCH_AHEAD];
+            __builtin_prefetch(ahead.actions[0]);
+            for (const void* object : ahead.lastTrack) __builtin_prefetch(object);
+            __builtin_prefetch(&ahead.target->getPosition());
+        }
         if (elements_[i].paused) continue;
         for (size_t j = 0; j < elements_[i].actions.size(); ++j) {
             Action* action = elements_[i].actions[j];
             if (!action) continue;
-            if (!ActionTrack::step(action, dt)) {  // the common frame of a built-in composition runs flat
+            // The common frame of a built-in composition runs flat.
+            if (!ActionTrack::step(action, dt, j == 0 ? elements_[i].lastTrack : nullptr)) {
                 action->step(dt);
                 Action*& slot = elements_[i].actions[j];
                 if (slot == action && action->isDone()) {

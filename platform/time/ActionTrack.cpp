@@ -14,7 +14,8 @@ namespace eng {
 namespace {
 
 // Every role below RepeatForever keeps ActionInterval's step and isDone.
-enum class Role : uint8_t { Unchecked, Other, RepeatForever, Ease, Sequence, Repeat, Move, Scale, Rotate, Fade, Delay };
+// Other is zero: an object that never started is none of the track's own.
+enum class Role : uint8_t { Other, RepeatForever, Ease, Sequence, Repeat, Move, Scale, Rotate, Fade, Delay };
 
 Role exactRole(const Action* action) {
     const std::type_info& type = typeid(*action);
@@ -31,25 +32,25 @@ Role exactRole(const Action* action) {
 
 }  // namespace
 
-bool ActionTrack::step(Action* action, float dt) {
-    auto roleOf = [](const Action* a) {
-        if (a->trackRole_ == static_cast<uint8_t>(Role::Unchecked)) {
-            // Only CurveEase sets a curve, and nothing derives from it.
-            const auto* ease = dynamic_cast<const ActionEase*>(a);
-            a->trackRole_ = static_cast<uint8_t>(ease && ease->curve_ ? Role::Ease : exactRole(a));
-        }
-        return static_cast<Role>(a->trackRole_);
-    };
+void ActionTrack::learnRole(Action* action) {
+    // Only CurveEase sets a curve, and nothing derives from it.
+    const auto* ease = dynamic_cast<const ActionEase*>(action);
+    action->trackRole_ = static_cast<uint8_t>(ease && ease->curve_ ? Role::Ease : exactRole(action));
+    action->trackRoleKnown_ = true;
+}
+
+bool ActionTrack::step(Action* action, float dt, const void** trace) {
+    auto roleOf = [](const Action* a) { return static_cast<Role>(a->trackRole_); };
 
     // The action whose clock moves: the action itself, or what it repeats forever.
     Action* stepped = action;
-    if (roleOf(action) == Role::RepeatForever) {
-        auto* forever = static_cast<RepeatForever*>(action);
-        if (!forever->target_) return false;
-        stepped = forever->inner_.get();
+    Role role = roleOf(action);
+    if (role == Role::RepeatForever) {
+        if (!action->target_) return false;
+        stepped = static_cast<RepeatForever*>(action)->inner_.get();
+        role = roleOf(stepped);
     }
-    Role role = roleOf(stepped);
-    if (role == Role::Other || role == Role::RepeatForever) return false;
+    if (role <= Role::RepeatForever) return false;  // none of ours, or a repeat-forever within one
     auto* clock = static_cast<ActionInterval*>(stepped);
     if (clock->firstTick_) return false;
     const float elapsed = clock->elapsed_ + dt;
@@ -58,6 +59,7 @@ bool ActionTrack::step(Action* action, float dt) {
 
     // Down to the action this frame updates, changing nothing on the way.
     Action* bottom = stepped;
+    Action* list = nullptr;  // the last sequence or repeat on the way
     for (;; role = roleOf(bottom)) {
         if (role == Role::Ease) {
             auto* ease = static_cast<ActionEase*>(bottom);
@@ -71,6 +73,7 @@ bool ActionTrack::step(Action* action, float dt) {
                                            ? static_cast<Sequence*>(bottom)->withinCurrentStep(t, local)
                                            : static_cast<Repeat*>(bottom)->withinCurrentRound(t, local);
             if (!within) return false;
+            list = bottom;
             t = local;
             bottom = within;
         } else {
@@ -78,6 +81,11 @@ bool ActionTrack::step(Action* action, float dt) {
         }
     }
     clock->elapsed_ = elapsed;
+    if (trace) {  // before the bottom update, which may call game code that changes the manager
+        trace[0] = stepped;
+        trace[1] = list;
+        trace[2] = bottom;
+    }
     if (role == Role::Move) {  // the commonest steps' own update, called by name
         static_cast<MoveBy*>(bottom)->MoveBy::update(t);
     } else if (role == Role::Scale) {  // PairAction's update with ScaleAction's apply

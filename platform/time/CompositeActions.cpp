@@ -66,6 +66,7 @@ void Sequence::enter(size_t index) {
     currentStarted_ = false;
     currentStep_ = index < actions_.size() ? actions_[index] : nullptr;
     currentStart_ = index < starts_.size() ? starts_[index] : 0;
+    currentIsLast_ = index + 1 == actions_.size();
 }
 
 void Sequence::startWithTarget(Node* target) {

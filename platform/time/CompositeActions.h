@@ -63,8 +63,7 @@ private:
         const float length = currentStep_->getDuration();
         if (length <= 0) return nullptr;
         const float now = t * duration_;
-        const bool last = current_ + 1 == actions_.size();
-        if (last) {
+        if (currentIsLast_) {
             local = t == 1 ? 1 : (now - currentStart_) / length;
             return currentStep_;
         }
@@ -76,7 +75,9 @@ private:
     std::vector<float> starts_;  // each step's start in seconds
     size_t current_ = 0;         // the first step not yet finished
     bool currentStarted_ = false;
-    // The current step and its start, beside current_: a frame then reads neither list.
+    // The current step, its start and whether it is the last, beside current_: a frame then
+    // reads neither list.
+    bool currentIsLast_ = false;
     FiniteTimeAction* currentStep_ = nullptr;
     float currentStart_ = 0;
 };

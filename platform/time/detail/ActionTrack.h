@@ -12,8 +12,11 @@ class Action;
 
 class ActionTrack {
 public:
-    // True when the frame ran and left the action not done; false when nothing was changed.
-    static bool step(Action* action, float dt);
+    static constexpr int TRACE = 3;
+    // True when the frame ran and left the action not done; false when nothing was changed. A
+    // frame that runs notes in `trace`, when given, the objects it went through below the action.
+    static bool step(Action* action, float dt, const void** trace);
+    static void learnRole(Action* action);  // on the action's first start
 };
 
 }  // namespace eng
