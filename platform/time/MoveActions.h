@@ -15,9 +15,13 @@ public:
 protected:
     void placeAtOffset(const Vec2& offset) {  // inline, as the frame's flat track takes it in
         if (!target_) return;
-        origin_ += target_->getPosition() - previous_;
-        previous_ = origin_ + offset;
-        target_->setPosition(previous_);
+        // Worked out in locals and stored once: the node is given the value, not the member just
+        // written, which would be read straight back.
+        const Vec2 origin = origin_ + (target_->getPosition() - previous_);
+        const Vec2 placed = origin + offset;
+        origin_ = origin;
+        previous_ = placed;
+        target_->setPosition(placed);
     }
     Vec2 origin_, previous_;
 };
