@@ -28,6 +28,7 @@ public:
         for (size_t i = 0; i < size_; ++i) count += (*this)[i] != nullptr;
         return count;
     }
+    const void* firstHint() const { return inline_[0]; }  // may be stale or null: for prefetching only
     bool contains(const Action* action) const {
         for (size_t i = 0; i < size_; ++i)
             if ((*this)[i] == action) return true;
@@ -190,30 +191,32 @@ void ActionManager::update(float dt) {
     for (size_t i = 0; i < count; ++i) {
         // The actions and their nodes live apart from the list: ask for them a few elements
         // ahead, so that a frame over many targets waits for memory less often.
-        if (i + PREFETCH_AHEAD < count && !elements_[i + PREFETCH_AHEAD].actions.empty()) {
+        if (i + PREFETCH_AHEAD < count) {
             const Element& ahead = elements_[i + PREFETCH_AHEAD];
-            __builtin_prefetch(ahead.actions[0]);
+            __builtin_prefetch(ahead.actions.firstHint());
             for (const void* object : ahead.lastTrack) __builtin_prefetch(object);
             __builtin_prefetch(&ahead.target->getPosition());
         }
-        if (elements_[i].paused) continue;
-        for (size_t j = 0; j < elements_[i].actions.size(); ++j) {
-            Action* action = elements_[i].actions[j];
-            if (!action) continue;
+        for (size_t j = 0;; ++j) {
+            Element& element = elements_[i];  // found again after every step
+            if (element.paused || j >= element.actions.size()) break;
+            Action* action = element.actions[j];
             // The common frame of a built-in composition runs flat.
-            if (!ActionTrack::step(action, dt, j == 0 ? elements_[i].lastTrack : nullptr)) {
-                action->step(dt);
-                Action*& slot = elements_[i].actions[j];
-                if (slot == action && action->isDone()) {
-                    drop(slot);  // out of the list before its stop runs
-                    action->stop();
-                }
-            }
-            if (elements_[i].paused) break;
+            if (action && !ActionTrack::step(action, dt, j == 0 ? element.lastTrack : nullptr))
+                stepObjects(i, j, action, dt);
         }
     }
     updating_ = false;
     if (emptiedSlots_) compact();
+}
+
+void ActionManager::stepObjects(size_t element, size_t slot, Action* action, float dt) {
+    action->step(dt);
+    Action*& held = elements_[element].actions[slot];
+    if (held == action && action->isDone()) {
+        drop(held);  // out of the list before its stop runs
+        action->stop();
+    }
 }
 
 void ActionManager::compact() {
