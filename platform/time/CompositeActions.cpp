@@ -92,7 +92,7 @@ void Sequence::update(float t) {
     while (current_ < actions_.size()) {
         FiniteTimeAction* step = currentStep_;
         const float start = currentStart_, length = step->getDuration();
-        const bool last = current_ + 1 == actions_.size();
+        const bool last = currentIsLast_;
         if (!currentStarted_) {
             currentStarted_ = true;
             step->startWithTarget(target_);

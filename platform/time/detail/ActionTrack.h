@@ -93,6 +93,4 @@ inline bool ActionTrack::step(Action* action, float dt, const void** trace) {
     return true;
 }
 
-
-
 }  // namespace eng
