@@ -28,7 +28,7 @@ public:
         for (size_t i = 0; i < size_; ++i) count += (*this)[i] != nullptr;
         return count;
     }
-    const void* firstHint() const { return inline_[0]; }  // may be stale or null: for prefetching only
+    Action* front() const { return inline_[0]; }  // null when empty
     bool contains(const Action* action) const {
         for (size_t i = 0; i < size_; ++i)
             if ((*this)[i] == action) return true;
@@ -38,6 +38,7 @@ public:
         size_t kept = 0;
         for (size_t i = 0; i < size_; ++i)
             if (Action* action = (*this)[i]) (*this)[kept++] = action;
+        for (size_t i = kept; i < INLINE; ++i) inline_[i] = nullptr;
         size_ = kept;
         more_.resize(kept > INLINE ? kept - INLINE : 0);
     }
@@ -193,21 +194,30 @@ void ActionManager::update(float dt) {
         // ahead, so that a frame over many targets waits for memory less often.
         if (i + PREFETCH_AHEAD < count) {
             const Element& ahead = elements_[i + PREFETCH_AHEAD];
-            __builtin_prefetch(ahead.actions.firstHint());
+            __builtin_prefetch(ahead.actions.front());
             for (const void* object : ahead.lastTrack) __builtin_prefetch(object);
             __builtin_prefetch(&ahead.target->getPosition());
         }
-        for (size_t j = 0;; ++j) {
-            Element& element = elements_[i];  // found again after every step
-            if (element.paused || j >= element.actions.size()) break;
-            Action* action = element.actions[j];
-            // The common frame of a built-in composition runs flat.
-            if (action && !ActionTrack::step(action, dt, j == 0 ? element.lastTrack : nullptr))
-                stepObjects(i, j, action, dt);
-        }
+        // Most targets run one action: the first runs here, the rest (if any) on their own way.
+        Element& element = elements_[i];
+        if (element.paused) continue;
+        // The common frame of a built-in composition runs flat.
+        Action* first = element.actions.front();
+        if (first && !ActionTrack::step(first, dt, element.lastTrack)) stepObjects(i, 0, first, dt);
+        if (elements_[i].actions.size() > 1) [[unlikely]]  // found again: a step may add elements
+            stepAfterFirst(i, dt);
     }
     updating_ = false;
     if (emptiedSlots_) compact();
+}
+
+void ActionManager::stepAfterFirst(size_t i, float dt) {
+    for (size_t j = 1;; ++j) {
+        Element& element = elements_[i];  // found again after every step
+        if (element.paused || j >= element.actions.size()) return;
+        Action* action = element.actions[j];
+        if (action && !ActionTrack::step(action, dt, nullptr)) stepObjects(i, j, action, dt);
+    }
 }
 
 void ActionManager::stepObjects(size_t element, size_t slot, Action* action, float dt) {

@@ -38,6 +38,7 @@ private:
     const Element* find(const Node* target) const;
     void removeByTag(int tag, Node* target, bool all);
     void drop(Action*& slot);  // empties the slot; the action's release waits while an update runs
+    [[gnu::noinline]] void stepAfterFirst(size_t element, float dt);  // a target's other actions
     // An action off the flat track, on its objects' own step; out of line, off the common frame's way.
     [[gnu::noinline]] void stepObjects(size_t element, size_t slot, Action* action, float dt);
     void compact();
