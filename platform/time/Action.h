@@ -31,9 +31,9 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
 protected:
+    int tag_ = INVALID_TAG;  // first: it fills the padding after Ref's count
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    int tag_ = INVALID_TAG;
 
 private:
     friend class ActionTrack;

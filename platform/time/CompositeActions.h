@@ -72,14 +72,14 @@ private:
         return currentStep_;
     }
 
-    std::vector<float> starts_;  // each step's start in seconds
-    size_t current_ = 0;         // the first step not yet finished
-    bool currentStarted_ = false;
     // The current step, its start and whether it is the last, beside current_: a frame then
-    // reads neither list.
-    bool currentIsLast_ = false;
+    // reads neither list. First, so that a frame finds them near the clock it has just read.
     FiniteTimeAction* currentStep_ = nullptr;
     float currentStart_ = 0;
+    bool currentStarted_ = false;
+    bool currentIsLast_ = false;
+    size_t current_ = 0;         // the first step not yet finished
+    std::vector<float> starts_;  // each step's start in seconds
 };
 
 // Every step at once; the composition lasts as long as its longest step.
