@@ -25,6 +25,12 @@ public:
 
 protected:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions, float duration);
+    // A sequence's step under way, its start and whether it is the last: here, ahead of the list,
+    // so that a frame finds them in the cache line it has just read. A spawn leaves them be.
+    FiniteTimeAction* currentStep_ = nullptr;
+    float currentStart_ = 0;
+    bool currentStarted_ = false;
+    bool currentIsLast_ = false;
     std::vector<FiniteTimeAction*> actions_;
 };
 
@@ -72,12 +78,6 @@ private:
         return currentStep_;
     }
 
-    // The current step, its start and whether it is the last, beside current_: a frame then
-    // reads neither list. First, so that a frame finds them near the clock it has just read.
-    FiniteTimeAction* currentStep_ = nullptr;
-    float currentStart_ = 0;
-    bool currentStarted_ = false;
-    bool currentIsLast_ = false;
     size_t current_ = 0;         // the first step not yet finished
     std::vector<float> starts_;  // each step's start in seconds
 };
