@@ -203,7 +203,7 @@ void ActionManager::update(float dt) {
         if (element.paused) continue;
         // The common frame of a built-in composition runs flat.
         Action* first = element.actions.front();
-        if (first && !ActionTrack::step(first, dt, element.lastTrack)) stepObjects(i, 0, first, dt);
+        if (first && !ActionTrack::step(first, dt, element.lastTrack)) stepObjects(i, 0, dt);
         if (elements_[i].actions.size() > 1) [[unlikely]]  // found again: a step may add elements
             stepAfterFirst(i, dt);
     }
@@ -216,11 +216,12 @@ void ActionManager::stepAfterFirst(size_t i, float dt) {
         Element& element = elements_[i];  // found again after every step
         if (element.paused || j >= element.actions.size()) return;
         Action* action = element.actions[j];
-        if (action && !ActionTrack::step(action, dt, nullptr)) stepObjects(i, j, action, dt);
+        if (action && !ActionTrack::step(action, dt, nullptr)) stepObjects(i, j, dt);
     }
 }
 
-void ActionManager::stepObjects(size_t element, size_t slot, Action* action, float dt) {
+void ActionManager::stepObjects(size_t element, size_t slot, float dt) {
+    Action* action = elements_[element].actions[slot];  // as the track found it: it changed nothing
     action->step(dt);
     Action*& held = elements_[element].actions[slot];
     if (held == action && action->isDone()) {

@@ -40,7 +40,7 @@ private:
     void drop(Action*& slot);  // empties the slot; the action's release waits while an update runs
     [[gnu::noinline]] void stepAfterFirst(size_t element, float dt);  // a target's other actions
     // An action off the flat track, on its objects' own step; out of line, off the common frame's way.
-    [[gnu::noinline]] void stepObjects(size_t element, size_t slot, Action* action, float dt);
+    [[gnu::noinline]] void stepObjects(size_t element, size_t slot, float dt);
     void compact();
 
     std::vector<Element> elements_;
