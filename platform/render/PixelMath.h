@@ -13,14 +13,40 @@ inline uint8_t mul255(unsigned x, unsigned y) {
     return static_cast<uint8_t>((t + (t >> 8)) >> 8);
 }
 
+// Two pixels of RGBA bytes as one word, and the mask of their alpha bytes: the opaque and the
+// wholly clear runs, most of a picture, are passed over a word at a time.
+inline uint64_t pixelPair(const unsigned char* rgba) {
+    uint64_t word;
+    std::memcpy(&word, rgba, sizeof word);
+    return word;
+}
+
+inline uint64_t opaquePair() {
+    static const uint64_t alphas = [] {
+        const unsigned char bytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+        return pixelPair(bytes);
+    }();
+    return alphas;
+}
+
+inline void premultiplyPixel(unsigned char* rgba) {
+    unsigned a = rgba[3];
+    if (a == 255) return;
+    rgba[0] = mul255(rgba[0], a);
+    rgba[1] = mul255(rgba[1], a);
+    rgba[2] = mul255(rgba[2], a);
+}
+
 inline void premultiply(unsigned char* rgba, size_t pixels) {
-    for (size_t i = 0; i < pixels; ++i, rgba += 4) {
-        unsigned a = rgba[3];
-        if (a == 255) continue;
-        rgba[0] = mul255(rgba[0], a);
-        rgba[1] = mul255(rgba[1], a);
-        rgba[2] = mul255(rgba[2], a);
+    const uint64_t alphas = opaquePair();
+    size_t i = 0;
+    for (; i + 2 <= pixels; i += 2, rgba += 8) {
+        const uint64_t word = pixelPair(rgba);
+        if ((word & alphas) == alphas || word == 0) continue;
+        premultiplyPixel(rgba);
+        premultiplyPixel(rgba + 4);
     }
+    if (i < pixels) premultiplyPixel(rgba);
 }
 
 inline void unpremultiplyPixel(unsigned char* rgba) {
@@ -37,17 +63,10 @@ inline void unpremultiplyPixel(unsigned char* rgba) {
 }
 
 inline void unpremultiply(unsigned char* rgba, size_t pixels) {
-    // Two pixels a word: the opaque and the wholly clear runs, most of a picture, stay as they are.
-    static const uint64_t alphas = [] {
-        const unsigned char bytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
-        uint64_t word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word;
-    }();
+    const uint64_t alphas = opaquePair();
     size_t i = 0;
     for (; i + 2 <= pixels; i += 2, rgba += 8) {
-        uint64_t word;
-        std::memcpy(&word, rgba, sizeof word);
+        const uint64_t word = pixelPair(rgba);
         if ((word & alphas) == alphas || word == 0) continue;
         unpremultiplyPixel(rgba);
         unpremultiplyPixel(rgba + 4);

@@ -24,6 +24,7 @@ public:
     ~Texture2D() override;
     static Texture2D* createWithImage(Image* image);
     static Texture2D* createWithSize(int width, int height);  // transparent
+    static Texture2D* createWithPremultipliedData(const unsigned char* rgba, int width, int height);
 
     bool initWithImage(Image* image);  // premultiplies the image's straight alpha
     // RGB565: opaque, colours cut to 5, 6 and 5 bits; any other format is RGBA8888.

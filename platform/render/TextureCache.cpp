@@ -31,12 +31,21 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     if (Texture2D* cached = textures_.get(full)) return cached;
-    RefPtr<Image> image = gl::DecodedPictureCache::get().load(full);
-    if (!image) return nullptr;  // the image wrote the log line
-    Texture2D* texture = Texture2D::createWithImage(image.get());
+    RefPtr<gl::Texels> texels = gl::DecodedPictureCache::get().load(full);
+    if (!texels) return nullptr;  // the image loader wrote the log line
+    Texture2D* texture = Texture2D::createWithPremultipliedData(texels->data(), texels->width(), texels->height());
     if (!texture) return nullptr;
     store(full, texture);
     return texture;
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& paths) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : paths) {
+        std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+        if (!full.empty() && !textures_.contains(full)) wanted.push_back(std::move(full));
+    }
+    gl::DecodedPictureCache::get().preload(wanted);
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {

@@ -1,6 +1,7 @@
 #pragma once
 // Loaded pictures by full path, so every sprite of one file shares one texture.
 #include <string>
+#include <vector>
 
 #include "render/RetainedMap.h"
 #include "render/Texture2D.h"
@@ -17,6 +18,9 @@ public:
     // log line, when it is missing or not a picture.
     Texture2D* addImage(const std::string& path);
     Texture2D* addImage(Image* image, const std::string& key);  // replaces what the key held
+    // Decodes these files side by side ahead of the addImage calls a screen is about to make one
+    // by one; quiet, since a file that fails says so when it is added.
+    void preloadImages(const std::vector<std::string>& paths);
     Texture2D* getTextureForKey(const std::string& key) const;  // the key as given, else as a file name
     std::string getTextureFilePath(Texture2D* texture) const;   // "" when not cached
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "render/TextureCache.h"
 #include "scene/Node.h"
 #include "studio/AudioComponent.h"
 #include "studio/LayoutRule.h"
 #include "studio/detail/NodeKinds.h"
 #include "studio/detail/PropertyReader.h"
 #include "studio/detail/SceneDocument.h"
+#include "studio/detail/ScenePictures.h"
 #include "studio/detail/WidgetKinds.h"
 #include "ui/Widget.h"
 
@@ -115,6 +117,7 @@ Node* readNode(const rapidjson::Value& value, ReadContext& context, bool isRoot)
 }  // namespace
 
 Node* readNodeTree(const rapidjson::Value& root, ReadContext& context) {
+    TextureCache::getInstance()->preloadImages(picturesNamedIn(root));
     Node* node = readNode(root, context, true);
     doLayout(node);
     return node;

@@ -2,6 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <thread>
+
+#include "render/Image.h"
+#include "render/ImageCodecs.h"
+#include "render/PixelMath.h"
+
 #ifndef ENG_ART_DIR
 #define ENG_ART_DIR ""
 #endif
@@ -16,6 +27,44 @@ std::string asFolder(std::string path) {
 
 // Enough for every picture of the pack at the phone's sizes, with room to spare.
 constexpr size_t PACK_BYTE_LIMIT = size_t{256} << 20;
+// Decoding is most of a screen's loading; past a handful of threads the files come no faster.
+constexpr unsigned MAX_DECODE_THREADS = 8;
+
+// Reads and decodes without a word: safe off the game thread, where nothing may be logged twice.
+bool decodeQuietly(const std::string& path, codec::Decoded& decoded) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return false;
+    std::string error;
+    if (codec::isPng(bytes.data(), bytes.size())) return codec::decodePng(bytes.data(), bytes.size(), decoded, error);
+    if (codec::isJpeg(bytes.data(), bytes.size())) return codec::decodeJpeg(bytes.data(), bytes.size(), decoded, error);
+    return false;
+}
+
+bool decodeTexels(const std::string& path, codec::Decoded& decoded) {
+    if (!decodeQuietly(path, decoded)) return false;
+    pixel::premultiply(decoded.rgba.data(), decoded.rgba.size() / 4);
+    return true;
+}
+
+RefPtr<Texels> made(codec::Decoded& decoded) {
+    RefPtr<Texels> texels(new (std::nothrow) Texels(decoded.width, decoded.height, std::move(decoded.rgba)));
+    if (texels) texels->release();  // the RefPtr holds the one reference
+    return texels;
+}
+
+// The file's texels, or null after the image loader's own log line saying why it failed.
+RefPtr<Texels> decodeOrSayWhy(const std::string& path) {
+    codec::Decoded decoded;
+    if (decodeTexels(path, decoded)) return made(decoded);
+    RefPtr<Image> picture(new (std::nothrow) Image());
+    if (picture) {
+        picture->release();
+        picture->initWithImageFile(path);  // fails again, in its usual words
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -37,36 +86,86 @@ bool DecodedPictureCache::inPack(const std::string& path) const {
     return false;
 }
 
+namespace {
+
+bool stampOf(const std::string& path, long long& size, long long& modified) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return false;
+    size = static_cast<long long>(info.st_size);
+    modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
+}  // namespace
+
+bool DecodedPictureCache::isKept(const std::string& path, const FileStamp& stamp) const {
+    auto found = byPath_.find(path);
+    return found != byPath_.end() && found->second->stamp == stamp;
+}
+
+void DecodedPictureCache::keep(const std::string& path, const FileStamp& stamp, const RefPtr<Texels>& texels) {
+    if (auto found = byPath_.find(path); found != byPath_.end()) drop(found->second);
+    if (texels->size() > byteLimit_) return;
+    while (bytes_ + texels->size() > byteLimit_) drop(std::prev(entries_.end()));
+    entries_.push_front({path, stamp, texels});
+    byPath_[path] = entries_.begin();
+    bytes_ += texels->size();
+}
+
 void DecodedPictureCache::drop(std::list<Entry>::iterator entry) {
-    bytes_ -= entry->picture->getDataLen();
+    bytes_ -= entry->texels->size();
     byPath_.erase(entry->path);
     entries_.erase(entry);
 }
 
-RefPtr<Image> DecodedPictureCache::load(const std::string& fullPath) {
-    auto decode = [&fullPath] {
-        RefPtr<Image> picture(new (std::nothrow) Image());
-        if (picture) picture->release();  // the RefPtr holds the one reference
-        return picture && picture->initWithImageFile(fullPath) ? picture : RefPtr<Image>();
-    };
-    struct stat info;
-    if (!inPack(fullPath) || stat(fullPath.c_str(), &info) != 0) return decode();
-    const FileStamp stamp{static_cast<long long>(info.st_size),
-                          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-    if (auto found = byPath_.find(fullPath); found != byPath_.end()) {
-        if (found->second->stamp == stamp) {
-            entries_.splice(entries_.begin(), entries_, found->second);
-            return entries_.front().picture;
-        }
-        drop(found->second);
+RefPtr<Texels> DecodedPictureCache::load(const std::string& fullPath) {
+    FileStamp stamp;
+    if (!inPack(fullPath) || !stampOf(fullPath, stamp.size, stamp.modified)) return decodeOrSayWhy(fullPath);
+    if (isKept(fullPath, stamp)) {
+        auto found = byPath_.find(fullPath);
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return entries_.front().texels;
     }
-    RefPtr<Image> picture = decode();
-    if (!picture || picture->getDataLen() > byteLimit_) return picture;
-    while (bytes_ + picture->getDataLen() > byteLimit_) drop(std::prev(entries_.end()));
-    entries_.push_front({fullPath, stamp, picture});
-    byPath_[fullPath] = entries_.begin();
-    bytes_ += picture->getDataLen();
-    return picture;
+    RefPtr<Texels> texels = decodeOrSayWhy(fullPath);
+    if (texels) keep(fullPath, stamp, texels);
+    return texels;
+}
+
+void DecodedPictureCache::preload(const std::vector<std::string>& fullPaths) {
+    struct Job {
+        std::string path;
+        FileStamp stamp;
+        codec::Decoded decoded;
+        bool decodedWell = false;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& path : fullPaths) {
+        FileStamp stamp;
+        if (!inPack(path) || !stampOf(path, stamp.size, stamp.modified) || isKept(path, stamp)) continue;
+        if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; })) continue;
+        jobs.push_back({path, stamp, {}, false});
+    }
+    if (jobs.size() < 2) return;  // a lone picture decodes as quickly when it is asked for
+
+    std::atomic<size_t> next{0};
+    auto work = [&jobs, &next] {
+        for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < jobs.size();)
+            jobs[i].decodedWell = decodeTexels(jobs[i].path, jobs[i].decoded);
+    };
+    const size_t threads =
+        std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), MAX_DECODE_THREADS});
+    std::vector<std::thread> helpers;
+    try {
+        while (helpers.size() + 1 < threads) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those started and this one share the files.
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+
+    for (Job& job : jobs)
+        if (job.decodedWell)
+            if (RefPtr<Texels> texels = made(job.decoded)) keep(job.path, job.stamp, texels);
 }
 
 void DecodedPictureCache::clear() {

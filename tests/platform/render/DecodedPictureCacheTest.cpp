@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -11,6 +12,7 @@
 #include "storage/FileUtils.h"
 
 using eng::Image;
+using eng::gl::Texels;
 using eng::RefPtr;
 using eng::gl::DecodedPictureCache;
 
@@ -19,8 +21,10 @@ namespace {
 class DecodedPictures : public render_test::PoolTest {
 protected:
     // A flat picture of one grey level, written as a pack file or a file outside the pack.
-    std::string write(const render_test::ScratchDir& dir, const std::string& name, int side, unsigned char grey) {
+    std::string write(const render_test::ScratchDir& dir, const std::string& name, int side, unsigned char grey,
+                      unsigned char alpha = 255) {
         std::vector<unsigned char> rgba(static_cast<size_t>(side) * side * 4, grey);
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = alpha;
         RefPtr<Image> picture(Image::createWithRawData(rgba.data(), side, side));
         const std::string path = dir.path(name);
         EXPECT_TRUE(picture->savePNG(path, true));
@@ -33,13 +37,15 @@ protected:
 
 TEST_F(DecodedPictures, APackFileIsDecodedOnceAndAFileOutsideThePackEveryTime) {
     DecodedPictureCache cache({pack_.folder()}, 1 << 20);
-    const std::string packed = write(pack_, "a.png", 4, 10), written = write(outside_, "fileImage.png", 4, 20);
-    RefPtr<Image> first = cache.load(packed);
+    const std::string packed = write(pack_, "a.png", 4, 200, 128), written = write(outside_, "fileImage.png", 4, 20);
+    RefPtr<Texels> first = cache.load(packed);
     ASSERT_TRUE(first);
+    EXPECT_EQ(first->data()[0], 100);  // kept as a texture takes it: 200 at half alpha
+    EXPECT_EQ(first->data()[3], 128);
     EXPECT_EQ(cache.load(packed).get(), first.get());
-    RefPtr<Image> mine = cache.load(written);
+    RefPtr<Texels> mine = cache.load(written);
     ASSERT_TRUE(mine);
-    EXPECT_EQ(mine->getData()[0], 20);
+    EXPECT_EQ(mine->data()[0], 20);
     EXPECT_NE(cache.load(written).get(), mine.get());
     EXPECT_EQ(cache.count(), 1u);
     // A path that climbs out of the pack is not the pack's.
@@ -51,13 +57,13 @@ TEST_F(DecodedPictures, APackFileIsDecodedOnceAndAFileOutsideThePackEveryTime) {
 TEST_F(DecodedPictures, AChangedFileIsDecodedAgainAndAMissingOneFailsWithItsLogLine) {
     DecodedPictureCache cache({pack_.folder()}, 1 << 20);
     const std::string path = write(pack_, "a.png", 4, 10);
-    RefPtr<Image> before = cache.load(path);
+    RefPtr<Texels> before = cache.load(path);
     write(pack_, "a.png", 6, 30);  // another size, so the stamp differs whatever the clock's grain
-    RefPtr<Image> after = cache.load(path);
+    RefPtr<Texels> after = cache.load(path);
     ASSERT_TRUE(after);
-    EXPECT_EQ(after->getWidth(), 6);
-    EXPECT_EQ(after->getData()[0], 30);
-    EXPECT_EQ(before->getWidth(), 4);  // what was handed out stays as it was
+    EXPECT_EQ(after->width(), 6);
+    EXPECT_EQ(after->data()[0], 30);
+    EXPECT_EQ(before->width(), 4);  // what was handed out stays as it was
     std::filesystem::remove(path);
     const size_t lines = eng::LogCapture::lines().size();
     EXPECT_FALSE(cache.load(path));
@@ -69,7 +75,7 @@ TEST_F(DecodedPictures, PastTheBoundTheLeastRecentlyUsedGo) {
     DecodedPictureCache cache({pack_.folder()}, 3 * 256);
     const std::string a = write(pack_, "a.png", 8, 1), b = write(pack_, "b.png", 8, 2), c = write(pack_, "c.png", 8, 3),
                       d = write(pack_, "d.png", 8, 4), huge = write(pack_, "huge.png", 32, 5);
-    RefPtr<Image> kept = cache.load(a);
+    RefPtr<Texels> kept = cache.load(a);
     cache.load(b);
     cache.load(c);
     EXPECT_EQ(cache.load(a).get(), kept.get());  // a is now the most recent; b the least
@@ -80,10 +86,32 @@ TEST_F(DecodedPictures, PastTheBoundTheLeastRecentlyUsedGo) {
     EXPECT_EQ(cache.count(), 3u);
     cache.load(b);  // decoded again, pushing out c
     EXPECT_EQ(cache.count(), 3u);
-    RefPtr<Image> tooBig = cache.load(huge);  // larger than the bound: handed out, not kept
+    RefPtr<Texels> tooBig = cache.load(huge);  // larger than the bound: handed out, not kept
     ASSERT_TRUE(tooBig);
     EXPECT_EQ(cache.count(), 3u);
     EXPECT_LE(cache.bytes(), 3u * 256);
+}
+
+// A screen's pictures decoded side by side are the ones its loads then find; a broken file is
+// passed over quietly and says what is wrong with it once, when it is loaded.
+TEST_F(DecodedPictures, PreloadedPackFilesAreFoundAndABrokenOneSpeaksOnlyWhenLoaded) {
+    DecodedPictureCache cache({pack_.folder()}, 1 << 20);
+    const std::string a = write(pack_, "a.png", 8, 1), b = write(pack_, "b.png", 8, 2), c = write(pack_, "c.png", 8, 3),
+                      mine = write(outside_, "fileImage.png", 8, 4), broken = pack_.path("broken.png");
+    std::ofstream(broken) << "not a picture";
+    const size_t lines = eng::LogCapture::lines().size();
+    cache.preload({a, b, a, mine, broken, c, pack_.path("missing.png")});
+    EXPECT_EQ(cache.count(), 3u);
+    EXPECT_EQ(eng::LogCapture::lines().size(), lines);
+    RefPtr<Texels> kept = cache.load(b);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->data()[0], 2);
+    EXPECT_EQ(cache.load(b).get(), kept.get());
+    cache.preload({a, b, c});  // all kept already: nothing decoded again
+    EXPECT_EQ(cache.load(b).get(), kept.get());
+    EXPECT_FALSE(cache.load(broken));
+    EXPECT_EQ(eng::LogCapture::lines().size(), lines + 1);
+    EXPECT_EQ(cache.count(), 3u);
 }
 
 // The texture cache still empties as the screens ask; the pack's pictures come back from memory
