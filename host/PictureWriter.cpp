@@ -15,13 +15,6 @@ constexpr unsigned MAX_WORKERS = 3;
 constexpr size_t MAX_WAITING = 6;
 constexpr size_t MAX_SPARE = 4;
 
-bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
 // Nearest pixel, the source column and row worked out once per thumbnail column and row.
 PictureWriter::Thumbnail shrink(const unsigned char* rgba, int width, int height, int boxWidth, int boxHeight) {
     PictureWriter::Thumbnail thumb;
@@ -124,6 +117,13 @@ void PictureWriter::run(Job& job) {
     thumbnails_[job.index] = std::move(thumb);
     if (!saved) failed_.push_back(job.path);
     if (spare_.size() < MAX_SPARE) spare_.push_back(std::move(job.rgba));
+}
+
+bool PictureWriter::writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
 }
 
 bool PictureWriter::save(const std::string& path, const unsigned char* rgba, int width, int height) {

@@ -38,6 +38,7 @@ public:
     const std::vector<Thumbnail>& thumbnails() const { return thumbnails_; }  // after finish()
     // The encoding and writing a worker does, here and now; false when either fails.
     static bool save(const std::string& path, const unsigned char* rgba, int width, int height);
+    static bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
 
 private:
     struct Job {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "BandedPng.h"
 #include "harness/Harness.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
@@ -12,6 +13,7 @@ namespace host {
 
 namespace {
 constexpr int SHEET_COLUMNS = 4, THUMB_WIDTH = 320, THUMB_HEIGHT = 180, SHEET_GAP = 8;
+constexpr unsigned SHEET_BANDS = 8;
 }
 
 Player::Player(std::string outDir, bool pictures)
@@ -136,7 +138,10 @@ bool Player::writeContactSheet() {
             for (int x = 0; x < thumb.width; ++x, in += 3, out += 4) out[0] = in[0], out[1] = in[1], out[2] = in[2];
         }
     }
-    return PictureWriter::save(outDir_ + "/contact-sheet.png", sheet.data(), width, height);
+    // Many screens' worth of pixels, and nothing else to do meanwhile: compressed in bands side by side.
+    std::vector<unsigned char> png;
+    return encodeBandedPng(sheet.data(), width, height, SHEET_BANDS, png) &&
+           PictureWriter::writeFile(outDir_ + "/contact-sheet.png", png);
 }
 
 script::Child Player::child() {
