@@ -32,14 +32,13 @@ void putChunk(std::vector<unsigned char>& out, const char type[4], const unsigne
 
 // The band's rows as PNG scanlines (a filter byte of none, then RGB), deflated raw: a sync flush
 // closes every band but the last, which finishes the stream.
-void compress(const unsigned char* rgba, int width, Band& band, bool last) {
+void compress(const RgbRow& rowAt, int width, Band& band, bool last) {
     const size_t rowBytes = 1 + static_cast<size_t>(width) * 3;
     std::vector<unsigned char> raw(rowBytes * (band.endRow - band.firstRow));
-    unsigned char* out = raw.data();
     for (int y = band.firstRow; y < band.endRow; ++y) {
-        *out++ = 0;
-        const unsigned char* in = rgba + static_cast<size_t>(y) * width * 4;
-        for (int x = 0; x < width; ++x, in += 4) *out++ = in[0], *out++ = in[1], *out++ = in[2];
+        unsigned char* scanline = &raw[rowBytes * (y - band.firstRow)];
+        scanline[0] = 0;  // filter: none
+        rowAt(y, scanline + 1);
     }
     band.rawSize = raw.size();
     band.adler = adler32(adler32(0, nullptr, 0), raw.data(), static_cast<uInt>(raw.size()));
@@ -58,10 +57,10 @@ void compress(const unsigned char* rgba, int width, Band& band, bool last) {
 
 }  // namespace
 
-bool encodeBandedPng(const unsigned char* rgba, int width, int height, unsigned bands, std::vector<unsigned char>& out) {
+bool encodeBandedPng(int width, int height, unsigned bands, const RgbRow& rowAt, std::vector<unsigned char>& out) {
     out.clear();
     // One band's raw rows must stay within what zlib counts in one call.
-    if (!rgba || width <= 0 || height <= 0 || static_cast<size_t>(width) * 3 + 1 > (size_t{1} << 28)) return false;
+    if (!rowAt || width <= 0 || height <= 0 || static_cast<size_t>(width) * 3 + 1 > (size_t{1} << 28)) return false;
     const int count = static_cast<int>(std::clamp<unsigned>(bands, 1, static_cast<unsigned>(height)));
     std::vector<Band> parts(static_cast<size_t>(count));
     const size_t rowBytes = 1 + static_cast<size_t>(width) * 3;
@@ -73,12 +72,12 @@ bool encodeBandedPng(const unsigned char* rgba, int width, int height, unsigned 
     std::vector<std::thread> helpers;
     for (int i = 1; i < count; ++i) {
         try {
-            helpers.emplace_back(compress, rgba, width, std::ref(parts[i]), i == count - 1);
+            helpers.emplace_back(compress, std::cref(rowAt), width, std::ref(parts[i]), i == count - 1);
         } catch (const std::system_error&) {
-            compress(rgba, width, parts[i], i == count - 1);  // no thread to be had: this one does it
+            compress(rowAt, width, parts[i], i == count - 1);  // no thread to be had: this one does it
         }
     }
-    compress(rgba, width, parts[0], count == 1);
+    compress(rowAt, width, parts[0], count == 1);
     for (std::thread& helper : helpers) helper.join();
 
     std::vector<unsigned char> idat = {0x78, 0x01};  // deflate, 32 KB window, the quickest level

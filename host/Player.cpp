@@ -14,7 +14,8 @@ namespace host {
 namespace {
 constexpr int SHEET_COLUMNS = 4, THUMB_WIDTH = 320, THUMB_HEIGHT = 180, SHEET_GAP = 8;
 constexpr unsigned SHEET_BANDS = 8;
-}
+constexpr unsigned char SHEET_GREY = 40;
+}  // namespace
 
 Player::Player(std::string outDir, bool pictures)
     : outDir_(std::move(outDir)),
@@ -123,24 +124,26 @@ bool Player::writeContactSheet() {
     const int rows = static_cast<int>((pictures_.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
     const int width = SHEET_COLUMNS * (THUMB_WIDTH + SHEET_GAP) + SHEET_GAP,
               height = rows * (THUMB_HEIGHT + SHEET_GAP) + SHEET_GAP;
-    std::vector<unsigned char> sheet(static_cast<size_t>(width) * height * 4, 40);
-    for (size_t i = 3; i < sheet.size(); i += 4) sheet[i] = 255;
-    for (size_t index = 0; index < thumbs.size(); ++index) {
-        const PictureWriter::Thumbnail& thumb = thumbs[index];
-        // Each thumbnail centred in its cell.
-        const int left = SHEET_GAP + static_cast<int>(index % SHEET_COLUMNS) * (THUMB_WIDTH + SHEET_GAP) +
-                         (THUMB_WIDTH - thumb.width) / 2;
-        const int top = SHEET_GAP + static_cast<int>(index / SHEET_COLUMNS) * (THUMB_HEIGHT + SHEET_GAP) +
-                        (THUMB_HEIGHT - thumb.height) / 2;
-        for (int y = 0; y < thumb.height; ++y) {
-            const unsigned char* in = &thumb.rgb[static_cast<size_t>(y) * thumb.width * 3];
-            unsigned char* out = &sheet[(static_cast<size_t>(top + y) * width + left) * 4];
-            for (int x = 0; x < thumb.width; ++x, in += 3, out += 4) out[0] = in[0], out[1] = in[1], out[2] = in[2];
+    // A sheet row: grey, crossed by the rows of the thumbnails of its cell row, each thumbnail
+    // centred in its cell.
+    auto rowAt = [&thumbs, rows](int y, unsigned char* rgb) {
+        std::fill(rgb, rgb + static_cast<size_t>(width) * 3, SHEET_GREY);
+        const int cellRow = (y - SHEET_GAP) / (THUMB_HEIGHT + SHEET_GAP);
+        if (y < SHEET_GAP || cellRow >= rows) return;
+        for (int column = 0; column < SHEET_COLUMNS; ++column) {
+            const size_t index = static_cast<size_t>(cellRow) * SHEET_COLUMNS + column;
+            if (index >= thumbs.size()) return;
+            const PictureWriter::Thumbnail& thumb = thumbs[index];
+            const int top = SHEET_GAP + cellRow * (THUMB_HEIGHT + SHEET_GAP) + (THUMB_HEIGHT - thumb.height) / 2;
+            if (y < top || y >= top + thumb.height) continue;
+            const int left = SHEET_GAP + column * (THUMB_WIDTH + SHEET_GAP) + (THUMB_WIDTH - thumb.width) / 2;
+            std::copy_n(&thumb.rgb[static_cast<size_t>(y - top) * thumb.width * 3],
+                        static_cast<size_t>(thumb.width) * 3, rgb + static_cast<size_t>(left) * 3);
         }
-    }
+    };
     // Many screens' worth of pixels, and nothing else to do meanwhile: compressed in bands side by side.
     std::vector<unsigned char> png;
-    return encodeBandedPng(sheet.data(), width, height, SHEET_BANDS, png) &&
+    return encodeBandedPng(width, height, SHEET_BANDS, rowAt, png) &&
            PictureWriter::writeFile(outDir_ + "/contact-sheet.png", png);
 }
 

@@ -25,7 +25,11 @@ TEST(BandedPng, AnyReaderSeesThePictureWhateverTheBands) {
     for (const Case& c : {Case{1, 1, 8}, Case{5, 3, 8}, Case{64, 40, 1}, Case{64, 40, 3}, Case{333, 257, 8}}) {
         const std::vector<unsigned char> rgba = pattern(c.width, c.height);
         std::vector<unsigned char> png;
-        ASSERT_TRUE(host::encodeBandedPng(rgba.data(), c.width, c.height, c.bands, png)) << c.width << "x" << c.height;
+        auto rowAt = [&](int y, unsigned char* rgb) {
+            const unsigned char* in = &rgba[static_cast<size_t>(y) * c.width * 4];
+            for (int x = 0; x < c.width; ++x, in += 4, rgb += 3) rgb[0] = in[0], rgb[1] = in[1], rgb[2] = in[2];
+        };
+        ASSERT_TRUE(host::encodeBandedPng(c.width, c.height, c.bands, rowAt, png)) << c.width << "x" << c.height;
         eng::RefPtr<eng::Image> decoded(eng::Image::createWithImageData(png.data(), png.size()));
         ASSERT_TRUE(decoded) << c.width << "x" << c.height << " in " << c.bands << " bands";
         ASSERT_EQ(decoded->getWidth(), c.width);
@@ -37,9 +41,9 @@ TEST(BandedPng, AnyReaderSeesThePictureWhateverTheBands) {
 
 TEST(BandedPng, AnEmptyPictureIsRefused) {
     std::vector<unsigned char> png{1, 2, 3};
-    const unsigned char pixel[4] = {1, 2, 3, 255};
-    EXPECT_FALSE(host::encodeBandedPng(nullptr, 4, 4, 8, png));
-    EXPECT_FALSE(host::encodeBandedPng(pixel, 0, 1, 8, png));
-    EXPECT_FALSE(host::encodeBandedPng(pixel, 1, -1, 8, png));
+    auto grey = [](int, unsigned char* rgb) { rgb[0] = rgb[1] = rgb[2] = 40; };
+    EXPECT_FALSE(host::encodeBandedPng(4, 4, 8, nullptr, png));
+    EXPECT_FALSE(host::encodeBandedPng(0, 1, 8, grey, png));
+    EXPECT_FALSE(host::encodeBandedPng(1, -1, 8, grey, png));
     EXPECT_TRUE(png.empty());
 }
