@@ -37,17 +37,21 @@ inline void premultiplyPixel(unsigned char* rgba) {
     rgba[2] = mul255(rgba[2], a);
 }
 
-inline void premultiply(unsigned char* rgba, size_t pixels) {
+// Runs perPixel over the pixels that need it: pairs both opaque or wholly clear are passed over.
+template <class PerPixel>
+inline void forMixedPixels(unsigned char* rgba, size_t pixels, PerPixel perPixel) {
     const uint64_t alphas = opaquePair();
     size_t i = 0;
     for (; i + 2 <= pixels; i += 2, rgba += 8) {
         const uint64_t word = pixelPair(rgba);
         if ((word & alphas) == alphas || word == 0) continue;
-        premultiplyPixel(rgba);
-        premultiplyPixel(rgba + 4);
+        perPixel(rgba);
+        perPixel(rgba + 4);
     }
-    if (i < pixels) premultiplyPixel(rgba);
+    if (i < pixels) perPixel(rgba);
 }
+
+inline void premultiply(unsigned char* rgba, size_t pixels) { forMixedPixels(rgba, pixels, premultiplyPixel); }
 
 inline void unpremultiplyPixel(unsigned char* rgba) {
     unsigned a = rgba[3];
@@ -62,17 +66,7 @@ inline void unpremultiplyPixel(unsigned char* rgba) {
     }
 }
 
-inline void unpremultiply(unsigned char* rgba, size_t pixels) {
-    const uint64_t alphas = opaquePair();
-    size_t i = 0;
-    for (; i + 2 <= pixels; i += 2, rgba += 8) {
-        const uint64_t word = pixelPair(rgba);
-        if ((word & alphas) == alphas || word == 0) continue;
-        unpremultiplyPixel(rgba);
-        unpremultiplyPixel(rgba + 4);
-    }
-    if (i < pixels) unpremultiplyPixel(rgba);
-}
+inline void unpremultiply(unsigned char* rgba, size_t pixels) { forMixedPixels(rgba, pixels, unpremultiplyPixel); }
 
 // cairo's image surfaces hold premultiplied native 0xAARRGGBB words; we keep R, G, B, A bytes.
 inline std::vector<unsigned char> fromArgb32(const unsigned char* data, int width, int height, int stride) {

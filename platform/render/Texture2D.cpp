@@ -30,13 +30,7 @@ Texture2D* Texture2D::createWithImage(Image* image) { return createWithInit<Text
 Texture2D* Texture2D::createWithSize(int width, int height) { return createWithInit<Texture2D>(width, height); }
 
 Texture2D* Texture2D::createWithPremultipliedData(const unsigned char* rgba, int width, int height) {
-    auto* texture = new (std::nothrow) Texture2D();
-    if (texture && texture->initWithPremultipliedData(rgba, width, height)) {
-        texture->autorelease();
-        return texture;
-    }
-    delete texture;
-    return nullptr;
+    return createWithInit<Texture2D>(rgba, width, height);
 }
 
 bool Texture2D::initWithImage(Image* image) {

@@ -33,6 +33,7 @@ public:
     bool initWithPremultipliedData(const unsigned char* rgba, int width, int height);
     bool init(Image* image) { return initWithImage(image); }
     bool init(int width, int height) { return initWithSize(width, height); }
+    bool init(const unsigned char* rgba, int width, int height) { return initWithPremultipliedData(rgba, width, height); }
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
