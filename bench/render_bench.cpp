@@ -1,8 +1,10 @@
 // Two frames drawn through GL, read back, each against one plain pass over a buffer of its size:
 // a 960 x 640 screen of 200 sprites drawn into a render texture and counted as the eat check counts
-// (alpha above 10 and not black), and the farm screen at the phone's 2340 x 1080 frame. llvmpipe
-// compiles its shader variants at the first draw, so one frame is drawn before the timed loop.
-// LP_NUM_THREADS (llvmpipe's rendering threads) is 4 unless set; the figure shows it.
+// (alpha above 10 and not black), and the farm screen at the phone's 2340 x 1080 frame. Each frame
+// is timed beside a plain pass of its own, so that both see the machine as it is at that moment (a
+// pass timed once, before the frames, read anywhere from 0.8 to 2.2 ms on this shared machine).
+// llvmpipe compiles its shader variants at the first draw, so one frame is drawn before the timed
+// loop. LP_NUM_THREADS (llvmpipe's rendering threads) is 4 unless set; the figure shows it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,18 +80,24 @@ uint64_t plainPass(const std::vector<unsigned char>& buffer) {
 
 double secondsOf(const std::chrono::steady_clock::duration& d) { return std::chrono::duration<double>(d).count(); }
 
-// One plain pass over a picture of this size, measured in this run.
-double plainPassSeconds(int width, int height) {
+// Times each frame and then one plain pass over a picture of its size, turn about.
+template <class Frame>
+void timeAgainstPlainPass(benchmark::State& state, int width, int height, Frame frame) {
     const std::vector<unsigned char> buffer(static_cast<size_t>(width) * height * 4, 7);
-    constexpr int kPasses = 50;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kPasses; ++i) benchmark::DoNotOptimize(plainPass(buffer));
-    return secondsOf(std::chrono::steady_clock::now() - start) / kPasses;
-}
-
-void report(benchmark::State& state, double frameSeconds, double plainSeconds) {
-    state.counters["plain_pass_us"] = plainSeconds * 1e6;
-    state.counters["ratio_to_plain_pass"] = frameSeconds / plainSeconds;
+    double frameSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(frame());
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(plainPass(buffer));
+        const auto t2 = std::chrono::steady_clock::now();
+        frameSeconds += secondsOf(t1 - t0);
+        plainSeconds += secondsOf(t2 - t1);
+        state.SetIterationTime(secondsOf(t1 - t0));
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["plain_pass_us"] = plainSeconds / frames * 1e6;
+    state.counters["ratio_to_plain_pass"] = plainSeconds > 0 ? frameSeconds / plainSeconds : 0;
     state.counters["LP_NUM_THREADS"] = std::atof(std::getenv("LP_NUM_THREADS"));
 }
 
@@ -106,24 +114,13 @@ void BM_RenderAndCountAgainstPlainPass(benchmark::State& state) {
         image->release();
         return visible;
     };
-    const double plainSeconds = plainPassSeconds(kWidth, kHeight);
-    uint64_t visible = frame();  // warm-up: shader variants compile here
-
-    int64_t frames = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        visible = frame();
-        benchmark::DoNotOptimize(visible);
-        ++frames;
-    }
-    const double frameSeconds = secondsOf(std::chrono::steady_clock::now() - start) / static_cast<double>(frames);
-    state.counters["visible_pixels"] = static_cast<double>(visible);
-    report(state, frameSeconds, plainSeconds);
+    state.counters["visible_pixels"] = static_cast<double>(frame());  // warm-up: shader variants compile here
+    timeAgainstPlainPass(state, kWidth, kHeight, frame);
     target->release();
     screen->release();
     AutoreleasePool::drain();
 }
-BENCHMARK(BM_RenderAndCountAgainstPlainPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderAndCountAgainstPlainPass)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The farm as the map opens it, booted as the activity boots the library, drawn into the screen's
 // frame buffer at the phone's frame and read back.
@@ -133,7 +130,6 @@ void BM_FarmFrameAgainstPlainPass(benchmark::State& state) {
     harness::runLayer(meadowCarrotLayer::create());
     harness::advance(1.0);
     const int width = static_cast<int>(host::PHONE_FRAME.width), height = static_cast<int>(host::PHONE_FRAME.height);
-    const double plainSeconds = plainPassSeconds(width, height);
     auto frame = [] {
         Image* image = Renderer::renderScreen(Renderer::ScreenSize::Frame);
         if (image) image->release();
@@ -143,18 +139,11 @@ void BM_FarmFrameAgainstPlainPass(benchmark::State& state) {
         state.SkipWithError("no screen to draw");
         return;
     }
-    int64_t frames = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(frame());
-        ++frames;
-    }
-    const double frameSeconds = secondsOf(std::chrono::steady_clock::now() - start) / static_cast<double>(frames);
-    report(state, frameSeconds, plainSeconds);
+    timeAgainstPlainPass(state, width, height, frame);
     harness::tearDown();
     meadowFoodData::setIsDone(false);
 }
-BENCHMARK(BM_FarmFrameAgainstPlainPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FarmFrameAgainstPlainPass)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
