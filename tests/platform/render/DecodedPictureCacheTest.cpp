@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "RenderTestSupport.h"
 #include "core/Log.h"
 #include "render/Image.h"
+#include "render/Texture2D.h"
 #include "render/TextureCache.h"
 #include "render/detail/DecodedPictureCache.h"
 #include "storage/FileUtils.h"
@@ -126,7 +128,14 @@ TEST_F(DecodedPictures, TheTextureCacheLoadsPackPicturesThroughIt) {
     textures->removeAllTextures();
     eng::AutoreleasePool::drain();
     EXPECT_EQ(textures->getTextureCount(), 0u);
-    ASSERT_NE(textures->addImage(full), nullptr);
+    eng::Texture2D* again = textures->addImage(full);
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(DecodedPictureCache::get().count(), 1u);
+    // The kept texels are what the picture's own texture holds.
+    eng::Texture2D* own = eng::Texture2D::createWithImage(Image::createWithImageFile(full));
+    ASSERT_NE(own, nullptr);
+    const std::vector<unsigned char> texels = own->readTexels();
+    EXPECT_TRUE(std::any_of(texels.begin(), texels.end(), [](unsigned char byte) { return byte != 0; }));
+    EXPECT_EQ(again->readTexels(), texels);
     textures->removeAllTextures();
 }
