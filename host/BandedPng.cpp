@@ -59,11 +59,11 @@ void compress(const RgbRow& rowAt, int width, Band& band, bool last) {
 
 bool encodeBandedPng(int width, int height, unsigned bands, const RgbRow& rowAt, std::vector<unsigned char>& out) {
     out.clear();
-    // One band's raw rows must stay within what zlib counts in one call.
-    if (!rowAt || width <= 0 || height <= 0 || static_cast<size_t>(width) * 3 + 1 > (size_t{1} << 28)) return false;
+    if (!rowAt || width <= 0 || height <= 0) return false;
     const int count = static_cast<int>(std::clamp<unsigned>(bands, 1, static_cast<unsigned>(height)));
     std::vector<Band> parts(static_cast<size_t>(count));
     const size_t rowBytes = 1 + static_cast<size_t>(width) * 3;
+    // Each band's raw rows must stay within what zlib counts in one call.
     for (int i = 0; i < count; ++i) {
         parts[i].firstRow = static_cast<int>(static_cast<long long>(height) * i / count);
         parts[i].endRow = static_cast<int>(static_cast<long long>(height) * (i + 1) / count);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 
 #include "core/Log.h"
 #include "render/ImageCodecs.h"
@@ -11,13 +10,6 @@
 
 namespace eng {
 namespace {
-
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -42,20 +34,6 @@ bool saveEncoded(const std::string& path, const std::vector<unsigned char>& byte
     return false;
 }
 
-bool decode(const unsigned char* data, size_t size, codec::Decoded& out, Image::Format& format, std::string& error,
-            int maxSide) {
-    if (codec::isPng(data, size)) {
-        format = Image::Format::PNG;
-        return codec::decodePng(data, size, out, error, maxSide);
-    }
-    if (codec::isJpeg(data, size)) {
-        format = Image::Format::JPEG;
-        return codec::decodeJpeg(data, size, out, error, maxSide);
-    }
-    error = size == 0 ? "no data" : "neither PNG nor JPEG";
-    return false;
-}
-
 }  // namespace
 
 Image* Image::createWithImageFile(const std::string& path) { return createWithInit<Image>(path); }
@@ -67,15 +45,11 @@ Image* Image::createWithRawData(const unsigned char* rgba, int width, int height
 }
 
 bool Image::initWithImageFile(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    if (path.empty() || !readWholeFile(path, bytes)) {
-        log("Image: cannot read \"%s\"", path.c_str());
-        return false;
-    }
+    codec::Decoded decoded;
     std::string error;
-    if (decodeFrom(bytes.data(), bytes.size(), error, codec::DEFAULT_MAX_SIDE)) return true;
-    log("Image: cannot decode \"%s\": %s", path.c_str(), error.c_str());
-    return false;
+    const bool ok = codec::decodeFile(path, decoded, error);
+    if (!ok) log("Image: %s", error.c_str());
+    return take(decoded, ok);
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t size) {
@@ -91,13 +65,15 @@ bool Image::initWithImageData(const unsigned char* data, size_t size, int maxSid
 
 bool Image::decodeFrom(const unsigned char* data, size_t size, std::string& error, int maxSide) {
     codec::Decoded decoded;
-    Format format = Format::Raw;
-    const bool ok = decode(data, size, decoded, format, error, maxSide);
+    return take(decoded, codec::decode(data, size, decoded, error, maxSide));
+}
+
+bool Image::take(codec::Decoded& decoded, bool decodedWell) {
     overSide_ = decoded.overSide;
-    if (!ok) return false;
+    if (!decodedWell) return false;
     width_ = decoded.width;
     height_ = decoded.height;
-    format_ = format;
+    format_ = decoded.jpeg ? Format::JPEG : Format::PNG;
     pixels_ = std::move(decoded.rgba);
     return true;
 }

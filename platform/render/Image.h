@@ -10,6 +10,10 @@
 
 namespace eng {
 
+namespace codec {
+struct Decoded;
+}
+
 class Image : public Ref {
 public:
     enum class Format { Raw, PNG, JPEG };
@@ -55,6 +59,7 @@ public:
 
 private:
     bool decodeFrom(const unsigned char* data, size_t size, std::string& error, int maxSide);
+    bool take(codec::Decoded& decoded, bool decodedWell);  // the decoder's picture, when it made one
 
     int width_ = 0, height_ = 0;
     Format format_ = Format::Raw;

@@ -10,6 +10,7 @@ struct Decoded {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
     bool overSide = false;  // refused by the side limit
+    bool jpeg = false;      // the bytes were JPEG rather than PNG
 };
 
 bool isPng(const unsigned char* data, size_t size);
@@ -24,6 +25,11 @@ bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string
                int maxSide = DEFAULT_MAX_SIDE);
 bool decodeJpeg(const unsigned char* data, size_t size, Decoded& out, std::string& error,
                 int maxSide = DEFAULT_MAX_SIDE);
+// PNG or JPEG bytes, told apart by their signature. On failure, false with the reason in error.
+bool decode(const unsigned char* data, size_t size, Decoded& out, std::string& error, int maxSide = DEFAULT_MAX_SIDE);
+// A file's bytes, decoded as decode() does. Quiet and thread-safe: on failure, error is the sentence
+// to log, naming the file and saying whether it could not be read or why it could not be decoded.
+bool decodeFile(const std::string& path, Decoded& out, std::string& error);
 // How hard a PNG encode works: Small is libpng's choice (zlib's default level, adaptive row
 // filters); Fast is for pictures taken in bulk (zlib's quickest level, rows unfiltered), about four
 // times quicker and half as large again on flat art. Both decode to the same pixels.

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <thread>
 
-#include "render/Image.h"
+#include "core/Log.h"
 #include "render/ImageCodecs.h"
 #include "render/PixelMath.h"
 
@@ -30,20 +28,9 @@ constexpr size_t PACK_BYTE_LIMIT = size_t{256} << 20;
 // Decoding is most of a screen's loading; past a handful of threads the files come no faster.
 constexpr unsigned MAX_DECODE_THREADS = 8;
 
-// Reads and decodes without a word: safe off the game thread, where nothing may be logged twice.
-bool decodeQuietly(const std::string& path, codec::Decoded& decoded) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return false;
-    std::string error;
-    if (codec::isPng(bytes.data(), bytes.size())) return codec::decodePng(bytes.data(), bytes.size(), decoded, error);
-    if (codec::isJpeg(bytes.data(), bytes.size())) return codec::decodeJpeg(bytes.data(), bytes.size(), decoded, error);
-    return false;
-}
-
-bool decodeTexels(const std::string& path, codec::Decoded& decoded) {
-    if (!decodeQuietly(path, decoded)) return false;
+// Off the game thread too: the decoder says nothing, and `error` is the image loader's sentence.
+bool decodeTexels(const std::string& path, codec::Decoded& decoded, std::string& error) {
+    if (!codec::decodeFile(path, decoded, error)) return false;
     pixel::premultiply(decoded.rgba.data(), decoded.rgba.size() / 4);
     return true;
 }
@@ -54,15 +41,12 @@ RefPtr<Texels> made(codec::Decoded& decoded) {
     return texels;
 }
 
-// The file's texels, or null after the image loader's own log line saying why it failed.
+// The file's texels, or null after the image loader's log line saying why.
 RefPtr<Texels> decodeOrSayWhy(const std::string& path) {
     codec::Decoded decoded;
-    if (decodeTexels(path, decoded)) return made(decoded);
-    RefPtr<Image> picture(new (std::nothrow) Image());
-    if (picture) {
-        picture->release();
-        picture->initWithImageFile(path);  // fails again, in its usual words
-    }
+    std::string error;
+    if (decodeTexels(path, decoded, error)) return made(decoded);
+    log("Image: %s", error.c_str());
     return {};
 }
 
@@ -86,17 +70,13 @@ bool DecodedPictureCache::inPack(const std::string& path) const {
     return false;
 }
 
-namespace {
-
-bool stampOf(const std::string& path, long long& size, long long& modified) {
+bool DecodedPictureCache::stampOf(const std::string& path, FileStamp& stamp) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0) return false;
-    size = static_cast<long long>(info.st_size);
-    modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.size = static_cast<long long>(info.st_size);
+    stamp.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return true;
 }
-
-}  // namespace
 
 bool DecodedPictureCache::isKept(const std::string& path, const FileStamp& stamp) const {
     auto found = byPath_.find(path);
@@ -120,9 +100,8 @@ void DecodedPictureCache::drop(std::list<Entry>::iterator entry) {
 
 RefPtr<Texels> DecodedPictureCache::load(const std::string& fullPath) {
     FileStamp stamp;
-    if (!inPack(fullPath) || !stampOf(fullPath, stamp.size, stamp.modified)) return decodeOrSayWhy(fullPath);
-    if (isKept(fullPath, stamp)) {
-        auto found = byPath_.find(fullPath);
+    if (!inPack(fullPath) || !stampOf(fullPath, stamp)) return decodeOrSayWhy(fullPath);
+    if (auto found = byPath_.find(fullPath); found != byPath_.end() && found->second->stamp == stamp) {
         entries_.splice(entries_.begin(), entries_, found->second);
         return entries_.front().texels;
     }
@@ -141,7 +120,7 @@ void DecodedPictureCache::preload(const std::vector<std::string>& fullPaths) {
     std::vector<Job> jobs;
     for (const std::string& path : fullPaths) {
         FileStamp stamp;
-        if (!inPack(path) || !stampOf(path, stamp.size, stamp.modified) || isKept(path, stamp)) continue;
+        if (!inPack(path) || !stampOf(path, stamp) || isKept(path, stamp)) continue;
         if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; })) continue;
         jobs.push_back({path, stamp, {}, false});
     }
@@ -149,8 +128,9 @@ void DecodedPictureCache::preload(const std::vector<std::string>& fullPaths) {
 
     std::atomic<size_t> next{0};
     auto work = [&jobs, &next] {
+        std::string error;  // the load that follows says it
         for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < jobs.size();)
-            jobs[i].decodedWell = decodeTexels(jobs[i].path, jobs[i].decoded);
+            jobs[i].decodedWell = decodeTexels(jobs[i].path, jobs[i].decoded, error);
     };
     const size_t threads =
         std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), MAX_DECODE_THREADS});

@@ -58,6 +58,7 @@ private:
         FileStamp stamp;
         RefPtr<Texels> texels;
     };
+    static bool stampOf(const std::string& path, FileStamp& stamp);
     bool inPack(const std::string& path) const;
     bool isKept(const std::string& path, const FileStamp& stamp) const;
     void keep(const std::string& path, const FileStamp& stamp, const RefPtr<Texels>& texels);
