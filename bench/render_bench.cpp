@@ -1,10 +1,10 @@
 // Two frames drawn through GL, read back, each against one plain pass over a buffer of its size:
-// a 960 x 640 screen of 200 sprites drawn into a render texture and counted as the eat check counts
-// (alpha above 10 and not black), and the farm screen at the phone's 2340 x 1080 frame. Each frame
-// is timed beside a plain pass of its own, so that both see the machine as it is at that moment (a
-// pass timed once, before the frames, read anywhere from 0.8 to 2.2 ms on this shared machine).
-// llvmpipe compiles its shader variants at the first draw, so one frame is drawn before the timed
-// loop. LP_NUM_THREADS (llvmpipe's rendering threads) is 4 unless set; the figure shows it.
+// a 960 x 640 screen of 200 sprites drawn into a render texture and counted by the eat check's own
+// counter (alpha above 10 and not black), and the farm screen at the phone's 2340 x 1080 frame.
+// Each frame is timed beside a plain pass of its own, so that both see the machine as it is at that
+// moment (a pass timed once, before the frames, read anywhere from 0.8 to 2.2 ms on this shared
+// machine). llvmpipe compiles its shader variants at the first draw, so one frame is drawn before
+// the timed loop. LP_NUM_THREADS (llvmpipe's rendering threads) is 4 unless set; the figure shows it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +21,7 @@
 #include "render/Texture2D.h"
 #include "scene/RenderTexture.h"
 #include "scene/Sprite.h"
+#include "common/EatSprite.h"
 #include "common/meadowFoodData.h"
 
 using namespace eng;
@@ -63,14 +64,6 @@ Node* makeScreen() {
     return root;
 }
 
-uint64_t countVisible(const Image* image) {
-    uint64_t count = 0;
-    const unsigned char* p = image->getData();
-    for (size_t i = 0, n = image->getDataLen(); i < n; i += 4)
-        if (p[i + 3] > 10 && (p[i] | p[i + 1] | p[i + 2]) != 0) ++count;
-    return count;
-}
-
 // The memory-bound floor: every byte of the picture read once.
 uint64_t plainPass(const std::vector<unsigned char>& buffer) {
     uint64_t sum = 0;
@@ -110,7 +103,7 @@ void BM_RenderAndCountAgainstPlainPass(benchmark::State& state) {
         target->visit(screen);
         target->end();
         Image* image = target->newImage();
-        const uint64_t visible = countVisible(image);
+        const uint64_t visible = EatSprite::calcute(image);
         image->release();
         return visible;
     };
