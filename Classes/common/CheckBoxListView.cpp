@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float scrollSeconds = 0.2f;
-const eng::Color3B greyTint(166, 166, 166);
+const eng::Color3B greyTint{166, 166, 166};
 
 eng::Action* jellySquash() {
     return eng::Sequence::create(eng::ScaleTo::create(0.13f, 1, 0.8f), eng::ScaleTo::create(0.11f, 0.82f, 1),
