@@ -14,9 +14,25 @@
 namespace eng {
 namespace {
 
+// More than any effect needs, and few enough that no file can ask for gigabytes.
+constexpr int kMostParticles = 10000;
+
 float number(const ValueMap& dictionary, const char* key, float fallback) {
     const Value& value = valueForKey(dictionary, key);
     return value.isNull() ? fallback : value.asFloat();
+}
+
+// Whole-number settings through the value's own saturating conversion: a float cast to an integer
+// out of its range is undefined.
+int integer(const ValueMap& dictionary, const char* key, int fallback) {
+    const Value& value = valueForKey(dictionary, key);
+    return value.isNull() ? fallback : value.asInt();
+}
+
+int limitedCount(int count) {
+    if (count <= kMostParticles) return std::max(0, count);
+    log("ParticleSystem: %d particles asked for; at most %d are kept", count, kMostParticles);
+    return kMostParticles;
 }
 
 Color4F colour(const ValueMap& dictionary, const std::string& prefix, const Color4F& fallback) {
@@ -57,7 +73,7 @@ ParticleSystem::~ParticleSystem() {
 bool ParticleSystem::init() { return initWithTotalParticles(0); }
 
 bool ParticleSystem::initWithTotalParticles(int count) {
-    totalParticles_ = std::max(0, count);
+    totalParticles_ = limitedCount(count);
     particles_.reserve(totalParticles_);
     active_ = true;
     return true;
@@ -80,14 +96,14 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
 }
 
 void ParticleSystem::readDictionary(const ValueMap& d, const std::string& plistFullPath) {
-    totalParticles_ = std::max(0, static_cast<int>(number(d, "maxParticles", 0)));
+    totalParticles_ = limitedCount(integer(d, "maxParticles", 0));
     duration_ = number(d, "duration", DURATION_INFINITY);
     life_ = std::max(0.0f, number(d, "particleLifespan", 0));
     lifeVar_ = number(d, "particleLifespanVariance", 0);
     emissionRate_ = number(d, "emissionRate", life_ > 0 ? totalParticles_ / life_ : 0);
-    blend_.src = static_cast<GLenum>(number(d, "blendFuncSource", GL_ONE));
-    blend_.dst = static_cast<GLenum>(number(d, "blendFuncDestination", GL_ONE_MINUS_SRC_ALPHA));
-    int positionType = static_cast<int>(number(d, "positionType", 0));
+    blend_.src = static_cast<GLenum>(integer(d, "blendFuncSource", GL_ONE));
+    blend_.dst = static_cast<GLenum>(integer(d, "blendFuncDestination", GL_ONE_MINUS_SRC_ALPHA));
+    int positionType = integer(d, "positionType", 0);
     positionType_ = positionType == 1   ? PositionType::RELATIVE
                     : positionType == 2 ? PositionType::GROUPED
                                         : PositionType::FREE;
@@ -114,7 +130,7 @@ void ParticleSystem::readDictionary(const ValueMap& d, const std::string& plistF
 }
 
 void ParticleSystem::setTotalParticles(int count) {
-    totalParticles_ = std::max(0, count);
+    totalParticles_ = limitedCount(count);
     if (static_cast<int>(particles_.size()) > totalParticles_) particles_.resize(totalParticles_);
 }
 

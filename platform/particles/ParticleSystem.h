@@ -64,7 +64,7 @@ public:
     // --- emission
     void setDuration(float seconds) { duration_ = seconds; }
     float getDuration() const { return duration_; }
-    void setTotalParticles(int count);
+    void setTotalParticles(int count);  // 0 to 10000: more is cut to 10000, with a log line
     int getTotalParticles() const { return totalParticles_; }
     void setEmissionRate(float perSecond) { emissionRate_ = perSecond; }
     float getEmissionRate() const { return emissionRate_; }

@@ -183,6 +183,40 @@ TEST_F(ParticleSystemTest, FreeParticlesStayInTheWorldAndGroupedOnesFollowTheEmi
               (Rows{"........", "........", "........", "........", "........", ".##.....", ".##.....", "........"}));
 }
 
+TEST_F(ParticleSystemTest, OutOfRangeCountsBlendsAndPositionTypesAreBoundedNotUndefined) {
+    struct Case {
+        Value maxParticles, blend, positionType;
+        int total;
+        bool logged;
+    };
+    const Case cases[] = {
+        {Value(8.8e13), Value(1e12), Value(-3e10), 10000, true},
+        {Value(int64_t{88888888888817}), Value(int64_t{-5}), Value(2.0), 10000, true},
+        {Value(10000), Value(GL_ONE), Value("2"), 10000, false},
+        {Value(-1e30), Value(std::nan("")), Value(1), 0, false},
+        {Value("60"), Value(770.0), Value(7), 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxParticles.asString());
+        LogCapture::clear();
+        ValueMap file{{"maxParticles", c.maxParticles},   {"particleLifespan", Value(1.0)},
+                      {"emissionRate", Value(1e30)},      {"blendFuncSource", c.blend},
+                      {"blendFuncDestination", c.blend}, {"positionType", c.positionType}};
+        RefPtr<ParticleSystem> system(ParticleSystemQuad::create());
+        ASSERT_TRUE(system->initWithDictionary(file));
+        EXPECT_EQ(system->getTotalParticles(), c.total);
+        EXPECT_EQ(LogCapture::contains("particles asked for"), c.logged);
+        scene_->addChild(system.get());
+        frames(2);
+        EXPECT_EQ(system->getParticleCount(), c.total) << "an endless rate fills the system, and no more";
+        system->removeFromParent();
+    }
+    ParticleSystem* made = ParticleSystemQuad::createWithTotalParticles(1 << 30);
+    EXPECT_EQ(made->getTotalParticles(), 10000);
+    made->setTotalParticles(-4);
+    EXPECT_EQ(made->getTotalParticles(), 0);
+}
+
 TEST_F(ParticleSystemTest, TextureAndBlendCanBeReplaced) {
     ParticleSystem* system = ParticleSystemQuad::create(fixture("forever.plist"));
     Texture2D* texture = Texture2D::createWithSize(3, 3);
