@@ -1,6 +1,7 @@
 #pragma once
 // PNG and JPEG codecs behind Image: decode to straight RGBA8 rows top to bottom, encode from it.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,15 @@ struct Decoded {
 bool isPng(const unsigned char* data, size_t size);
 bool isJpeg(const unsigned char* data, size_t size);
 
-// A broken or hostile header must not ask for gigabytes: wider or higher pictures are refused
-// from the header, before any pixel memory is taken.
+// A broken or hostile header must not ask for gigabytes: wider or higher pictures, and pictures of
+// more pixels than an 8192 x 8192 square (256 MB as RGBA), are refused from the header, before any
+// pixel memory is taken.
 constexpr int DEFAULT_MAX_SIDE = 16384;
+constexpr uint64_t MAX_PIXELS = uint64_t{8192} * 8192;
+inline bool sizeAllowed(uint64_t width, uint64_t height, int maxSide) {
+    const uint64_t side = maxSide > 0 ? static_cast<uint64_t>(maxSide) : 0;
+    return width <= side && height <= side && width * height <= MAX_PIXELS;
+}
 
 // On failure these return false and put the codec's reason into error.
 bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string& error,

@@ -53,8 +53,7 @@ bool decodeInto(const unsigned char* data, size_t size, Decoded& out, char* erro
     jpeg_read_header(&info, TRUE);
     bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;  // four bytes a pixel either way
-    const auto limit = static_cast<JDIMENSION>(maxSide > 0 ? maxSide : 0);
-    if (info.image_width > limit || info.image_height > limit) {
+    if (!sizeAllowed(info.image_width, info.image_height, maxSide)) {
         std::snprintf(error, JMSG_LENGTH_MAX, "picture too large (%ux%u)", info.image_width, info.image_height);
         out.overSide = true;
         jpeg_destroy_decompress(&info);

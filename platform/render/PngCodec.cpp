@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -17,8 +16,7 @@ bool decodePng(const unsigned char* data, size_t size, Decoded& out, std::string
         error = image.message;
         return false;
     }
-    const auto limit = static_cast<png_uint_32>(std::max(maxSide, 0));
-    if (image.width > limit || image.height > limit) {
+    if (!sizeAllowed(image.width, image.height, maxSide)) {
         error = "picture too large (" + std::to_string(image.width) + "x" + std::to_string(image.height) + ")";
         png_image_free(&image);
         out.overSide = true;
