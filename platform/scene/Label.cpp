@@ -14,6 +14,13 @@
 namespace eng {
 namespace {
 
+// Text is drawn between 1 and 1024 pixels high, whatever a file asks for: cairo loses memory on
+// sizes in the millions, and no screen shows text larger.
+double drawnFontSize(float asked) {
+    constexpr float kLargest = 1024;
+    return asked >= 1 ? std::min(asked, kLargest) : 1;  // NaN too gives 1
+}
+
 // cairo and fontconfig keep font caches for the whole process; give them back at exit so leak
 // checkers see a clean end. fontconfig comes in through cairo, so its symbol is looked up, not linked.
 void releaseFontCaches() {
@@ -135,7 +142,7 @@ void Label::layout() {
     cairo_t* cr = cairo_create(scratch);
     const char* family = ttf_.fontFilePath.empty() ? fontName_.c_str() : "sans-serif";
     cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, std::max(1.0f, fontSizeInUse()));
+    cairo_set_font_size(cr, drawnFontSize(fontSizeInUse()));
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     lineHeight_ = static_cast<float>(font.height);
@@ -174,7 +181,7 @@ void Label::layout() {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cr = cairo_create(surface);
     cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, std::max(1.0f, fontSizeInUse()));
+    cairo_set_font_size(cr, drawnFontSize(fontSizeInUse()));
     cairo_set_source_rgba(cr, textColor_.r / 255.0, textColor_.g / 255.0, textColor_.b / 255.0, textColor_.a / 255.0);
     const double top = vAlignment_ == TextVAlignment::TOP      ? 0
                        : vAlignment_ == TextVAlignment::CENTER ? (height - textHeight) / 2

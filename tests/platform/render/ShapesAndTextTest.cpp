@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RenderTestSupport.h"
 #include "render/Image.h"
 #include "render/Texture2D.h"
@@ -150,6 +152,29 @@ TEST_F(Text, ContentSizeFollowsTheTextAndTheDimensions) {
     label->setString("");
     EXPECT_EQ(label->getTexture(), nullptr);
     EXPECT_EQ(label->getContentSize(), Size(200, 80));
+}
+
+TEST_F(Text, FontSizesOutOfAnyScreensRangeDrawBetweenOneAnd1024PixelsHigh) {
+    Label* label = Label::createWithSystemFont("Hi", "sans-serif", 20);
+    ASSERT_NE(label, nullptr);
+    label->setSystemFontSize(1024);
+    const float largest = label->getLineHeight();
+    label->setSystemFontSize(1);
+    const float smallest = label->getLineHeight();
+    ASSERT_LT(smallest, largest);
+    struct Case {
+        float asked, lineHeight;
+    };
+    const Case cases[] = {
+        {33333320, largest}, {std::numeric_limits<float>::infinity(), largest}, {-5, smallest},
+        {0, smallest},       {std::numeric_limits<float>::quiet_NaN(), smallest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        label->setSystemFontSize(c.asked);
+        EXPECT_EQ(label->getLineHeight(), c.lineHeight);
+        EXPECT_NE(label->getTexture(), nullptr);
+    }
 }
 
 TEST_F(Text, NarrowWidthWrapsIntoMoreLines) {
