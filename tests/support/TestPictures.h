@@ -1,5 +1,8 @@
 #pragma once
-// A plain picture of a size and colour, written into the writable folder for a test to load.
+// Pictures for tests: a plain one written into the writable folder, and encoded ones whose header
+// claims another size than their pixels have.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,43 @@ inline std::string writePicture(const std::string& name, int width, int height,
     std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
     image->savePNG(path, true);
     return path;
+}
+
+namespace detail {
+
+inline void putBigEndian(std::vector<unsigned char>& bytes, size_t at, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * (width - 1 - i)));
+}
+
+inline uint32_t crc32(const unsigned char* data, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+}  // namespace detail
+
+// A PNG whose header claims another size (its pixels do not match: only the header is read).
+inline std::vector<unsigned char> pngClaiming(std::vector<unsigned char> png, uint32_t width, uint32_t height) {
+    // After the 8-byte signature: the IHDR chunk's length (4), type (4), width, height, ..., CRC.
+    detail::putBigEndian(png, 16, width, 4);
+    detail::putBigEndian(png, 20, height, 4);
+    detail::putBigEndian(png, 29, detail::crc32(&png[12], 17), 4);
+    return png;
+}
+
+// A baseline JPEG whose frame header claims another size.
+inline std::vector<unsigned char> jpegClaiming(std::vector<unsigned char> jpeg, uint16_t width, uint16_t height) {
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            detail::putBigEndian(jpeg, i + 5, height, 2);
+            detail::putBigEndian(jpeg, i + 7, width, 2);
+            break;
+        }
+    return jpeg;
 }
 
 }  // namespace test_pictures

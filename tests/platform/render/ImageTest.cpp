@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "TestPictures.h"
 #include "core/Log.h"
 #include "render/Image.h"
 #include "render/ImageCodecs.h"
@@ -39,44 +40,6 @@ RefPtr<Image> patterned(int width, int height) {
 }
 
 size_t logLinesFrom(size_t start) { return eng::LogCapture::lines().size() - start; }
-
-void putBigEndian(std::vector<unsigned char>& bytes, size_t at, uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * (width - 1 - i)));
-}
-
-uint32_t crc32Of(const unsigned char* data, size_t size) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A PNG's signature, header and the start of its first data chunk: what a reader sees before pixels.
-std::vector<unsigned char> pngHeaderOnly(uint32_t width, uint32_t height) {
-    std::vector<unsigned char> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const unsigned char header[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 0, 0, 0, 0, 0, 8, 6, 0, 0, 0};
-    bytes.insert(bytes.end(), header, header + sizeof header);
-    putBigEndian(bytes, 16, width, 4);
-    putBigEndian(bytes, 20, height, 4);
-    bytes.resize(bytes.size() + 4);
-    putBigEndian(bytes, 29, crc32Of(&bytes[12], 17), 4);
-    const unsigned char data[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
-    bytes.insert(bytes.end(), data, data + sizeof data);
-    return bytes;
-}
-
-// A real JPEG whose frame header claims another size.
-std::vector<unsigned char> jpegClaiming(std::vector<unsigned char> jpeg, uint16_t width, uint16_t height) {
-    for (size_t i = 2; i + 9 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-            putBigEndian(jpeg, i + 5, height, 2);
-            putBigEndian(jpeg, i + 7, width, 2);
-            break;
-        }
-    return jpeg;
-}
 
 struct PixelCase {
     const char* file;
@@ -240,14 +203,15 @@ TEST_F(ImageTest, BrokenBytesGiveNullAndOneLogLine) {
 }
 
 TEST_F(ImageTest, HeadersAskingForMoreThanThePixelLimitAreRefusedWithinTheSideLimit) {
-    const std::vector<unsigned char> jpeg = patterned(8, 8)->encodeJPEG();
+    const std::vector<unsigned char> png = patterned(2, 2)->encodePNG(true), jpeg = patterned(8, 8)->encodeJPEG();
+    using test_pictures::jpegClaiming, test_pictures::pngClaiming;
     struct Case {
         std::vector<unsigned char> bytes;
         const char* size;
     };
     const Case cases[] = {
-        {pngHeaderOnly(12000, 12000), "12000x12000"},
-        {pngHeaderOnly(16384, 4097), "16384x4097"},
+        {pngClaiming(png, 12000, 12000), "12000x12000"},
+        {pngClaiming(png, 16384, 4097), "16384x4097"},
         {jpegClaiming(jpeg, 12000, 12000), "12000x12000"},
         {jpegClaiming(jpeg, 4097, 16384), "4097x16384"},
     };
