@@ -1,6 +1,6 @@
 // JPEG decoding, through the codec and through the engine's picture.
 #include "eng.h"
-#include "render/ImageCodecs.h"
+#include "render/detail/ImageCodecs.h"
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "render/Image.h"
-#include "render/ImageCodecs.h"
+#include "render/detail/ImageCodecs.h"
 
 namespace host {
 namespace {

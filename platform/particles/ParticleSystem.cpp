@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Log.h"
-#include "render/PixelMath.h"
-#include "render/RenderContext.h"
+#include "render/detail/PixelMath.h"
+#include "render/detail/RenderContext.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
 #include "storage/FileUtils.h"

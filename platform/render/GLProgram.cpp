@@ -8,6 +8,7 @@
 #include "render/Texture2D.h"
 #include "render/detail/DrawBatch.h"
 #include "render/detail/GLContext.h"
+#include "render/detail/RetainedMap.h"
 #include "storage/FileUtils.h"
 
 namespace eng {
@@ -248,7 +249,7 @@ GLProgramCache* GLProgramCache::getInstance() {
     return cache;
 }
 
-GLProgramCache::GLProgramCache() {
+GLProgramCache::GLProgramCache() : programs_(std::make_unique<RetainedMap<GLProgram>>()) {
     const char* standard[][3] = {
         {GLProgram::SHADER_POSITION_TEXTURE_COLOR, GLProgram::POSITION_TEXTURE_COLOR_VERT,
          GLProgram::POSITION_TEXTURE_COLOR_FRAG},
@@ -261,13 +262,15 @@ GLProgramCache::GLProgramCache() {
         addGLProgram(GLProgram::createWithByteArrays(vertex, fragment), name);
 }
 
+GLProgramCache::~GLProgramCache() = default;
+
 void GLProgramCache::removeAddedPrograms() {
     std::vector<std::string> added;
-    for (const auto& [key, program] : programs_.all())
+    for (const auto& [key, program] : programs_->all())
         if (key != GLProgram::SHADER_POSITION_TEXTURE_COLOR && key != GLProgram::SHADER_POSITION_TEXTURE_COLOR_NO_MVP &&
             key != GLProgram::SHADER_POSITION_TEXTURE_ALPHA_TEST)
             added.push_back(key);
-    for (const std::string& key : added) programs_.erase(key);
+    for (const std::string& key : added) programs_->erase(key);
 }
 
 namespace {
@@ -277,11 +280,11 @@ const FreshLaunchReset resetPrograms("shader-program cache",
 }  // namespace
 
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {
-    if (program) programs_.set(key, program);
+    if (program) programs_->set(key, program);
 }
 
-GLProgram* GLProgramCache::getGLProgram(const std::string& key) const { return programs_.get(key); }
+GLProgram* GLProgramCache::getGLProgram(const std::string& key) const { return programs_->get(key); }
 
-void GLProgramCache::removeGLProgram(const std::string& key) { programs_.erase(key); }
+void GLProgramCache::removeGLProgram(const std::string& key) { programs_->erase(key); }
 
 }  // namespace eng

@@ -8,17 +8,19 @@
 // u_texture (the drawn picture, unit 0). A fragment text gets a default float precision when it
 // states none. Texture uniforms of a state take units 1, 2, ... in name order.
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "render/GLConstants.h"
-#include "render/RetainedMap.h"
 
 namespace eng {
 
 class Texture2D;
+template <class T>
+class RetainedMap;
 
 struct Vec4 {
     float x = 0, y = 0, z = 0, w = 0;
@@ -122,7 +124,8 @@ public:
 
 private:
     GLProgramCache();
-    RetainedMap<GLProgram> programs_;
+    ~GLProgramCache();
+    std::unique_ptr<RetainedMap<GLProgram>> programs_;
 };
 
 }  // namespace eng

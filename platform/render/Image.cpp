@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "core/Log.h"
-#include "render/ImageCodecs.h"
-#include "render/PixelMath.h"
+#include "render/detail/ImageCodecs.h"
+#include "render/detail/PixelMath.h"
 
 namespace eng {
 namespace {

@@ -6,6 +6,7 @@
 #include "render/SpriteFrame.h"
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
+#include "render/detail/RetainedMap.h"
 #include "storage/FileUtils.h"
 #include "storage/Value.h"
 
@@ -86,6 +87,11 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return cache;
 }
 
+SpriteFrameCache::SpriteFrameCache() : frames_(std::make_unique<RetainedMap<SpriteFrame>>()) {}
+SpriteFrameCache::~SpriteFrameCache() = default;
+
+size_t SpriteFrameCache::getSpriteFrameCount() const { return frames_->size(); }
+
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
     if (full.empty()) {
@@ -136,16 +142,16 @@ void SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& root,
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) frames_.set(name, frame);
+    if (frame) frames_->set(name, frame);
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
     return framesOfFile_.count(plist) > 0;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const { return frames_.get(name); }
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const { return frames_->get(name); }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_->erase(name); }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto it = framesOfFile_.find(plist);
@@ -154,10 +160,10 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     framesOfFile_.erase(it);
 }
 
-void SpriteFrameCache::removeUnusedSpriteFrames() { frames_.eraseUnused(); }
+void SpriteFrameCache::removeUnusedSpriteFrames() { frames_->eraseUnused(); }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    frames_.clear();
+    frames_->clear();
     framesOfFile_.clear();
 }
 

@@ -2,16 +2,18 @@
 // Sprite frames by name, mostly from ".plist" atlases ("frames": name -> frame rectangle, rotated,
 // offset, source size; "metadata": the texture file).
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
-#include "render/RetainedMap.h"
 #include "render/SpriteFrame.h"
 #include "storage/Value.h"
 
 namespace eng {
 
 class Texture2D;
+template <class T>
+class RetainedMap;
 
 class SpriteFrameCache {
 public:
@@ -31,13 +33,14 @@ public:
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
-    size_t getSpriteFrameCount() const { return frames_.size(); }
+    size_t getSpriteFrameCount() const;
 
 private:
-    SpriteFrameCache() = default;
+    SpriteFrameCache();
+    ~SpriteFrameCache();
     void addFrames(const std::string& plist, const ValueMap& root, Texture2D* texture);
 
-    RetainedMap<SpriteFrame> frames_;
+    std::unique_ptr<RetainedMap<SpriteFrame>> frames_;
     std::map<std::string, std::set<std::string>> framesOfFile_;
 };
 

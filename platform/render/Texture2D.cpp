@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "render/Image.h"
-#include "render/PixelMath.h"
+#include "render/detail/PixelMath.h"
 #include "render/detail/DrawBatch.h"
 #include "render/detail/FrameBuffer.h"
 #include "render/detail/GLContext.h"

@@ -1,14 +1,16 @@
 #pragma once
 // Loaded pictures by full path, so every sprite of one file shares one texture.
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "render/RetainedMap.h"
 #include "render/Texture2D.h"
 
 namespace eng {
 
 class Image;
+template <class T>
+class RetainedMap;
 
 class TextureCache {
 public:
@@ -28,14 +30,15 @@ public:
     void removeTextureForKey(const std::string& key);
     void removeUnusedTextures();  // those nothing but the cache holds
     void removeAllTextures();
-    size_t getTextureCount() const { return textures_.size(); }
+    size_t getTextureCount() const;
 
 private:
-    TextureCache() = default;
+    TextureCache();
+    ~TextureCache();
     std::string keyFor(const std::string& key) const;
     void store(const std::string& key, Texture2D* texture);
 
-    RetainedMap<Texture2D> textures_;
+    std::unique_ptr<RetainedMap<Texture2D>> textures_;
 };
 
 }  // namespace eng

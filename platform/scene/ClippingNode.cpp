@@ -1,6 +1,6 @@
 #include "scene/ClippingNode.h"
 
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 
 namespace eng {
 

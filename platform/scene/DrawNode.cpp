@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 
 namespace eng {
 

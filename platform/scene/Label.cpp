@@ -7,8 +7,8 @@
 #include <cairo.h>
 #include <dlfcn.h>
 
-#include "render/PixelMath.h"
-#include "render/RenderContext.h"
+#include "render/detail/PixelMath.h"
+#include "render/detail/RenderContext.h"
 #include "render/Texture2D.h"
 
 namespace eng {
@@ -211,7 +211,7 @@ void Label::draw(RenderContext& context, const AffineTransform& transform) {
     const Color4B tint = premultipliedTint(getDisplayedColor(), getDisplayedOpacity());
     const Size pixels = texture_->getContentSize();
     context.drawTexture({texture_, Rect{Vec2::ZERO, pixels}, false, Rect{Vec2::ZERO, pixels}, false, false}, transform,
-                        tint, blend_, getDrawProgram());
+                        tint, blend_, {program_, programState_});
 }
 
 }  // namespace eng

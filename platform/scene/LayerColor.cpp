@@ -1,7 +1,7 @@
 #include "scene/LayerColor.h"
 
 #include "director/Director.h"
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include "director/Director.h"
 #include "input/EventDispatcher.h"
 #include "render/GLProgram.h"
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 #include "scene/Component.h"
 #include "scene/Scene.h"
 #include "time/Action.h"

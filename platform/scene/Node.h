@@ -6,7 +6,6 @@
 
 #include "core/Math.h"
 #include "core/Ref.h"
-#include "render/RenderContext.h"
 
 namespace eng {
 
@@ -180,7 +179,6 @@ public:
     GLProgramState* getGLProgramState() const { return programState_; }
     void setGLProgram(GLProgram* program);
     GLProgram* getGLProgram() const { return program_; }
-    DrawProgram getDrawProgram() const { return {program_, programState_}; }
 
 protected:
     Node();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 #include "render/detail/OffscreenTarget.h"
 #include "scene/Sprite.h"
 #include "storage/FileUtils.h"

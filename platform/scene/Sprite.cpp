@@ -1,7 +1,7 @@
 #include "scene/Sprite.h"
 
 #include "core/Log.h"
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
 #include "render/Texture2D.h"
@@ -158,7 +158,7 @@ void Sprite::draw(RenderContext& context, const AffineTransform& transform) {
     if (!texture_) return;
     const Color4B tint = premultipliedTint(getDisplayedColor(), getDisplayedOpacity());
     TextureQuad quad{texture_, rect_, rectRotated_, Rect{offsetPosition_, rect_.size}, flippedX_, flippedY_};
-    context.drawTexture(quad, transform, tint, blend_, getDrawProgram());
+    context.drawTexture(quad, transform, tint, blend_, {program_, programState_});
 }
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "render/BlendFunc.h"
-#include "render/RenderContext.h"
 #include "scene/Node.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include "ui/Layout.h"
 
 #include "render/BlendFunc.h"
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 #include "ui/detail/RectClip.h"
 
 namespace eng::ui {

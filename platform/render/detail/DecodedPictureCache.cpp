@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "core/Log.h"
-#include "render/ImageCodecs.h"
-#include "render/PixelMath.h"
+#include "render/detail/ImageCodecs.h"
+#include "render/detail/PixelMath.h"
 
 #ifndef ENG_ART_DIR
 #define ENG_ART_DIR ""

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "render/GLProgram.h"
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 #include "render/Texture2D.h"
 #include "render/detail/GLContext.h"
 

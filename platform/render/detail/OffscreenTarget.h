@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 #include "render/Texture2D.h"
 #include "render/detail/FrameBuffer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing clipped to a rectangle of a node's space, for the views that clip their content.
 #include "render/BlendFunc.h"
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 
 namespace eng::ui {
 

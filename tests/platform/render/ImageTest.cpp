@@ -8,7 +8,7 @@
 #include "TestPictures.h"
 #include "core/Log.h"
 #include "render/Image.h"
-#include "render/ImageCodecs.h"
+#include "render/detail/ImageCodecs.h"
 
 using eng::Color4B;
 using eng::Image;

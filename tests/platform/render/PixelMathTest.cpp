@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "render/PixelMath.h"
+#include "render/detail/PixelMath.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "render/Image.h"
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 #include "render/Renderer.h"
 #include "render/SpriteFrame.h"
 #include "scene/LayerColor.h"

@@ -70,12 +70,8 @@ TEST(PublicSurface, TheUmbrellaCoversEveryPublicHeaderAndNoDetail) {
     for (const auto& entry : fs::recursive_directory_iterator(platformRoot)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
         const std::string header = fs::relative(entry.path(), platformRoot).string();
-        // The harness is for tests and the host; two of render's own helpers still sit beside its
-        // public headers.
-        static const std::set<std::string> renderHelpers = {"render/ImageCodecs.h", "render/PixelMath.h"};
-        if (header.find("/detail/") != std::string::npos || header.rfind("harness/", 0) == 0 ||
-            renderHelpers.count(header))
-            continue;
+        // The harness is for tests and the host.
+        if (header.find("/detail/") != std::string::npos || header.rfind("harness/", 0) == 0) continue;
         if (!closure.count(header)) leftOut.push_back(header);
     }
     EXPECT_TRUE(detailInside.empty()) << ::testing::PrintToString(detailInside);

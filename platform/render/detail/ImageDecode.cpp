@@ -1,7 +1,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "render/ImageCodecs.h"
+#include "render/detail/ImageCodecs.h"
 
 namespace eng::codec {
 

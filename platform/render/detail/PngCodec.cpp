@@ -1,4 +1,4 @@
-#include "render/ImageCodecs.h"
+#include "render/detail/ImageCodecs.h"
 
 #include <png.h>
 

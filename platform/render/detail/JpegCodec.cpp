@@ -1,4 +1,4 @@
-#include "render/ImageCodecs.h"
+#include "render/detail/ImageCodecs.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "render/RenderContext.h"
+#include "render/detail/RenderContext.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "core/Log.h"
 #include "render/GLProgram.h"
-#include "render/PixelMath.h"
+#include "render/detail/PixelMath.h"
 #include "render/Texture2D.h"
 #include "render/detail/DrawBatch.h"
 #include "render/detail/FrameBuffer.h"
