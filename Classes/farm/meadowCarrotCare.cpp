@@ -182,11 +182,6 @@ void meadowCarrotLayer::judgeEnd(meadowToothTool* tool) {
     sendOffWhenDone("shovel", _digCount);
     sendOffWhenDone("wateringcan", _waterCount);
     sendOffWhenDone("seedbag", _sowCount);
-    // A step that ends after the next button was tapped leaves its tool taking no more drags.
-    if (_leaving && tool->isEnabled()) {
-        tool->setEnabled(false);
-        if (eng::Node* owner = tool->getOwner()) owner->setRotation(0);
-    }
     if (!tool->getTargets().empty()) return;
     tool->backToStart();
     normalAnimation();

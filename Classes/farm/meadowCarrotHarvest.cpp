@@ -67,7 +67,6 @@ void meadowCarrotLayer::ripe(eng::Node* plot, eng::Node* crop) {
     farm::showPicture(crop, growthFrames(_isPotato).back());
     crop->setOpacity(255);
     crop->setRotation(static_cast<float>(std::rand() % 360));
-    if (_leaving) return;  // the farm is on its way out: no more pulling
     if (auto* grip = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
         crop->addComponent(grip);
         grip->addListners(ComponentTouchMove,
@@ -83,7 +82,6 @@ void meadowCarrotLayer::ripe(eng::Node* plot, eng::Node* crop) {
 
 void meadowCarrotLayer::pull(eng::Node* plot, eng::Node* crop, ZRComponent* grip) {
     grip->setEnabled(false);
-    if (_leaving) return;
     stopPrompt();
     // The pull's later steps run on the layer: the crop's growth timer stops every action of the
     // crop when its last picture comes, and the crop must still reach the basket.
@@ -141,8 +139,7 @@ void meadowCarrotLayer::finishBurst() {
 
 void meadowCarrotLayer::showNext() {
     eng::Node* next = node("btn_next");
-    // Once the child has tapped it the farm is leaving, and leaves once.
-    if (!next || next->isVisible() || _leaving) return;
+    if (!next || next->isVisible()) return;
     next->setVisible(true);
     farm::playSound("sound/general/ingredients_fly_in.mp3");
     ActionHelper::showEaseElastic(next, next->getPosition(), ActionHelper::kShowFromRight, nullptr, 0.9f);
@@ -203,6 +200,10 @@ void meadowCarrotLayer::gotonext() {
 }
 
 void meadowCarrotLayer::leave() {
+    // A second ending (the next button is back once the ninth crop lands) would otherwise put up a
+    // second curtain, or open the next screen again, while the first leave is under way.
+    if (_leaving) return;
+    _leaving = true;
     if (meadowFoodData::getIsDone()) {
         openThroughWhite(kMap);
         return;

@@ -15,7 +15,6 @@ REGISTER_SCREEN(meadowCarrotLayer);
 
 namespace {
 
-const char* const kTools[] = {"shovel", "wateringcan", "seedbag"};
 const char* const kToolButtons[] = {"btn_shovel", "btn_seedbag", "btn_seedbag1", "btn_wateringcan"};
 
 eng::ActionInterval* swing(float from, float to) {
@@ -186,14 +185,8 @@ void meadowCarrotLayer::enableBtn(const std::string& name) {
 void meadowCarrotLayer::touchEnd(eng::ui::Widget* widget) {
     if (!widget) return;
     eng::log("%s", widget->getName().c_str());
-    if (_leaving) return;
     if (widget->getName() == "btn_next") {
-        _leaving = true;
         widget->setVisible(false);
-        for (const char* name : kTools)
-            if (eng::Node* tool = node(name))
-                if (auto* drag = dynamic_cast<meadowToothTool*>(tool->getComponent("meadowToothTool")))
-                    drag->setEnabled(false);
         if (!_isPotato || meadowFoodData::getIsDone())
             gotonext();
         else

@@ -95,5 +95,5 @@ protected:
     bool _nextShown = false;
     bool _isPotato = true;
     int _harvestCount = 0;
-    bool _leaving = false;  // the next button was tapped: nothing takes input any more
+    bool _leaving = false;  // the farm has left once: for the fries step, or for the map
 };

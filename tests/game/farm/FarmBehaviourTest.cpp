@@ -1,5 +1,8 @@
 // The farm's rules one at a time: finger hints, tool buttons, tools that have left, crops pulled
-// late in their growth, the next button after five crops, leaving once, the cow and the back key.
+// late in their growth, the next button after five crops and back after the ninth, a second
+// ending, the cow and the back key.
+#include <optional>
+
 #include "FarmPlay.h"
 #include "common/KeyBackEvent.h"
 #include "render/TextureCache.h"
@@ -180,7 +183,7 @@ TEST_F(FarmBehaviourTest, ACropIsPulledOnce) {
     EXPECT_FALSE(shown("potato1_1"));
 }
 
-TEST_F(FarmBehaviourTest, TheNextButtonComesWithTheFifthCropAndLeavingEarlySkipsTheBasketFinish) {
+TEST_F(FarmBehaviourTest, TheNextButtonComesWithTheFifthCropAndCropsStayPullableAfterIt) {
     open(false);
     growAll();
     for (int i = 0; i < 4; ++i) {
@@ -195,40 +198,16 @@ TEST_F(FarmBehaviourTest, TheNextButtonComesWithTheFifthCropAndLeavingEarlySkips
 
     const size_t mark = h::soundMark();
     ASSERT_TRUE(h::tap("btn_next"));
-    pull(5);  // crops take no pulls once the farm is leaving
-    h::advance(2.0);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 0);
-    h::advance(5.0);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/done.mp3"), 0);
-}
-
-TEST_F(FarmBehaviourTest, AfterTheNextButtonTheFarmLeavesOnce) {
-    open(true, false);
-    growAll();
-    for (int i = 0; i < meadowCarrotLayer::plotCount; ++i) {
-        pull(i);
-        h::advance(0.3);
-    }
-    while (!shown("btn_next")) h::frames(1);
-    h::advance(1.0);
-    const size_t mark = h::soundMark();
-    ASSERT_TRUE(h::tap("btn_next"));  // before the ninth crop lands
-    h::advance(3.5);                  // the ninth lands and the late next button would come 2 s later
     EXPECT_FALSE(shown("btn_next"));
-    h::tap(h::centreOf(h::find("btn_next")));
-    h::advance(4.0);                                                // the award's packets and the wait
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 7);  // one award, seven packets
-
-    int curtains = 0;
-    for (int frame = 0; frame < 12 * 60; ++frame) {
-        const bool up = AdLoadingLayerBase::s_currentInstance != nullptr;
-        h::frames(1);
-        curtains += !up && AdLoadingLayerBase::s_currentInstance != nullptr;
-    }
-    EXPECT_EQ(curtains, 1);
+    pull(5);
+    h::advance(kPullToBasket);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/lachang.mp3"), 1);
+    EXPECT_TRUE(shown("tomato1_5"));
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/done.mp3"), 0);  // six crops: no basket finish
+    EXPECT_FALSE(shown("btn_next"));
 }
 
-TEST_F(FarmBehaviourTest, AToolAtWorkWhenTheNextButtonIsTappedTakesNoDragsAfterItsStep) {
+TEST_F(FarmBehaviourTest, ToolsStayUsableAfterTheNextButton) {
     open(false);
     const std::vector<int> sown = {0, 1, 2, 3, 4, 7, 8};
     choose("btn_shovel");
@@ -256,17 +235,114 @@ TEST_F(FarmBehaviourTest, AToolAtWorkWhenTheNextButtonIsTappedTakesNoDragsAfterI
 
     dropOn("wateringcan", 7);
     h::advance(1.2);
-    ASSERT_TRUE(h::tap("btn_next"));  // while the can still waters plot 7
+    ASSERT_TRUE(h::tap("btn_next"));  // while the can still waters plot 7; the curtain comes 2.5 s later
     h::advance(0.4);
     EXPECT_EQ(stateName(7), "");
-    EXPECT_FLOAT_EQ(h::find("wateringcan")->getRotation(), 0);
-
     const size_t mark = h::soundMark();
     dropOn("wateringcan", 8);
-    h::advance(0.5);
-    EXPECT_EQ(count(h::soundsSince(mark), "sound/add water.mp3"), 0);
-    EXPECT_EQ(stateName(8), "wateringcan8");
+    h::advance(kWater);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/add water.mp3"), 1);
+    EXPECT_EQ(stateName(8), "");
 }
+
+// The ninth crop landing after the first tap brings the next button back, and a second tap ends
+// the farm again; the farm still changes the scene once.
+constexpr double kNinthLandsAfterTap = 0.15;
+constexpr double kButtonBackAfterTap = kNinthLandsAfterTap + 2.0;  // the late next button
+
+class FarmSecondEndingTest : public FarmBehaviourTest {
+protected:
+    // Eight crops in the basket and, after the wait, the ninth pulled, so that it lands just after
+    // the tap that comes next.
+    void upToTheFirstTap(double wait = 0) {
+        growAll();
+        for (int i = 0; i + 1 < meadowCarrotLayer::plotCount; ++i) {
+            pull(i);
+            h::advance(FarmScript::betweenPulls);
+        }
+        h::advance(kPullToBasket);
+        ASSERT_TRUE(shown("btn_next"));
+        h::advance(wait);
+        pull(meadowCarrotLayer::plotCount - 1);
+        h::advance(kPullToBasket - 0.05 - kNinthLandsAfterTap);
+    }
+    // The frames of the next seconds, the child tapping "btn_next" again that many seconds in (if
+    // any); the curtains put up and the scene changes meanwhile.
+    std::pair<int, size_t> watch(double seconds, std::optional<double> tapAgain = std::nullopt) {
+        const size_t changes = h::sceneChanges().size();
+        int curtains = 0;
+        for (const double start = h::now(); h::now() - start < seconds;) {
+            if (tapAgain && h::now() - start >= *tapAgain) {
+                EXPECT_TRUE(shown("btn_next"));
+                h::tap("btn_next");
+                tapAgain.reset();
+            }
+            const bool up = AdLoadingLayerBase::s_currentInstance != nullptr;
+            h::frames(1);
+            curtains += !up && AdLoadingLayerBase::s_currentInstance != nullptr;
+        }
+        return {curtains, h::sceneChanges().size() - changes};
+    }
+};
+
+TEST_F(FarmSecondEndingTest, TheButtonComesBackOnceTwoSecondsAfterTheNinthCropAndStartsTheAwardAgain) {
+    open(true, false);
+    upToTheFirstTap();
+    eng::Node* next = h::find("btn_next");
+    const eng::Vec2 place = next->getPosition();
+    const size_t mark = h::soundMark();
+    ASSERT_TRUE(h::tap("btn_next"));
+    h::advance(kButtonBackAfterTap - 0.1);
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/done.mp3"), 1);  // the full basket
+    h::advance(0.2);
+    ASSERT_TRUE(next->isVisible());
+    EXPECT_GT(next->getPositionX(), place.x);  // from the right
+    h::advance(0.15);
+    ASSERT_TRUE(h::tap("btn_next"));
+    EXPECT_FALSE(next->isVisible());
+    h::advance(4.2);  // the second award's packets land too
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 14);
+    EXPECT_FALSE(next->isVisible());  // it comes back once
+
+    const auto [curtains, changes] = watch(16.0);
+    EXPECT_EQ(curtains, 1);
+    EXPECT_EQ(changes, 1u);
+    EXPECT_EQ(h::layerClass(), "frenchFriesStep1Layer");
+}
+
+struct SecondTap {
+    const char* when;
+    bool potato;
+    bool storyDone;
+    double wait;       // before the first tap: where in its second the curtain's wait begins
+    double secondTap;  // after the first tap
+};
+
+class FarmSecondTapTest : public FarmSecondEndingTest, public ::testing::WithParamInterface<SecondTap> {};
+
+// The two leaves come less than the curtain's longest wait apart: the first curtain may have
+// finished, and the fries step begun to fade in, when the second leave comes.
+TEST_P(FarmSecondTapTest, TheSceneChangesOnce) {
+    const SecondTap& c = GetParam();
+    open(c.potato, c.storyDone);
+    upToTheFirstTap(c.wait);
+    ASSERT_TRUE(h::tap("btn_next"));
+    const auto [curtains, changes] = watch(c.secondTap + 8.0, c.secondTap);
+    EXPECT_EQ(curtains, c.storyDone ? 0 : 1);
+    EXPECT_EQ(changes, 1u);
+    EXPECT_EQ(h::layerClass(), c.storyDone ? "MapLayer" : "frenchFriesStep1Layer");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timings, FarmSecondTapTest,
+    ::testing::Values(SecondTap{"InsideTheWait", false, false, 0.0, kButtonBackAfterTap + 0.3},
+                      SecondTap{"InsideTheWaitAQuarterLater", false, false, 0.25, kButtonBackAfterTap + 0.3},
+                      SecondTap{"InsideTheWaitHalfLater", false, false, 0.5, kButtonBackAfterTap + 0.3},
+                      SecondTap{"InsideTheWaitThreeQuartersLater", false, false, 0.75, kButtonBackAfterTap + 0.3},
+                      SecondTap{"UnderTheCurtain", false, false, 0.0, 2.8},
+                      SecondTap{"StoryDoneInsideTheWait", true, true, 0.0, kButtonBackAfterTap + 0.3}),
+    [](const ::testing::TestParamInfo<SecondTap>& info) { return std::string(info.param.when); });
 
 TEST_F(FarmBehaviourTest, TheCowMoosAtMostOnceASecond) {
     open();
