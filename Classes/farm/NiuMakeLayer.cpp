@@ -198,7 +198,8 @@ void NiuMakeLayer::touchEnd(eng::ui::Widget* widget) {
         return;
     }
     auto* box = dynamic_cast<eng::ui::CheckBox*>(widget);
-    // Only the four tools have a place to fly to; after the fifth wish the list is done.
+    // Only the four tools have a place to fly to. After the fifth wish the list is done: a tool
+    // would meet the fifth wish again and bring out the beef a second time.
     if (!box || !isWish(name) || choosing || needsMet >= wishesToMeet) return;
     stopPrompt();
     chooseTool(box);
@@ -305,14 +306,14 @@ void NiuMakeLayer::showGood() {
         eng::CallFunc::create([this, heart, home] {
             heart->setPosition(home);
             hideCarePlaces();
+            coverList(false);
             ++needsMet;
             if (eng::Node* bar = node("progressbar_in"))
                 bar->runAction(LoadingTo::create(0.5f, static_cast<float>(needsMet * percentPerWish)));
             if (needsMet >= wishesToMeet) {
-                showFinish();  // the list stays covered: no tool starts another wish after the beef
+                showFinish();
                 return;
             }
-            coverList(false);
             showNeed();
         })));
 }

@@ -79,21 +79,27 @@ TEST_F(OxFinishTest, TheBeefJumpsOutOfTheOxOntoItsPlacesThenTheBurstWinAndTheNex
     EXPECT_EQ(next->getPosition(), nextPlace);
 }
 
-TEST_F(OxFinishTest, AfterTheFifthWishTheListTakesNoMoreTaps) {
+// The list is uncovered with the fifth praise, but a tool would meet the fifth wish (forage) again
+// and bring the beef, the burst and the next button a second time.
+TEST_F(OxFinishTest, AfterTheFifthWishTheListIsUncoveredAndTakesNoMoreTaps) {
     openAtFirstWish();
     meetFourAndCareForTheFifth();
     h::advance(ox.praise + 0.1);
-    EXPECT_TRUE(shown("scrollView_touch"));  // the cover stays up
+    EXPECT_FALSE(shown("scrollView_touch"));
+    const size_t mark = h::soundMark();
     for (const char* tool : ox.tools) {
-        const size_t mark = h::soundMark();
+        const size_t tapped = h::soundMark();
         h::tap(h::centreOf(ox.toolBox(tool)));
         h::advance(ox.trail + 0.1);
-        EXPECT_EQ(soundsOf(mark, "sound/choose.mp3"), 0) << tool;
-        EXPECT_EQ(soundsOf(mark, "sound/done.mp3"), 0) << tool;
+        EXPECT_EQ(soundsOf(tapped, "sound/choose.mp3"), 0) << tool;
+        EXPECT_EQ(soundsOf(tapped, "sound/done.mp3"), 0) << tool;
     }
     EXPECT_FALSE(shown("cloud"));
     EXPECT_FALSE(shown("manjer"));
     EXPECT_FALSE(shown("water"));
+    h::advance(ox.feed + ox.praise + ox.beefFlight);
+    EXPECT_EQ(soundsOf(mark, "sound/win.mp3"), 1);  // the one finish
+    EXPECT_FLOAT_EQ(barPercent(), 100);
 }
 
 TEST_F(OxFinishTest, ACheckBoxThatIsNoneOfTheToolsIsIgnored) {
