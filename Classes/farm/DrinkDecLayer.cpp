@@ -216,8 +216,7 @@ void DrinkDecLayer::strawLanded(eng::Sprite* flyer, int straw) {
     sound()->playEffect("sound/done.mp3");
     cupStraw->setVisible(true);
     if (auto* sprite = dynamic_cast<eng::Sprite*>(cupStraw)) sprite->setTexture(strawPicture(straw));
-    // Once the child has gone on to drink, a straw still in flight does not call the button back.
-    if (_nextStep == 0) bringNextIn();
+    bringNextIn();
 }
 
 void DrinkDecLayer::bringNextIn() {

@@ -255,17 +255,30 @@ TEST_F(DrinkTest, WithNoDrinkPouredTheLemonStandsIn) {
 namespace drink_test {
 namespace {
 
-TEST_F(DrinkTest, AStrawStillFlyingWhenTheChildGoesOnToDrinkDoesNotCallTheNextButtonBack) {
+TEST_F(DrinkTest, AStrawLandingAfterTheChildWentOnToDrinkCallsTheNextButtonBackWhichLeaves) {
     openDecoration("xuebi");
     h::advance(Script::lidOn + Script::panelIn + kSettle);
     ASSERT_TRUE(play.chooseStraw(1));
     h::advance(Script::strawFlight + Script::nextIn + kSettle);
     ASSERT_TRUE(play.chooseStraw(6));
+    eng::Node* next = h::find("btn_next");
+    const eng::Vec2 place = next->getPosition();
     ASSERT_TRUE(h::tap("btn_next"));
+    EXPECT_FALSE(next->isVisible());
     h::advance(Script::strawFlight + kSettle);
-    EXPECT_TRUE(endsWith(pictureOf("xuebi_straw"), DrinkDecLayer::strawPicture(5)));  // it still lands
-    EXPECT_FALSE(shown("btn_next"));
+    EXPECT_TRUE(endsWith(pictureOf("xuebi_straw"), DrinkDecLayer::strawPicture(5)));
     EXPECT_TRUE(shown("tapeat"));
+    ASSERT_TRUE(next->isVisible());
+    EXPECT_GT(next->getPositionX(), place.x);  // from the right
+    h::advance(Script::nextIn + kSettle);
+    EXPECT_EQ(next->getPosition(), place);
+
+    ASSERT_TRUE(h::tap("btn_next"));  // the second press: the story ends, the cup still full
+    h::advance(kSettle);
+    EXPECT_NE(AdLoadingLayerBase::s_currentInstance, nullptr);
+    for (int frame = 0; frame < 6 * 60 && h::layerClass() != "MapLayer"; ++frame) h::frames(1);
+    EXPECT_EQ(h::layerClass(), "MapLayer");
+    EXPECT_TRUE(meadowFoodData::getIsDone());
 }
 
 TEST_F(DrinkTest, BothScreensComeByNameAndAreInTheSceneList) {
