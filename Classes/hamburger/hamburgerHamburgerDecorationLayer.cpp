@@ -73,6 +73,9 @@ bool hamburgerHamburgerDecorationLayer::init() {
     if (auto* patty = dynamic_cast<eng::Sprite*>(node("meat")))
         patty->setTexture("Hamburger/PNG/hamburger_6/patty_" + hamburgerHamburgerFoodData::getFlavor() + ".png");
     container = node("eatContainer");
+    // The burger and the top bun that waits among the decorations to cover them: back to this
+    // many children, nothing placed is left.
+    burgerParts = container ? container->getChildrenCount() : 0;
     if (eng::Node* iconBg = node("icon_bg")) {
         iconList = QTP::MyScollView::create(iconBg->getContentSize().width + 10, 320);
         if (iconList) {
@@ -174,7 +177,7 @@ void hamburgerHamburgerDecorationLayer::removeCategory() {
     if (!container || std::find(categories.begin(), categories.end(), currentCategory) == categories.end()) return;
     const std::string name = currentCategory + decorationSuffix;
     while (eng::Node* placed = container->getChildByName(name)) placed->removeFromParent();
-    if (container->getChildrenCount() == 1)
+    if (container->getChildrenCount() == burgerParts)
         for (const char* button : {"btn_next", "btn_reset"})
             if (eng::Node* hidden = node(button)) hidden->setVisible(false);
 }
@@ -276,6 +279,7 @@ void hamburgerHamburgerDecorationLayer::showbreadUp() {
     if (finishing || !container) return;  // one top bun
     finishing = true;
     float top = lowestTop;
+    // The waiting top bun is one of these sprites; the scene file keeps it at the lowest top.
     for (eng::Node* child : container->getChildren()) {
         if (!dynamic_cast<eng::Sprite*>(child)) continue;
         top = std::max(top, static_cast<float>(static_cast<int>(child->getPositionY())));
@@ -287,9 +291,6 @@ void hamburgerHamburgerDecorationLayer::showbreadUp() {
     if (!bun || !topBun) return;
     bun->runAction(eng::MoveTo::create(0, {320, bun->getPositionY()}));
     eng::RefPtr<hamburgerHamburgerDecorationLayer> self(this);
-    // Among the decorations, so the bun covers what it lands on; the scene file keeps it with the
-    // bottom bun (the container's one other child) until now.
-    if (topBun->getParent() != container) NodalHelper::reAddNode(topBun, container);
     eng::Node* topParent = topBun->getParent();
     topBun->setLocalZOrder(501);
     topBun->setVisible(true);

@@ -59,6 +59,7 @@ private:
 
     CheckBoxListView categoryRow;
     eng::Node* container = nullptr;  // "eatContainer"
+    size_t burgerParts = 0;          // the container's children before anything is placed
     int voiceCounter = 0;
     bool finishing = false;
 };

@@ -124,7 +124,7 @@ TEST_F(BurgerDecorationTest, TheNoIconTakesTheCategoryOffAndTheButtonsGoWithTheL
     EXPECT_TRUE(shown("btn_next"));
     ASSERT_TRUE(child.pickCategory("cheese"));
     ASSERT_TRUE(child.pickItem(0));
-    EXPECT_EQ(container()->getChildrenCount(), 1u) << "the burger alone";
+    EXPECT_EQ(placed("cheese"), 0) << "nothing placed is left";
     EXPECT_FALSE(shown("btn_next"));
     EXPECT_FALSE(shown("btn_reset"));
 }
