@@ -105,8 +105,11 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         size_t dot = plist.find_last_of('.');
         textureFile = (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
     } else {
-        std::string beside = folderOf(full) + textureName;
-        textureFile = FileUtils::getInstance()->isFileExist(beside) ? beside : textureName;
+        // The picture lies in the atlas's own folder, but not always under the same root as the
+        // atlas (generated pictures have a root of their own): that folder through the search
+        // paths, then the bare name.
+        std::string inFolder = folderOf(plist) + textureName;
+        textureFile = FileUtils::getInstance()->isFileExist(inFolder) ? inFolder : textureName;
     }
     addFrames(plist, root, TextureCache::getInstance()->addImage(textureFile));
 }

@@ -65,6 +65,35 @@ TEST_F(RegistryChainTest, TapsDuringTheMeatsEntranceAreNotDelivered) {
     expectPageTurnTo("hamburgerHamburgerAddIngredients");
 }
 
+// The egg's atlas gives the shell its two pictures: the first 0.6 s after the tap, the second
+// once the egg has poured.
+TEST_F(RegistryChainTest, TheEggCracksThroughTheTwoPicturesOfItsAtlas) {
+    open<hamburgerHamburgerAddIngredients>();
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    eng::SpriteFrame* cracked = frames->getSpriteFrameByName("hamburger/Hamburger/PNG/hamburger_2/egg_fall1.png");
+    eng::SpriteFrame* poured = frames->getSpriteFrameByName("hamburger/Hamburger/PNG/hamburger_2/egg_fall2.png");
+    ASSERT_NE(cracked, nullptr);
+    ASSERT_NE(poured, nullptr);
+    EXPECT_FALSE(h::logged("has no texture"));
+
+    h::advance(BurgerScript::ingredientsEntrance);
+    for (const char* name : {"milk", "flavor"}) ASSERT_TRUE(child.pourIngredient(name)) << name;
+    h::advance(BurgerScript::nextWave);
+    ASSERT_TRUE(h::drag("egg", h::centreOf(h::find("limit"))));
+    h::advance(BurgerScript::toPourPose);
+    auto* shell = dynamic_cast<eng::Sprite*>(h::find("egg")->getChildByName("moving"));
+    ASSERT_NE(shell, nullptr);
+    ASSERT_TRUE(h::tap("egg"));
+    h::advance(0.55);
+    EXPECT_FALSE(shell->isFrameDisplayed(cracked));
+    h::advance(0.1);
+    EXPECT_TRUE(shell->isFrameDisplayed(cracked));
+    h::advance(0.25);
+    EXPECT_TRUE(shell->isFrameDisplayed(cracked));
+    h::advance(0.2);
+    EXPECT_TRUE(shell->isFrameDisplayed(poured));
+}
+
 TEST_F(RegistryChainTest, FromTheMeatChoiceToTheFryingStep) {
     ASSERT_TRUE(openLayer("test", "hamburgerHamburgerChooseLayer"));
     ASSERT_TRUE(child.chooseMeat("chicken"));

@@ -105,6 +105,30 @@ TEST_F(Caches, AtlasFramesByNameShowUpright) {
     EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("atlas.plist"));
 }
 
+// An atlas's picture lies in the atlas's own folder, found through the search paths (here under a
+// second root, as the generated placeholder pictures are), or else by its bare name.
+TEST_F(Caches, AnAtlasFindsItsPictureInItsFolderThroughTheSearchPathsThenByItsBareName) {
+    FileUtils::getInstance()->setSearchPaths({"render/", "render/generated/"});
+    struct Case {
+        const char* plist;
+        const char* frame;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"sheets/eggs.plist", "egg.png", "generated/sheets/eggs.png"},
+        {"sheets/bare.plist", "shell.png", "atlas.png"},
+    };
+    for (const Case& c : cases) {
+        size_t start = LogCapture::lines().size();
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(c.plist);
+        EXPECT_EQ(logLinesSince(start), 0u) << c.plist;
+        SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame);
+        ASSERT_NE(frame, nullptr) << c.plist;
+        EXPECT_EQ(TextureCache::getInstance()->getTextureFilePath(frame->getTexture()), render_test::fixture(c.picture))
+            << c.plist;
+    }
+}
+
 TEST_F(Caches, MissingAtlasAddsNothing) {
     size_t start = LogCapture::lines().size();
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("no_such_atlas.plist");
