@@ -10,28 +10,15 @@ namespace {
 constexpr const char* kCanShowAdKey = "IsCanShowAd";
 constexpr size_t kLoggedBodyBytes = 512;
 
-// Neither resolves anywhere: the client is never reached in this game, and a test sets its own.
-const char* const kBuiltInApiServer = "https://cross-api.invalid:8443";
-const char* const kBuiltInPictureServer = "http://cross-pictures.invalid";
-
 }  // namespace
 
 const std::string HttpConst::studioName = "TWB";
-std::string HttpConst::urlHead = kBuiltInApiServer;
-std::string HttpConst::fernUrlHead = kBuiltInPictureServer;
-std::string HttpConst::fernImgHead = kBuiltInPictureServer;
+// Neither resolves anywhere: no screen of this game opens the client.
+const std::string HttpConst::urlHead = "https://cross-api.invalid:8443";
+const std::string HttpConst::fernUrlHead = "http://cross-pictures.invalid";
+const std::string HttpConst::fernImgHead = HttpConst::fernUrlHead;
 const std::string HttpConst::bundleIn_ANDROID = "com.tallowbrook.sugarloom2";
 const std::string HttpConst::bundleIn_IOS = "com.tallowbrook.sugarloom";
-
-namespace {
-const eng::FreshLaunchReset resetServers("cross-promotion servers", [] { HttpConst::restoreBuiltInServers(); });
-}  // namespace
-
-void HttpConst::restoreBuiltInServers() {
-    urlHead = kBuiltInApiServer;
-    fernUrlHead = kBuiltInPictureServer;
-    fernImgHead = kBuiltInPictureServer;
-}
 
 bool HttpConst::getIsCanShowAd() { return eng::UserDefault::getInstance()->getBoolForKey(kCanShowAdKey, true); }
 

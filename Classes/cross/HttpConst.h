@@ -10,15 +10,13 @@
 class HttpConst {
 public:
     static const std::string studioName;
-    // The server bases, without a trailing "/". Built in; a test points them at a local server.
-    static std::string urlHead;      // the API server
-    static std::string fernUrlHead;  // icon pictures
-    static std::string fernImgHead;  // full-screen pictures
+    // The server bases, without a trailing "/".
+    static const std::string urlHead;      // the API server
+    static const std::string fernUrlHead;  // icon pictures
+    static const std::string fernImgHead;  // full-screen pictures: the same server
     static const std::string bundleIn_ANDROID;
     static const std::string bundleIn_IOS;  // the other phone build; never sent by this one
     static constexpr int platformCode = 32;
-
-    static void restoreBuiltInServers();
 
     static bool getIsCanShowAd();
     static void setIsCanShowAd(bool canShow);  // flushed at once

@@ -15,6 +15,7 @@
 #include "input/Device.h"
 #include "input/EventDispatcher.h"
 #include "input/TouchInput.h"
+#include "net/detail/HostMap.h"
 #include "scene/Scene.h"
 #include "storage/FileUtils.h"
 #include "storage/UserDefault.h"
@@ -68,6 +69,7 @@ void tearDown() {
     TouchInput::cancelAll();
     Director::getInstance()->reset();
     detail::state() = {};
+    net::clearOriginMap();
 }
 
 void runScene(Scene* scene) {
@@ -107,5 +109,7 @@ void frames(int count) {
 }
 
 double now() { return PlatformClock::now(); }
+
+void routeServer(const std::string& origin, const std::string& base) { net::mapOrigin(origin, base); }
 
 }  // namespace eng::harness

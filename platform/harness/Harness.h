@@ -43,6 +43,12 @@ void advance(double seconds);  // the nearest number of frames; at least one for
 void frames(int count);
 double now();  // the platform clock
 
+// --- network
+// What the stand-in HTTP client would send to this origin ("scheme://host[:port]") goes to the base
+// instead (an origin, with a path prefix if wanted), so that a test's loopback server answers for a
+// server of the game. tearDown forgets every route.
+void routeServer(const std::string& origin, const std::string& base);
+
 // --- hands, in design points (y up). One finger unless an id says otherwise; a touch lasts at least
 // one frame.
 bool tap(const std::string& name);  // false, with a log line, when no node has the name

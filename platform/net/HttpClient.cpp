@@ -7,6 +7,7 @@
 #include "core/FreshLaunch.h"
 #include "core/Log.h"
 #include "core/MainThreadQueue.h"
+#include "net/detail/HostMap.h"
 #include "net/detail/HttpWorker.h"
 
 namespace eng {
@@ -59,12 +60,12 @@ void HttpClient::send(HttpRequest* request) {
     HttpTransferSpec spec;
     spec.id = nextId_++;
     spec.post = request->getRequestType() == HttpRequest::Type::POST;
-    spec.url = request->getUrl();
+    spec.url = net::mappedUrl(request->getUrl());
     for (const std::string& header : request->getHeaders()) {
         if (isSafeHeader(header))
             spec.headers.push_back(header);
         else
-            log("HttpClient: header with a line break dropped from %s", spec.url.c_str());
+            log("HttpClient: header with a line break dropped from %s", request->getUrl().c_str());
     }
     spec.body = request->getRequestData();
     spec.connectTimeoutMilliseconds = connectTimeoutSeconds_ * 1000L;

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh start for the cross-promotion client: the launch's search paths, a visible area of the
-// test's frame, a small fixture screen under it, and both servers pointed at one loopback server
-// in the test process. No test reaches another address.
+// test's frame, a small fixture screen under it, and both servers answered by one loopback server
+// in the test process (pictures under "/pictures"). No test reaches another address.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -53,9 +53,8 @@ protected:
         h::runLayer(screen);
     }
     void pointAtServer() {
-        HttpConst::urlHead = server.url("");
-        HttpConst::fernUrlHead = server.url("/pictures");
-        HttpConst::fernImgHead = server.url("/full");
+        h::routeServer(HttpConst::urlHead, server.url(""));
+        h::routeServer(HttpConst::fernUrlHead, server.url("/pictures"));  // full-screen pictures too
     }
 
     // Frames run only while an answer waits for delivery, so the game clock moves one frame per

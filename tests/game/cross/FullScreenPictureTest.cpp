@@ -66,13 +66,13 @@ protected:
 
 TEST_F(FullScreenPicturePortraitTest, PortraitAsksForThePortraitPictureAndShowsItAtItsOwnSize) {
     serve(kRecordPath, recordJson("full/h.png", "full/v.png"));
-    serve("/full/full/v.png", picture(600, 800));
+    serve("/pictures/full/v.png", picture(600, 800));
     open();
     ASSERT_TRUE(recordArrived());
     h::advance(0.2);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(requestsFor("/full/full/v.png"), 1u);
-    EXPECT_EQ(requestsFor("/full/full/h.png"), 0u);
+    EXPECT_EQ(requestsFor("/pictures/full/v.png"), 1u);
+    EXPECT_EQ(requestsFor("/pictures/full/h.png"), 0u);
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(shown()->getContentSize(), eng::Size(490, 715));
     h::advance(0.7);
@@ -124,7 +124,7 @@ TEST_F(FullScreenPictureTest, AFailedRecordAndAPictureThatNeverComesGiveUpWithTh
         manager->closeCallback = [this] { ++closed; };
         closed = 0;
         serve(kRecordPath, c.record, c.status);
-        serve("/full/full/slow.png", picture(800, 600), 200, true);
+        serve("/pictures/full/slow.png", picture(800, 600), 200, true);
         HttpConst::setIsCanShowAd(false);
         open();
         ASSERT_TRUE(deliverUntil([] { return h::logged("completed"); })) << c.what;
@@ -154,7 +154,7 @@ TEST_F(FullScreenPictureTest, TheShieldSwallowsATouchMeantForTheScreenBelow) {
     ASSERT_EQ(touched, 1);
 
     serve(kRecordPath, recordJson("full/slow.png", "full/slow.png"));
-    serve("/full/full/slow.png", picture(800, 600), 200, true);
+    serve("/pictures/full/slow.png", picture(800, 600), 200, true);
     open();
     ASSERT_TRUE(recordArrived());
     h::advance(0.2);  // decorated, the picture still on its way

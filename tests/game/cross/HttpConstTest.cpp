@@ -31,20 +31,26 @@ TEST(SplitStringTest, PiecesBetweenSeparatorsWithoutATrailingEmptyOne) {
     }
 }
 
-TEST(HttpConstUrlTest, TheFourEndpointsOnABase) {
-    const std::string saved = HttpConst::urlHead;
-    HttpConst::urlHead = "https://B:1";
+TEST(HttpConstUrlTest, TheFourEndpointsOnTheApiBase) {
+    const std::string& base = HttpConst::urlHead;
     const std::string query = "?studioName=TWB&&platform=32&&bundleId=com.tallowbrook.sugarloom2";
-    EXPECT_EQ(HttpConst::getOneIconUrl(), "https://B:1/project/getNewOneIcon" + query);
-    EXPECT_EQ(HttpConst::getAllIconUrl(), "https://B:1/project/getNewListAllIcon" + query);
-    EXPECT_EQ(HttpConst::getListIconUrl(), "https://B:1/project/getNewListIcon" + query);
-    EXPECT_EQ(HttpConst::getFullImgUrl(), "https://B:1/project/getNewFullImg" + query);
+    EXPECT_EQ(HttpConst::getOneIconUrl(), base + "/project/getNewOneIcon" + query);
+    EXPECT_EQ(HttpConst::getAllIconUrl(), base + "/project/getNewListAllIcon" + query);
+    EXPECT_EQ(HttpConst::getListIconUrl(), base + "/project/getNewListIcon" + query);
+    EXPECT_EQ(HttpConst::getFullImgUrl(), base + "/project/getNewFullImg" + query);
     EXPECT_EQ(HttpConst::getPlatform(), 32);
     EXPECT_EQ(HttpConst::getBundleId(), HttpConst::bundleIn_ANDROID);
-    HttpConst::urlHead = saved;
-    HttpConst::restoreBuiltInServers();
-    EXPECT_EQ(HttpConst::fernUrlHead, HttpConst::fernImgHead);
-    EXPECT_EQ(HttpConst::fernUrlHead.back() == '/', false);
+}
+
+TEST(HttpConstUrlTest, TheServersAreAnHttpsOriginWithAPortAndOneHttpOrigin) {
+    const std::string& api = HttpConst::urlHead;
+    EXPECT_EQ(api.rfind("https://", 0), 0u) << api;
+    EXPECT_NE(api.find(':', 8), std::string::npos) << api;
+    EXPECT_EQ(api.find('/', 8), std::string::npos) << api;
+    const std::string& pictures = HttpConst::fernUrlHead;
+    EXPECT_EQ(pictures.rfind("http://", 0), 0u) << pictures;
+    EXPECT_EQ(pictures.find('/', 7), std::string::npos) << pictures;
+    EXPECT_EQ(HttpConst::fernImgHead, pictures);
 }
 
 TEST(HttpConstOrientationTest, LandscapeAndSquareAreOnePortraitIsMinusOne) {
