@@ -1,7 +1,6 @@
 #include "kit/scribble/ScribbleUtil.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 ScribbleUtil* ScribbleUtil::getInstance() {
@@ -58,6 +57,5 @@ std::vector<eng::Vec2> ScribbleUtil::interpolate(eng::Vec2 from, eng::Vec2 to, f
 }
 
 int64_t ScribbleUtil::getCurrentTimeByMicroseconds() const {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return eng::PlatformClock::calendarMilliseconds() * 1000;
 }

@@ -22,6 +22,7 @@ public:
     // Points from `from` towards `to`, `step` apart, `from` first and `to` never. A step below one
     // point is taken as one, so that every stroke ends.
     std::vector<eng::Vec2> interpolate(eng::Vec2 from, eng::Vec2 to, float step) const;
+    // Calendar time from the platform clock, so that runs repeat; whole milliseconds.
     int64_t getCurrentTimeByMicroseconds() const;
 
 private:

@@ -136,6 +136,15 @@ TEST_F(ScribbleCoreTest, UtilitiesReadColoursAndInterpolate) {
     drawn->release();
 }
 
+TEST_F(ScribbleCoreTest, TheTimeMovesWithTheGameClockAlone) {
+    ScribbleUtil* util = ScribbleUtil::getInstance();
+    const int64_t start = util->getCurrentTimeByMicroseconds();
+    EXPECT_EQ(start, eng::PlatformClock::calendarMilliseconds() * 1000);
+    EXPECT_EQ(util->getCurrentTimeByMicroseconds(), start) << "no frame, no time";
+    eng::harness::advance(1.5);
+    EXPECT_EQ(util->getCurrentTimeByMicroseconds() - start, 1'500'000);
+}
+
 }  // namespace
 
 namespace {
