@@ -53,7 +53,8 @@ public:
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
 
-    // Leaves every scene, drops every schedule and action and forgets the view: a fresh start for tests.
+    // Leaves every scene, drops every schedule and action and forgets the view: the first step of a
+    // relaunch in a live process, and of every harness set-up.
     void reset();
 
     // The transition in flight hands its scene over when it ends.
