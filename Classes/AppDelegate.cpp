@@ -4,6 +4,7 @@
 
 #include "common/AblumLayer.h"
 #include "common/RVVisibleRect.h"
+#include "common/ZR_adLoadingLayer.h"
 #include "common/ads/AdsManager.h"
 #include "common/systemfunction/GXSystemFunction.h"
 #include "eng.h"
@@ -13,11 +14,6 @@ const std::vector<std::string> AppDelegate::searchPaths = {"stageart/", "stagear
 const char* const AppDelegate::shareMailTitle = "Snack Alley";
 const char* const AppDelegate::shareMailBody =
     "let's run the carnival farm to get snack alley ingredients to make tons of yummy snack alleys.";
-
-std::function<void()>& AppDelegate::foregroundCurtain() {
-    static std::function<void()> show;
-    return show;
-}
 
 void AppDelegate::initGLContextAttrs() {
     eng::GLContextAttrs attrs;
@@ -60,8 +56,9 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
-    if (!AdsManager::getInstance()->isFullScreenShowing()) {
-        if (auto& show = foregroundCurtain()) show();
-    }
+    // The curtain runs whatever waits in its slot: a step left while a full-screen ad covered
+    // the screen goes on now that the ad has closed.
+    if (!AdsManager::getInstance()->isFullScreenShowing())
+        AdLoadingLayerBase::showLoading<ZR_adLoadingLayer>(false, nullptr, curtainZOrder);
     eng::AudioEngine::getInstance()->resumeBackgroundMusic();
 }

@@ -1,6 +1,5 @@
 #pragma once
 // The game's answer to the application callbacks: the launch set-up, background and foreground.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,4 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-
-    // What returning to the foreground does to put up the ad curtain (build the one-step show
-    // action, keep it as the curtain's pending show, run it on the running scene). The curtain
-    // installs it from its own file; until then the foreground shows no curtain.
-    static std::function<void()>& foregroundCurtain();
 };

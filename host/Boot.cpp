@@ -33,12 +33,4 @@ void relaunchInLiveProcess() {
     });
 }
 
-void sendToBackground() {
-    if (eng::Application* app = eng::Application::getInstance()) app->applicationDidEnterBackground();
-}
-
-void bringToForeground() {
-    if (eng::Application* app = eng::Application::getInstance()) app->applicationWillEnterForeground();
-}
-
 }  // namespace host

@@ -1,6 +1,6 @@
 #pragma once
 // Starting the library as the Java activity does: the native start entry, the GL context, the
-// GL view at the device's frame, the launch handler; background and foreground later.
+// GL view at the device's frame, the launch handler.
 #include "core/Math.h"
 
 namespace host {
@@ -11,7 +11,5 @@ void bootLibrary(eng::Size frame = PHONE_FRAME);
 // Android destroys and recreates the activity while the process and the library's statics live
 // on: the start entry runs again, then the launch, on the same engine.
 void relaunchInLiveProcess();
-void sendToBackground();
-void bringToForeground();
 
 }  // namespace host

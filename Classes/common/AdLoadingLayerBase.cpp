@@ -1,6 +1,5 @@
 #include "common/AdLoadingLayerBase.h"
 
-#include "AppDelegate.h"
 #include "common/KeyBackEvent.h"
 #include "common/ZR_adLoadingLayer.h"
 #include "common/ads/AdsManager.h"
@@ -37,32 +36,6 @@ void runContinuation() {
     if (continuation) continuation();
 }
 
-// Watches a full-screen ad that was up when a step was left, so the step's continuation is not
-// stuck behind it: once the ad has gone, the continuation runs unless a curtain has taken it.
-namespace fullScreenWait {
-const char* const key = "AdLoadingLayerBase::fullScreenWait";
-const int target = 0;
-
-void check(float) {
-    if (AdsManager::getInstance()->isFullScreenShowing()) return;
-    eng::Director::getInstance()->getScheduler()->unschedule(key, &target);
-    if (AdLoadingLayerBase::s_currentInstance) return;
-    runContinuation();
-}
-
-void start() {
-    eng::Director::getInstance()->getScheduler()->schedule(check, const_cast<int*>(&target), 0, false, key);
-}
-}  // namespace fullScreenWait
-
-// Returning to the foreground asks for the curtain with whatever continuation the slot holds.
-const bool foregroundInstalled = [] {
-    AppDelegate::foregroundCurtain() = [] {
-        AdLoadingLayerBase::showLoading<ZR_adLoadingLayer>(false, nullptr, AdLoadingLayerBase::curtainZOrder);
-    };
-    return true;
-}();
-
 }  // namespace
 
 void AdLoadingLayerBase::leaveThroughCurtain(std::function<void()> continuation) {
@@ -71,10 +44,7 @@ void AdLoadingLayerBase::leaveThroughCurtain(std::function<void()> continuation)
 }
 
 void AdLoadingLayerBase::requestCurtain() {
-    if (AdsManager::getInstance()->isFullScreenShowing()) {
-        fullScreenWait::start();
-        return;
-    }
+    if (AdsManager::getInstance()->isFullScreenShowing()) return;
     showLoading<ZR_adLoadingLayer>(false, nullptr, curtainZOrder);
 }
 
@@ -144,14 +114,13 @@ void AdLoadingLayerBase::onExit() {
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(ADS_CLOSE);
 }
 
-double AdLoadingLayerBase::elapsedWait() const { return eng::PlatformClock::now() - startTime; }
+double AdLoadingLayerBase::elapsedWait() const {
+    return static_cast<double>(eng::PlatformClock::calendarSeconds() - startSeconds);
+}
 
 void AdLoadingLayerBase::loadAd(bool crossPromo) {
     showPending = adShowing = donePending = adFinished = false;
-    // A finish queued by the earlier wait is cancelled: the new wait decides when to finish.
-    stopActionByTag(finishTag);
-    finishQueued = false;
-    startTime = eng::PlatformClock::now();
+    startSeconds = eng::PlatformClock::calendarSeconds();
     AdsManager::getInstance()->delegate = this;
     if (!isRunning()) return;
     adType = crossPromo ? kTypeCrosspromoAds : kTypeInterstitialAds;
@@ -200,15 +169,15 @@ void AdLoadingLayerBase::_adLoadTimeOut() { showOrWait(); }
 
 void AdLoadingLayerBase::_taskDone() {
     unschedule(timeCheckKey);
-    // One finish per wait: a close event after a time-out in the same frame queues nothing more.
+    // A close event after a time-out in the same frame queues nothing more, and a new wait that
+    // starts before the finish runs (the return from the curtain's own full-screen ad asks for a
+    // curtain) does not hold it back: restarting would ask the network for yet another ad.
     if (finishQueued) return;
     finishQueued = true;
-    auto* finish = eng::Sequence::create(eng::CallFunc::create([this] {
+    runAction(eng::Sequence::create(eng::CallFunc::create([this] {
         runContinuation();
         removeFromParent();
-    }));
-    finish->setTag(finishTag);
-    runAction(finish);
+    })));
 }
 
 void AdLoadingLayerBase::onAdsLoaded(ADS_TYPE kind) {

@@ -2,6 +2,7 @@
 // The ad curtain: covers the running scene while an interstitial is requested and shown between
 // two steps, swallowing touches and the back key, then runs the leaving step's continuation once
 // (when the ad closes, fails or the wait times out) and removes itself.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,6 @@ public:
     static constexpr int curtainZOrder = 9999;
     static constexpr float showRequestDelay = 1.5f;
     static constexpr int showRequestTag = 1501;
-    static constexpr int finishTag = 1502;
     static constexpr const char* timeCheckKey = "AdLoadingLayerBase::timeCheck";
 
     // The continuation: what runs when the curtain finishes.
@@ -32,8 +32,8 @@ public:
     // Leaves a step: the continuation into the slot, then the curtain is asked for.
     static void leaveThroughCurtain(std::function<void()> continuation);
     // Puts the curtain up on the next frame (crossPromo false, running scene, z-order 9999). While
-    // a full-screen ad already covers the screen no curtain starts; the slot's continuation then
-    // runs once that ad has gone, unless a curtain has taken it first.
+    // a full-screen ad covers the screen no curtain starts: the continuation stays in the slot for
+    // the next curtain, the one the return to the foreground puts up when that ad closes.
     static void requestCurtain();
 
     // Queues the show operation on the running scene for the next frame.
@@ -66,7 +66,8 @@ public:
     void loadAd(bool crossPromo);
     void setSwallowTouch(bool swallow);
 
-    // Seconds since the current wait began, on the platform clock.
+    // Whole calendar seconds since the current wait began: a wait of 3 ends 2 to 3 s after it
+    // began, depending on where in its second it began.
     double elapsedWait() const;
     ADS_TYPE getAdType() const { return adType; }
     bool isAdShowing() const { return adShowing; }
@@ -77,7 +78,7 @@ protected:
     float loadingMaxTime = 5.0f;
     float loadingMinTime = 2.0f;
     eng::EventListenerTouchOneByOne* touchListener = nullptr;  // bound to the curtain
-    double startTime = 0;
+    int64_t startSeconds = 0;  // calendar seconds when the current wait began
     ADS_TYPE adType = kTypeInterstitialAds;
     bool adShowing = false;
     bool showPending = false;
@@ -106,5 +107,5 @@ private:
     void sendShowRequest();
     void showOrWait();
 
-    bool finishQueued = false;
+    bool finishQueued = false;  // one finish per curtain
 };

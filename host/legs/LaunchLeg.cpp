@@ -19,14 +19,14 @@ bool playLaunch(Player& player) {
 
 bool playBackgroundAndBack(Player& player) {
     const std::string screen = eng::harness::layerClass();
-    sendToBackground();
+    eng::harness::sendToBackground();
     const double before = eng::harness::now();
     player.advance(2.0);
     if (eng::harness::now() != before) {
         player.fail("the game went on in the background");
         return false;
     }
-    bringToForeground();
+    eng::harness::bringToForeground();
     player.advance(0.5);
     player.picture("back-from-background");
     player.advance(4.0);  // the curtain gives up waiting for an ad after 3 s

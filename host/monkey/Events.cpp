@@ -112,9 +112,9 @@ std::string Events::playOne() {
         return "long wait";
     }
     if (draw < 997) {
-        sendToBackground();
+        h::sendToBackground();
         h::advance(between(0.1, 2.0));  // no frame runs in the background
-        bringToForeground();
+        h::bringToForeground();
         return "background and back";
     }
     relaunchInLiveProcess();

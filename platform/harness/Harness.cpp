@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/FreshLaunch.h"
 #include "core/Log.h"
+#include "director/Application.h"
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "director/Transition.h"
@@ -92,6 +93,14 @@ void runLayer(Layer* layer) {
 void bootApplication(const std::function<void()>& boot) {
     if (boot) boot();
     frames(1);
+}
+
+void sendToBackground() {
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void bringToForeground() {
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
 }
 
 void advance(double seconds) {

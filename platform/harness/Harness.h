@@ -38,6 +38,12 @@ void runLayer(Layer* layer);  // the layer alone in a new scene
 // then one frame.
 void bootApplication(const std::function<void()>& boot);
 
+// --- the activity: its trips to the background and back, through the application object's own
+// entries, as the Java part makes them (a full-screen ad takes the same trip, JavaPart.h); nothing
+// happens without an application object
+void sendToBackground();
+void bringToForeground();
+
 // --- time: whole frames of the animation interval (1/60 s)
 void advance(double seconds);  // the nearest number of frames; at least one for any positive time
 void frames(int count);

@@ -38,6 +38,7 @@ struct State {
     AdAnswers ads;
     SystemAnswers system;
     PermissionAnswer permissions = PermissionAnswer::Grant;
+    bool adActivityInFront = false;  // a full-screen ad opened here has the game in the background
     std::vector<std::string> calls;
 };
 State& state() {
@@ -215,14 +216,24 @@ void adLoaded(int kind) { sendAdEvent(Java_com_common_ads_AdsManager_onLoadedSuc
 void adFailed(int kind) { sendAdEvent(Java_com_common_ads_AdsManager_onLoadedFail, kind); }
 void adClicked(int kind) { sendAdEvent(Java_com_common_ads_AdsManager_onAdsClicked, kind); }
 
+// A full-screen ad is an activity of its own: the game's activity goes to the background under
+// it and comes back when it closes, by then no longer covered.
 void adOpened(int kind) {
     if (fullScreenKind(kind)) state().ads.fullScreenShowing = true;
     sendAdEvent(Java_com_common_ads_AdsManager_onAdsOpened, kind);
+    if (fullScreenKind(kind) && !state().adActivityInFront) {
+        state().adActivityInFront = true;
+        sendToBackground();
+    }
 }
 
 void adClosed(int kind) {
     if (fullScreenKind(kind)) state().ads.fullScreenShowing = false;
     sendAdEvent(Java_com_common_ads_AdsManager_onAdsClosed, kind);
+    if (fullScreenKind(kind) && state().adActivityInFront) {
+        state().adActivityInFront = false;
+        bringToForeground();
+    }
 }
 
 const std::vector<std::string>& javaCalls() { return state().calls; }

@@ -19,7 +19,10 @@ struct AdAnswers {
 AdAnswers& adAnswers();
 
 // The ad network's events, sent as the Java class sends them: posted to the main thread, they
-// run at the next frame. Opening a full-screen kind also covers the screen; closing it uncovers.
+// run at the next frame. A full-screen kind (2, 4) is shown as the Java part shows it, as an
+// activity of its own: opening it covers the screen and sends the game to the background
+// (sendToBackground, Harness.h), closing it uncovers the screen and brings the game back to the
+// foreground, in that order.
 void adLoaded(int kind);
 void adFailed(int kind);
 void adOpened(int kind);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "common/AdLoadingLayerBase.h"
 #include "common/RVVisibleRect.h"
 #include "eng.h"
 #include "harness/Harness.h"
@@ -47,4 +48,28 @@ protected:
     static int showRequests(int kind) {
         return eng::harness::javaCallCount("AdsManager.showAds(" + std::to_string(kind) + ")");
     }
+
+    // Lets the curtain on screen give up waiting for an ad and run its continuation. It gives up
+    // when 3 whole calendar seconds have gone since its wait began: 2 to 3 s later, depending on
+    // where in its second the wait began, so this waits frame by frame, 3 s at most.
+    static void waitOutTheCurtain() {
+        for (int frame = 0; AdLoadingLayerBase::s_currentInstance && frame <= 3 * 60; ++frame)
+            eng::harness::frames(1);
+    }
+
+    // The full-screen ad that the Java part has put up takes the screen as an activity of its own,
+    // and the child closes it: back in the foreground, the game puts the curtain up, which gets
+    // no ad and runs what waits in its slot. False when no curtain came.
+    static bool returnFromTheFullScreenAd() {
+        eng::harness::adOpened(kTypeInterstitialAds);
+        eng::harness::adClosed(kTypeInterstitialAds);
+        eng::harness::frames(1);
+        if (!AdLoadingLayerBase::s_currentInstance) return false;
+        waitOutTheCurtain();
+        return true;
+    }
+
+    // The application object the engine holds on a device: trips to the background and back,
+    // a full-screen ad's among them, reach the game through it.
+    AppDelegate application;
 };

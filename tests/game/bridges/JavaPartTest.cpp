@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "GameTest.h"
+#include "audio/AudioEngine.h"
 #include "common/FilePathUtil.h"
 #include "common/RuntimePermission/RuntimePermission.h"
 #include "common/RuntimePermission/RuntimePermissionManager.h"
+#include "common/ZR_adLoadingLayer.h"
 #include "common/ads/AdsManager.h"
 #include "common/ads/AdsManagerDelegate.h"
 #include "common/systemfunction/GXSystemFunction.h"
@@ -56,6 +58,30 @@ TEST_F(JavaPartTest, NoAdUntilTheTestScriptsOneAndEventsArriveAtTheNextFrame) {
                                   {"failed", kTypeCrosspromoAds},
                               }));
     ads->delegate = nullptr;
+}
+
+// A full-screen ad is an activity of its own: under it the game is in the background, and its
+// close brings the game back to the foreground, which puts the curtain up. A banner is not.
+TEST_F(JavaPartTest, AFullScreenAdSendsTheGameToTheBackgroundUntilItCloses) {
+    auto* audio = eng::AudioEngine::getInstance();
+    for (int kind : {kTypeCrosspromoAds, kTypeInterstitialAds, kTypeBannerAds}) {
+        SCOPED_TRACE(kind);
+        SetUp();
+        const bool fullScreen = kind != kTypeBannerAds;
+        h::runLayer(eng::Layer::create());
+        audio->playBackgroundMusic("sound/bg.mp3", true);
+        h::adOpened(kind);
+        const double openedAt = h::now();
+        h::advance(1.0);
+        EXPECT_EQ(h::now() == openedAt, fullScreen);  // no frame runs under the ad
+        EXPECT_EQ(audio->getBackgroundMusicState(),
+                  fullScreen ? eng::SoundState::Paused : eng::SoundState::Playing);
+        h::adClosed(kind);
+        EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);
+        h::frames(1);
+        EXPECT_EQ(countOf<ZR_adLoadingLayer>(), fullScreen ? 1 : 0);
+        TearDown();
+    }
 }
 
 TEST_F(JavaPartTest, SystemFunctionsAreRecordedAndAnswered) {

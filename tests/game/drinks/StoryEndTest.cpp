@@ -34,7 +34,7 @@ protected:
         h::advance(0.3);
         EXPECT_NE(AdLoadingLayerBase::s_currentInstance, nullptr);  // the curtain is up
         EXPECT_EQ(meadowFoodData::getIsDone(), flagBefore);         // set by the continuation only
-        h::advance(3.0);  // no ad answers: the curtain gives up and runs the continuation
+        waitOutTheCurtain();  // no ad answers: the curtain gives up and runs the continuation
         EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
         EXPECT_TRUE(meadowFoodData::getIsDone());
         std::optional<h::TransitionInfo> fade = h::transition();

@@ -22,12 +22,8 @@ namespace {
 
 class LaunchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        h::setUp({2560, 1600});
-        savedCurtain = AppDelegate::foregroundCurtain();
-    }
+    void SetUp() override { h::setUp({2560, 1600}); }
     void TearDown() override {
-        AppDelegate::foregroundCurtain() = savedCurtain;  // the curtain's own, which some tests replace
         h::tearDown();
         eng::freshLaunch();
     }
@@ -45,7 +41,6 @@ protected:
         });
         return eng::Application::getInstance();
     }
-    std::function<void()> savedCurtain;
 };
 
 TEST_F(LaunchTest, StartEntryLogsAndReplacesTheApplicationObject) {
@@ -151,8 +146,6 @@ TEST_F(LaunchTest, BackgroundPausesAndForegroundResumes) {
     eng::Application* app = launch();
     auto* director = eng::Director::getInstance();
     auto* audio = eng::AudioEngine::getInstance();
-    int curtains = 0;
-    AppDelegate::foregroundCurtain() = [&curtains] { ++curtains; };
     SingleInstance<SoundPlayer>::getInstance()->stopBackGroundMusic();
     SingleInstance<SoundPlayer>::getInstance()->playBackGroundMusic("sound/bg.mp3");
 
@@ -166,9 +159,8 @@ TEST_F(LaunchTest, BackgroundPausesAndForegroundResumes) {
     app->applicationWillEnterForeground();
     EXPECT_TRUE(director->isAnimating());
     EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);
-    // No full-screen ad is up, so the curtain is asked for.
+    // Whether a full-screen ad is up decides on the curtain.
     EXPECT_GE(h::javaCallCount("AdsManager.isFullScreenShowing()"), 1);
-    EXPECT_EQ(curtains, 1);
 }
 
 TEST_F(LaunchTest, ForegroundPutsTheCurtainOnTheRunningSceneUnlessAFullScreenAdIsUp) {

@@ -186,19 +186,21 @@ TEST_F(FriesEatingTest, NextGoesThroughTheCurtainToTheOxOnAFirstPlayAndToTheMapA
     }
 }
 
-TEST_F(FriesEatingTest, WhileAFullScreenAdShowsTheWayOnWaitsWithoutACurtain) {
+TEST_F(FriesEatingTest, UnderAFullScreenAdTheWayOnWaitsForTheCurtainOfTheReturn) {
     eatingStarted(0);
     eatAll(Script::friesBites());
     h::advance(1.2);
-    h::adAnswers().fullScreenShowing = true;
+    h::adAnswers().fullScreenShowing = true;  // the Java part is putting a full-screen ad up
+    const size_t changes = h::sceneChanges().size();
     ASSERT_TRUE(h::tap("btn_next"));
     h::advance(5.0);
     EXPECT_FALSE(curtainUp());
-    EXPECT_TRUE(AdLoadingLayerBase::loadingDoneCallback);
     EXPECT_EQ(h::layerClass(), "frenchFriesEatLayer");
-    h::adAnswers().fullScreenShowing = false;
-    h::advance(3.0);
+    ASSERT_TRUE(returnFromTheFullScreenAd());
+    h::advance(1.0);
     EXPECT_EQ(h::layerClass(), "NiuMakeLayer");
+    h::advance(5.0);
+    EXPECT_EQ(h::sceneChanges().size(), changes + 1);
 }
 
 }  // namespace

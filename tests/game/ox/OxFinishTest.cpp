@@ -164,7 +164,8 @@ TEST_F(OxFinishTest, OnceTheStoryIsDoneTheNextButtonOpensTheMapWithAWhiteFade) {
     playToNext();
     const size_t changes = h::sceneChanges().size();
     ASSERT_TRUE(h::tap("btn_next"));
-    h::advance(3.5);
+    h::frames(2);
+    waitOutTheCurtain();
     std::optional<h::TransitionInfo> fade = h::transition();
     ASSERT_TRUE(fade.has_value());
     EXPECT_EQ(fade->kind, "Fade");
@@ -176,18 +177,17 @@ TEST_F(OxFinishTest, OnceTheStoryIsDoneTheNextButtonOpensTheMapWithAWhiteFade) {
     EXPECT_EQ(h::sceneStack().size(), 1u);
 }
 
-TEST_F(OxFinishTest, WithAFullScreenAdUpNoCurtainStartsAndTheContinuationRunsOnceWhenItGoes) {
+TEST_F(OxFinishTest, UnderAFullScreenAdNoCurtainStartsAndTheCurtainOfTheReturnRunsTheWayOnOnce) {
     meadowFoodData::setIsDone(true);
     playToNext();
-    h::adAnswers().fullScreenShowing = true;
+    h::adAnswers().fullScreenShowing = true;  // the Java part is putting a full-screen ad up
     const size_t changes = h::sceneChanges().size();
     ASSERT_TRUE(h::tap("btn_next"));
     h::advance(5.0);
     EXPECT_FALSE(curtainUp());
-    EXPECT_TRUE(AdLoadingLayerBase::loadingDoneCallback);  // waiting
     EXPECT_EQ(h::layerClass(), "NiuMakeLayer");
-    h::adAnswers().fullScreenShowing = false;
-    h::advance(2.0);
+    ASSERT_TRUE(returnFromTheFullScreenAd());
+    h::advance(1.0);
     EXPECT_EQ(h::layerClass(), "MapLayer");
     EXPECT_EQ(h::sceneChanges().size(), changes + 1);
     h::advance(5.0);

@@ -7,6 +7,8 @@
 #include "common/KeyBackEvent.h"
 #include "common/ZR_adLoadingLayer.h"
 
+extern "C" void Java_com_common_ads_AdsManager_onAdsOpened(JNIEnv*, jobject, jint);
+
 namespace {
 
 class CurtainTest : public ShellFixture {
@@ -44,10 +46,16 @@ struct Step {
 };
 
 TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
+    // A full-screen ad is an activity of its own: it opens and closes at one moment of the game's
+    // clock, which stands still in the background under it.
+    const auto adComesAndGoes = [] {
+        h::adOpened(kTypeInterstitialAds);
+        h::adClosed(kTypeInterstitialAds);
+    };
     struct Case {
         const char* name;
         bool adReady;
-        bool fullScreenAtLeave;
+        bool fullScreenAtLeave;  // the Java part reports a full-screen ad on screen
         std::vector<Step> script;
         double expectRunAt;  // on the platform clock; the frames of delivery and finishing come on top
         int showRequests;    // of the interstitial
@@ -55,34 +63,26 @@ TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
     const Case cases[] = {
         {"failure before the 1.5 s request", false, false, {{0.5, [] { h::adFailed(kTypeInterstitialAds); }}}, 0.5, 0},
         {"failure after the request", false, false, {{2.0, [] { h::adFailed(kTypeInterstitialAds); }}}, 2.0, 1},
-        {"no ad at all: time-out at 3.0 s", false, false, {}, 3.0, 1},
+        {"no ad at all: time-out at 3 whole seconds", false, false, {}, 3.0, 1},
         {"a failure of another kind is ignored", false, false, {{0.5, [] { h::adFailed(kTypeBannerAds); }}}, 3.0, 1},
-        {"an ad shown, then closed",
+        {"the curtain's ad comes and goes: the return finds the curtain up and it finishes",
          true,
          false,
-         {{1.7, [] { h::adOpened(kTypeInterstitialAds); }}, {2.5, [] { h::adClosed(kTypeInterstitialAds); }}},
-         2.5,
+         {{1.7, adComesAndGoes}},
+         1.7,
          1},
         {"an ad loaded late is shown, then closed",
          false,
          false,
-         {{2.0, [] { h::adLoaded(kTypeInterstitialAds); }},
-          {2.2, [] { h::adOpened(kTypeInterstitialAds); }},
-          {2.6, [] { h::adClosed(kTypeInterstitialAds); }}},
-         2.6,
+         {{2.0, [] { h::adLoaded(kTypeInterstitialAds); }}, {2.2, adComesAndGoes}},
+         2.2,
          2},
-        {"an ad still up at the time-out",
-         true,
+        {"a full-screen ad already up: no curtain; its return puts one up, which times out",
          false,
-         {{1.7, [] { h::adOpened(kTypeInterstitialAds); }}, {5.0, [] { h::adClosed(kTypeInterstitialAds); }}},
-         5.0,
+         true,
+         {{4.0, adComesAndGoes}},
+         7.0,
          1},
-        {"a full-screen ad already up: no curtain, the step goes on when it closes",
-         false,
-         true,
-         {{4.0, [] { h::adClosed(kTypeInterstitialAds); }}},
-         4.0,
-         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +94,7 @@ TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
         while (h::now() < 8.0) {
             while (next < c.script.size() && h::now() >= c.script[next].at - 1e-9) c.script[next++].act();
             h::frames(1);
-            if (c.fullScreenAtLeave && h::now() < c.expectRunAt) {
+            if (h::adAnswers().fullScreenShowing) {
                 EXPECT_FALSE(curtainUp());
             }
         }
@@ -108,6 +108,69 @@ TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
         runs = 0;
         ranAt = -1;
     }
+}
+
+// The wait is counted in whole calendar seconds: a wait begun late in its second gives up sooner.
+TEST_F(CurtainTest, TheLongestWaitIsThreeWholeSeconds) {
+    const struct {
+        double leaveAt;
+        double givesUpAt;
+    } cases[] = {{0.1, 3.0}, {0.9, 3.0}, {1.05, 4.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leaveAt);
+        SetUp();
+        h::advance(c.leaveAt);
+        leave();
+        while (runs == 0 && h::now() < 6.0) h::frames(1);
+        EXPECT_GE(ranAt, c.givesUpAt);
+        EXPECT_LE(ranAt, c.givesUpAt + 3.0 / 60);
+        TearDown();
+        runs = 0;
+    }
+}
+
+// A network that shows an ad at every request: each ad takes the game to the background and back,
+// and the return asks the curtain that is still up to load again. The curtain still finishes with
+// the first ad, and asks for no second one.
+TEST_F(CurtainTest, ACurtainWhoseAdCameAndWentFinishesOnceAndAsksForNoOtherAd) {
+    h::adAnswers().adReady = true;
+    leave();
+    int shown = 0;
+    double returnedAt = -1;
+    while (h::now() < 10.0) {
+        if (showRequests(kTypeInterstitialAds) > shown) {
+            ++shown;
+            h::adOpened(kTypeInterstitialAds);
+            EXPECT_FALSE(eng::Director::getInstance()->isAnimating());  // the game is under the ad
+            h::adClosed(kTypeInterstitialAds);
+            returnedAt = h::now();
+            h::frames(1);
+            EXPECT_EQ(countOf<ZR_adLoadingLayer>(), runs ? 0 : 1);  // the return stacks no second curtain
+        }
+        h::frames(1);
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_NEAR(ranAt, returnedAt + 2.0 / 60, 1.0 / 60);
+    EXPECT_FALSE(curtainUp());
+}
+
+// The Java part that reports its ad open while the game still runs, before its activity goes
+// under the ad's: the time-out comes with the ad up, and the curtain waits for its close.
+TEST_F(CurtainTest, AnAdStillUpAtTheTimeOutKeepsTheCurtainUpUntilItCloses) {
+    h::adAnswers().adReady = true;
+    leave();
+    h::advance(1.7);
+    h::adAnswers().fullScreenShowing = true;
+    Java_com_common_ads_AdsManager_onAdsOpened(nullptr, nullptr, kTypeInterstitialAds);
+    h::advance(3.3);  // 5.0 s: past the time-out
+    EXPECT_TRUE(curtainUp());
+    EXPECT_EQ(runs, 0);
+    h::adClosed(kTypeInterstitialAds);
+    h::frames(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_NEAR(ranAt, 5.0 + 2.0 / 60, 0.5 / 60);
+    EXPECT_FALSE(curtainUp());
 }
 
 TEST_F(CurtainTest, TwoRequestsGiveOneCurtainAndTheSecondContinuation) {
@@ -132,7 +195,7 @@ TEST_F(CurtainTest, ATimeOutAndACloseInTheSameFrameFinishOnce) {
     h::adAnswers().adReady = true;
     leave();
     h::advance(1.7);
-    h::adOpened(kTypeInterstitialAds);
+    Java_com_common_ads_AdsManager_onAdsOpened(nullptr, nullptr, kTypeInterstitialAds);
     h::frames(1);
     auto* curtain = AdLoadingLayerBase::s_currentInstance;
     ASSERT_NE(curtain, nullptr);
@@ -234,12 +297,11 @@ TEST_F(CurtainTest, ACurtainAskedForAsItsSceneIsReplacedGoesWithIt) {
 }
 
 TEST_F(CurtainTest, ReturningToTheForegroundRestartsTheWaitWithTheContinuationItHolds) {
-    AppDelegate app;
     leave();
     h::advance(2.0);
-    app.applicationDidEnterBackground();
-    app.applicationWillEnterForeground();
-    h::advance(2.5);
+    h::sendToBackground();
+    h::bringToForeground();
+    h::advance(2.5);  // the first wait would have given up at 3.0
     EXPECT_EQ(runs, 0);
     h::advance(0.7);
     EXPECT_EQ(runs, 1);
@@ -247,13 +309,14 @@ TEST_F(CurtainTest, ReturningToTheForegroundRestartsTheWaitWithTheContinuationIt
 }
 
 TEST_F(CurtainTest, ForegroundWhileAFullScreenAdIsUpShowsNoCurtain) {
-    AppDelegate app;
     h::adAnswers().fullScreenShowing = true;
-    app.applicationWillEnterForeground();
+    h::sendToBackground();
+    h::bringToForeground();
     h::advance(0.5);
     EXPECT_FALSE(curtainUp());
     h::adAnswers().fullScreenShowing = false;
-    app.applicationWillEnterForeground();
+    h::sendToBackground();
+    h::bringToForeground();
     h::advance(0.5);
     EXPECT_TRUE(curtainUp());
 }

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(h::tap("btn_play"));
         h::advance(0.1);
         EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 1);
-        h::advance(3.1);
+        waitOutTheCurtain();
     }
 };
 
@@ -102,18 +102,23 @@ TEST_F(HomeTest, TheBannerIsAskedForOnEnteringOnPlayAndWhenTheCurtainFinishes) {
     EXPECT_EQ(showRequests(kTypeBannerAds), 4);
 }
 
-TEST_F(HomeTest, PlayWhileAFullScreenAdIsUpOpensTheNextSceneOnceItCloses) {
+TEST_F(HomeTest, PlayUnderAFullScreenAdOpensTheNextSceneBehindTheCurtainOfTheReturn) {
     meadowFoodData::setIsDone(true);
     start();
     h::advance(6.8);
-    h::adAnswers().fullScreenShowing = true;
-    h::tap("btn_play");
+    h::adAnswers().fullScreenShowing = true;  // the Java part is putting a full-screen ad up
+    const size_t changes = h::sceneChanges().size();
+    const size_t mark = h::soundMark();
+    ASSERT_TRUE(h::tap("btn_play"));
     h::advance(5.0);
     EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 0);
     EXPECT_EQ(h::layerClass(), "HomeLayer");
-    h::adClosed(kTypeInterstitialAds);
-    h::advance(0.1);
+    ASSERT_TRUE(returnFromTheFullScreenAd());
+    h::advance(1.0);
     EXPECT_EQ(h::layerClass(), "MapLayer");
+    h::advance(5.0);
+    EXPECT_EQ(h::sceneChanges().size(), changes + 1);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/start.mp3"), 1);
 }
 
 TEST_F(HomeTest, TheOtherButtons) {
