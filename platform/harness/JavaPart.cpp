@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "android/JniEnv.h"
-#include "core/MainThreadQueue.h"
 #include "harness/Harness.h"
 #include "harness/detail/JavaPartState.h"
 #include "harness/detail/JniStandIn.h"
@@ -202,7 +201,6 @@ void plugJavaPart() {
     Java_com_common_ads_AdsManager_init(env, objects().ads);
     Java_com_common_android_jni_GXSystemFunction_nativeInit(env, objects().system);
     Java_com_common_android_permission_PermissionJNI_nativeInit(env, objects().permissions);
-    MainThreadQueue::drain();  // the bridges install their objects on the main thread
     state().calls.clear();
 }
 

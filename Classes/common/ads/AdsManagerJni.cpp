@@ -56,9 +56,7 @@ AdsManagerJni* AdsManagerJni::getInstance() {
 }
 
 bool AdsManagerJni::init(JNIEnv* env, jobject object) {
-    return JavaBridgeObject::bindForMainThread(env, object, kMethods,
-                                               {"get AdsManagerJni class Failed!", "Cache gxSFJava Failed!"},
-                                               [](auto binding) { getInstance()->install(std::move(binding)); });
+    return getInstance()->java_.bind(env, object, kMethods, {"get AdsManagerJni class Failed!", "Cache gxSFJava Failed!"});
 }
 
 void AdsManagerJni::preLoadAds(int type) { java_.callVoid(kPreLoadAds, "AdsManagerJni::preLoadAds() failed!", type); }

@@ -1,6 +1,6 @@
 #pragma once
 // The native side of the Java ad object com.common.ads.AdsManager: requests out, events in.
-// Main thread only; the Java entries post their work there.
+// Requests go out on the main thread; the events the Java entries receive are posted there.
 #include <jni.h>
 
 #include "common/ads/JavaBridgeObject.h"
@@ -9,8 +9,8 @@ class AdsManagerJni {
 public:
     static AdsManagerJni* getInstance();  // made on first use, never freed
 
-    // Looks up the Java object's methods on the calling (Java) thread and installs the result on
-    // the main thread, replacing an earlier object. False when the object is unusable.
+    // Binds the Java object on the calling (Java) thread at once, replacing an earlier one, so a
+    // request made right after is served. False when the object is unusable.
     static bool init(JNIEnv* env, jobject object);
 
     void preLoadAds(int type);
@@ -30,8 +30,6 @@ public:
     void onAdsOpened(int type);
     void onAdsClosed(int type);
     void onAdsClicked(int type);
-
-    void install(eng::jni::ObjectBinding binding) { java_.install(std::move(binding)); }
 
 private:
     AdsManagerJni() = default;

@@ -4,8 +4,7 @@
 
 #include "eng.h"
 
-std::optional<eng::jni::ObjectBinding> JavaBridgeObject::bind(JNIEnv* env, jobject object,
-                                                              std::span<const Method> methods, const Lines& lines) {
+bool JavaBridgeObject::bind(JNIEnv* env, jobject object, std::span<const Method> methods, const Lines& lines) {
     std::vector<eng::jni::MethodSpec> specs;
     specs.reserve(methods.size());
     for (const Method& method : methods) specs.push_back({method.name, method.signature});
@@ -14,7 +13,9 @@ std::optional<eng::jni::ObjectBinding> JavaBridgeObject::bind(JNIEnv* env, jobje
     eng::jni::BindResult result = eng::jni::bindObject(env, object, specs, binding);
     switch (result.status) {
         case eng::jni::BindResult::Bound:
-            return binding;
+            reset();
+            binding_ = std::move(binding);
+            return true;
         case eng::jni::BindResult::NoClass:
             jniLog("%s", lines.noClass);
             break;
@@ -25,20 +26,7 @@ std::optional<eng::jni::ObjectBinding> JavaBridgeObject::bind(JNIEnv* env, jobje
             jniLog("%s", lines.noGlobalRef);
             break;
     }
-    return std::nullopt;
-}
-
-bool JavaBridgeObject::bindForMainThread(JNIEnv* env, jobject object, std::span<const Method> methods,
-                                         const Lines& lines, std::function<void(eng::jni::ObjectBinding)> install) {
-    auto binding = bind(env, object, methods, lines);
-    if (!binding) return false;
-    eng::MainThreadQueue::post([install = std::move(install), binding = *binding] { install(binding); });
-    return true;
-}
-
-void JavaBridgeObject::install(eng::jni::ObjectBinding binding) {
-    reset();
-    binding_ = std::move(binding);
+    return false;
 }
 
 void JavaBridgeObject::reset() {

@@ -1,8 +1,7 @@
 #pragma once
-// The Java object of one bridge and the ids of the methods the bridge calls on it. A binding is
-// looked up on the Java caller's thread (bind) and installed, used and released on the main thread.
-#include <functional>
-#include <optional>
+// The Java object of one bridge and the ids of the methods the bridge calls on it. The Java part
+// binds it on its own thread, at once, so the game's first requests after the Java object's init
+// reach it; the game calls through it on the main thread.
 #include <span>
 
 #include "common/ads/JNIHelper.h"
@@ -20,15 +19,11 @@ public:
         const char* noGlobalRef;
     };
 
-    // Logs the line of the first failure and answers none; nothing is left pending.
-    static std::optional<eng::jni::ObjectBinding> bind(JNIEnv* env, jobject object, std::span<const Method> methods,
-                                                       const Lines& lines);
+    // Looks the methods up and, when all are there, uses the object from now on, releasing the
+    // one it replaces; otherwise logs the line of the first failure, keeps what it had and
+    // answers false.
+    bool bind(JNIEnv* env, jobject object, std::span<const Method> methods, const Lines& lines);
 
-    // bind(), then hands the binding to `install` on the main thread; false when binding failed.
-    static bool bindForMainThread(JNIEnv* env, jobject object, std::span<const Method> methods, const Lines& lines,
-                                  std::function<void(eng::jni::ObjectBinding)> install);
-
-    void install(eng::jni::ObjectBinding binding);  // releases the binding it replaces
     void reset();
     bool ready() const { return binding_.object != nullptr; }
 

@@ -16,9 +16,7 @@ RuntimePermissionJNI* RuntimePermissionJNI::getInstance() {
 
 bool RuntimePermissionJNI::init(JNIEnv* env, jobject object) {
     jniLog("%s", "init");
-    return JavaBridgeObject::bindForMainThread(env, object, kMethods,
-                                               {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"},
-                                               [](auto binding) { getInstance()->install(std::move(binding)); });
+    return getInstance()->java_.bind(env, object, kMethods, {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"});
 }
 
 void RuntimePermissionJNI::requestRuntimePermissions(int requestCode, std::int64_t permissions) {

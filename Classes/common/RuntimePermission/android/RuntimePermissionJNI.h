@@ -1,6 +1,6 @@
 #pragma once
-// The native side of com.common.android.permission.PermissionJNI. Main thread only; the Java
-// entries post their work there.
+// The native side of com.common.android.permission.PermissionJNI. Called on the main
+// thread; the Java part's answers are posted there.
 #include <jni.h>
 
 #include <cstdint>
@@ -11,13 +11,11 @@ class RuntimePermissionJNI {
 public:
     static RuntimePermissionJNI* getInstance();  // made on first use, never freed
 
-    // Looks up the Java object's method on the calling (Java) thread and installs the result on
-    // the main thread, replacing an earlier object. False when the object is unusable.
+    // Binds the Java object on the calling (Java) thread at once, replacing an earlier one, so a
+    // request made right after is served. False when the object is unusable.
     static bool init(JNIEnv* env, jobject object);
 
     void requestRuntimePermissions(int requestCode, std::int64_t permissions);
-
-    void install(eng::jni::ObjectBinding binding) { java_.install(std::move(binding)); }
 
 private:
     RuntimePermissionJNI() = default;

@@ -12,7 +12,12 @@ JNIEXPORT void JNICALL Java_com_common_android_jni_GXSystemFunction_nativeInit(J
 }
 
 JNIEXPORT void JNICALL Java_com_common_android_jni_GXSystemFunction_nativeDestroy(JNIEnv*, jobject) {
-    eng::MainThreadQueue::post([] { SystemFunctionManager::destroy(); });
+    // Forgotten on the main thread, which may be calling it now; an object that the Java part
+    // bound after this one, before the main thread got here, stays.
+    const unsigned bound = SystemFunctionManager::bindings();
+    eng::MainThreadQueue::post([bound] {
+        if (SystemFunctionManager::bindings() == bound) SystemFunctionManager::destroy();
+    });
 }
 
 }  // extern "C"

@@ -1,5 +1,7 @@
 #include "common/systemfunction/android/SystemFunctionManager.h"
 
+#include <atomic>
+
 namespace {
 enum Method : size_t {
     kSendEmail,
@@ -46,6 +48,7 @@ constexpr JavaBridgeObject::Method kMethods[] = {
 };
 
 SystemFunctionManager* g_instance = nullptr;
+std::atomic<unsigned> g_bindings{0};
 
 void logOperation(const char* operation) { jniLog("%s %s", __FILE__, operation); }
 }  // namespace
@@ -62,10 +65,13 @@ void SystemFunctionManager::destroy() {
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject object) {
     jniLog("%s", "init");
-    return JavaBridgeObject::bindForMainThread(env, object, kMethods,
-                                               {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"},
-                                               [](auto binding) { getInstance()->install(std::move(binding)); });
+    if (!getInstance()->java_.bind(env, object, kMethods, {"get GXSystemFunction class Failed!", "Cache gxSFJava Failed!"}))
+        return false;
+    ++g_bindings;
+    return true;
 }
+
+unsigned SystemFunctionManager::bindings() { return g_bindings.load(); }
 
 void SystemFunctionManager::sendEmail(const char* subject, const char* body) {
     java_.callVoid(kSendEmail, "SystemFunctionManager::sendEmail() failed!", subject, body);

@@ -1,6 +1,6 @@
 #pragma once
-// The native side of the Java object com.common.android.jni.GXSystemFunction. Main thread only;
-// the Java entries post their work there.
+// The native side of the Java object com.common.android.jni.GXSystemFunction. Called on
+// the main thread.
 #include <jni.h>
 
 #include <string>
@@ -13,9 +13,10 @@ public:
     // Forgets the Java object; the next getInstance() makes an empty manager.
     static void destroy();
 
-    // Looks up the Java object's methods on the calling (Java) thread and installs the result on
-    // the main thread, replacing an earlier object. False when the object is unusable.
+    // Binds the Java object on the calling (Java) thread at once, replacing an earlier one, so a
+    // request made right after is served. False when the object is unusable.
     static bool init(JNIEnv* env, jobject object);
+    static unsigned bindings();  // how many Java objects init has bound so far
 
     void sendEmail(const char* subject, const char* body);
     void popAlertDialog(const char* message);
@@ -35,8 +36,6 @@ public:
     void doNewsBlast();
     void refreshDCIM(const std::string& path);
     int listAssetFiles(const std::string& dir);  // 0 when unknown
-
-    void install(eng::jni::ObjectBinding binding) { java_.install(std::move(binding)); }
 
 private:
     SystemFunctionManager() = default;

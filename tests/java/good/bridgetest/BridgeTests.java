@@ -86,17 +86,21 @@ public final class BridgeTests {
             equal("", Native.logLines(), "log");
         });
 
-        runner.test("the Java objects' init entries are installed on the main thread", () -> {
+        runner.test("the Java objects' init binds them at once: the launch's first requests are served", () -> {
             ads = new AdsManager();
             system = new GXSystemFunction();
             permission = new PermissionJNI();
             logged("Java_com_common_android_jni_GXSystemFunction_nativeInit");
             logged("Java_com_common_android_permission_PermissionJNI_nativeInit");
-            equal(3, Native.pending(), "posted installs");
-            equal("false", Native.call("ads.isFullScreenShowing"), "answer before the main thread ran");
-            Native.drain();
+            equal(0, Native.pending(), "posted work");
+            Native.call("ads.preloadAllAds");
+            Native.call("sys.cacheMoreGame");
+            Native.call("perm.request", PERMISSION_WORD);
+            equal("preLoadAds(8) setAutoShow(8,false) preLoadAds(4) preLoadAds(2) cacheMoreGame() "
+                      + "requestRuntimePermissions(1," + PERMISSION_WORD + ")",
+                  Calls.joined(), "calls");
             AdsManager.fullScreenAnswer = true;
-            equal("true", Native.call("ads.isFullScreenShowing"), "answer after");
+            equal("true", Native.call("ads.isFullScreenShowing"), "answer");
         });
 
         runner.test("each facade operation reaches the right Java method with the right arguments", () -> {
@@ -372,7 +376,6 @@ public final class BridgeTests {
         runner.test("a second init releases the first Java object and uses the new one", () -> {
             WeakReference<AdsManager> first = new WeakReference<>(ads);
             ads = new AdsManager();
-            Native.drain();
             for (int i = 0; i < 20 && first.get() != null; i++) System.gc();
             check(first.get() == null, "the first ad object is still referenced");
             Native.call("ads.destroy");
@@ -388,9 +391,18 @@ public final class BridgeTests {
             Native.call("sys.showMoreGame");
             logged("SystemFunctionManager::showMoreGame() failed!");
             system = new GXSystemFunction();
-            Native.drain();
             Native.call("sys.cacheMoreGame");
             equal("showMoreGame() cacheMoreGame()", Calls.joined(), "calls");
+        });
+
+        runner.test("an object bound before the main thread forgets the one destroyed stays", () -> {
+            GXSystemFunction old = system;
+            old.nativeDestroy();
+            system = new GXSystemFunction();
+            Native.drain();
+            Native.call("sys.showMoreGame");
+            equal("showMoreGame()", Calls.joined(), "calls");
+            check(Calls.lastReceiver() == system, "the call reached the new object");
         });
 
         runner.test("getFileNum asks the plain folder, then each search path until an answer", () -> {
