@@ -1,8 +1,9 @@
 // The vegetable farm on the first play: the child digs, sows and waters the nine plots, waits for
-// the crops, pulls all nine into the basket and taps the next button; the award, the curtain and
-// the first fries step.
+// the crops, pulls all nine into the basket and taps the next button; the award, the curtain with
+// the interstitial the network has ready for it, and the first fries step.
 #include <string>
 
+#include "AdScript.h"
 #include "FarmScript.h"
 #include "PlayThrough.h"
 #include "Player.h"
@@ -36,6 +37,7 @@ bool playFarm(Player& player) {
     }
     player.advance(0.3);
     player.picture("farm-curtain");
+    if (!player.played(script::AdScript(child).interstitialAtTheCurtain(2.0))) return false;
     return player.waitFor("frenchFriesStep1Layer", 5.0);
 }
 

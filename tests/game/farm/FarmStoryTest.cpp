@@ -1,6 +1,7 @@
 // The whole farm played like a child: dig, sow and water the nine plots, wait for the crops, pull
 // them all, then the next button: the award, the curtain and the fries step on a first play with
 // potatoes; no award with tomatoes; the map, without a curtain, once the story is done.
+#include "AdScript.h"
 #include "FarmPlay.h"
 #include "common/DynObject.h"
 #include "physics/PhysicsWorld.h"
@@ -112,6 +113,27 @@ TEST_F(FarmStoryTest, TomatoesGetNoAwardAndLeaveThroughTheCurtain) {
     EXPECT_NE(AdLoadingLayerBase::s_currentInstance, nullptr);
     h::advance(4.0);
     expectFriesStep();
+}
+
+// The network has an interstitial ready as the farm leaves: it covers the game, and once the child
+// has closed it the fries step follows at once, without waiting out the curtain.
+TEST_F(FarmStoryTest, AnInterstitialAtTheStepChangeIsWatchedAndTheFriesStepFollowsItsClose) {
+    open(false, false);
+    growAndHarvest();
+    ASSERT_TRUE(h::tap("btn_next"));
+    h::advance(2.6);
+    ASSERT_NE(AdLoadingLayerBase::s_currentInstance, nullptr);
+    const size_t changes = h::sceneChanges().size();
+    expectDone(script::AdScript().interstitialAtTheCurtain(2.0));
+    const double closedAt = h::now();
+    h::frames(2);
+    EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
+    ASSERT_EQ(h::sceneChanges().size(), changes + 1);
+    EXPECT_LE(h::sceneChanges().back().time, closedAt + 2.0 / 60 + 1e-9);
+    h::advance(5.0);
+    expectFriesStep();
+    EXPECT_EQ(h::sceneChanges().size(), changes + 1);
+    EXPECT_EQ(showRequests(kTypeInterstitialAds), 1);
 }
 
 TEST_F(FarmStoryTest, OnceTheStoryIsDoneTheFarmGoesBackToTheMapWithoutACurtain) {
