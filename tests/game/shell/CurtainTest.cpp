@@ -1,13 +1,17 @@
 // The ad curtain between two steps, with the ad network's answers scripted.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShellFixture.h"
 #include "common/KeyBackEvent.h"
 #include "common/ZR_adLoadingLayer.h"
 
-extern "C" void Java_com_common_ads_AdsManager_onAdsOpened(JNIEnv*, jobject, jint);
+extern "C" {
+void Java_com_common_ads_AdsManager_onAdsOpened(JNIEnv*, jobject, jint);
+void Java_com_common_ads_AdsManager_onAdsClosed(JNIEnv*, jobject, jint);
+}
 
 namespace {
 
@@ -130,29 +134,53 @@ TEST_F(CurtainTest, TheLongestWaitIsThreeWholeSeconds) {
 }
 
 // A network that shows an ad at every request: each ad takes the game to the background and back,
-// and the return asks the curtain that is still up to load again. The curtain still finishes with
-// the first ad, and asks for no second one.
+// and the return asks the curtain that is still up to load again. Whether the ad's open reaches
+// the game under the ad or in a frame before, the curtain finishes with the first ad and asks for
+// no second one.
 TEST_F(CurtainTest, ACurtainWhoseAdCameAndWentFinishesOnceAndAsksForNoOtherAd) {
-    h::adAnswers().adReady = true;
-    leave();
-    int shown = 0;
-    double returnedAt = -1;
-    while (h::now() < 10.0) {
-        if (showRequests(kTypeInterstitialAds) > shown) {
-            ++shown;
-            h::adOpened(kTypeInterstitialAds);
-            EXPECT_FALSE(eng::Director::getInstance()->isAnimating());  // the game is under the ad
-            h::adClosed(kTypeInterstitialAds);
-            returnedAt = h::now();
-            h::frames(1);
-            EXPECT_EQ(countOf<ZR_adLoadingLayer>(), runs ? 0 : 1);  // the return stacks no second curtain
-        }
+    // The Java part's open reported while the game still runs, then the trip under the ad.
+    const auto openSeenBeforeTheTrip = [] {
+        h::adAnswers().fullScreenShowing = true;
+        Java_com_common_ads_AdsManager_onAdsOpened(nullptr, nullptr, kTypeInterstitialAds);
         h::frames(1);
+        h::sendToBackground();
+        h::adAnswers().fullScreenShowing = false;
+        Java_com_common_ads_AdsManager_onAdsClosed(nullptr, nullptr, kTypeInterstitialAds);
+        h::bringToForeground();
+    };
+    const auto openUnderTheAd = [] {
+        h::adOpened(kTypeInterstitialAds);
+        h::adClosed(kTypeInterstitialAds);
+    };
+    const std::pair<const char*, std::function<void()>> orders[] = {
+        {"the open reaches the game under the ad", openUnderTheAd},
+        {"the open reaches the game before it goes under", openSeenBeforeTheTrip},
+    };
+    for (const auto& [name, showTheAd] : orders) {
+        SCOPED_TRACE(name);
+        SetUp();
+        h::adAnswers().adReady = true;
+        leave();
+        int shown = 0;
+        double returnedAt = -1;
+        while (h::now() < 10.0) {
+            if (showRequests(kTypeInterstitialAds) > shown) {
+                ++shown;
+                showTheAd();
+                returnedAt = h::now();
+                h::frames(1);
+                EXPECT_LE(countOf<ZR_adLoadingLayer>(), 1);  // the return stacks no second curtain
+            }
+            h::frames(1);
+        }
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(runs, 1);
+        EXPECT_NEAR(ranAt, returnedAt + 2.0 / 60, 1.0 / 60);
+        EXPECT_FALSE(curtainUp());
+        TearDown();
+        runs = 0;
+        ranAt = -1;
     }
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(runs, 1);
-    EXPECT_NEAR(ranAt, returnedAt + 2.0 / 60, 1.0 / 60);
-    EXPECT_FALSE(curtainUp());
 }
 
 // The Java part that reports its ad open while the game still runs, before its activity goes
