@@ -5,7 +5,10 @@
 
 namespace host {
 
+// The two shapes the game is played at: a phone wider than the 3:2 design area, and a 4:3 tablet
+// narrower than it.
 constexpr eng::Size PHONE_FRAME{2340, 1080};
+constexpr eng::Size TABLET_FRAME{2048, 1536};
 
 void bootLibrary(eng::Size frame = PHONE_FRAME);
 // Android destroys and recreates the activity while the process and the library's statics live

@@ -3,13 +3,15 @@
 // every station, played like a child. Each leg is one stretch of the story.
 #include <string>
 
+#include "Boot.h"
+
 namespace host {
 
 class Player;
 
-// Returns the process exit code: 0 when the whole story and every map spot played. Without pictures
-// nothing is drawn or written.
-int playThrough(const std::string& outDir, bool pictures = true);
+// Returns the process exit code: 0 when the whole story and every map spot played, on a device
+// screen of `frame` pixels. Without pictures nothing is drawn or written.
+int playThrough(const std::string& outDir, bool pictures = true, eng::Size frame = PHONE_FRAME);
 
 // The legs, in story order; each returns false where the story stops short.
 bool playLaunch(Player& player);

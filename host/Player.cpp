@@ -17,8 +17,9 @@ constexpr unsigned SHEET_BANDS = 8;
 constexpr unsigned char SHEET_GREY = 40;
 }  // namespace
 
-Player::Player(std::string outDir, bool pictures)
+Player::Player(std::string outDir, bool pictures, eng::Size frame)
     : outDir_(std::move(outDir)),
+      frame_(frame),
       writer_(pictures ? std::make_unique<PictureWriter>(THUMB_WIDTH, THUMB_HEIGHT) : nullptr) {
     std::filesystem::remove_all(outDir_);
     std::filesystem::create_directories(outDir_);
@@ -54,22 +55,23 @@ bool Player::waitFor(const std::string& layerClass, double within) {
     return false;
 }
 
-bool Player::tap(const std::string& name) {
-    if (eng::harness::tap(name)) return true;
-    fail("no '" + name + "' to tap on " + eng::harness::layerClass());
-    return false;
+bool Player::tap(const std::string& name) { return played(script::Child().tap(name)); }
+
+std::string Player::nextPicturePath(const std::string& label) const {
+    // Three digits, so that a file browser's order is the story's for the story's length.
+    char number[16];
+    std::snprintf(number, sizeof number, "%03zu-", pictures_.size() + 1);
+    return outDir_ + "/" + number + label + ".png";
 }
 
 void Player::picture(const std::string& label) {
     if (!writer_) return;
     if (eng::Renderer::startedScreens() >= eng::Renderer::MAX_STARTED_SCREENS) handOverStartedPicture();
-    char file[256];
-    std::snprintf(file, sizeof file, "%02zu-%s.png", pictures_.size() + 1, label.c_str());
     if (!eng::Renderer::startScreen()) {
         fail("no picture of step '" + label + "'");
         return;
     }
-    started_.push_back({outDir_ + "/" + file, pictures_.size()});
+    started_.push_back({nextPicturePath(label), pictures_.size()});
     pictures_.push_back(started_.back().path);
 }
 
@@ -99,8 +101,6 @@ void Player::keepPicture(const std::string& label, const std::string& fileName) 
         return;
     }
     if (!writer_) return;
-    char file[256];
-    std::snprintf(file, sizeof file, "%02zu-%s.png", pictures_.size() + 1, label.c_str());
     std::vector<unsigned char> pixels(kept->getData(), kept->getData() + kept->getDataLen());
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
@@ -108,8 +108,8 @@ void Player::keepPicture(const std::string& label, const std::string& fileName) 
             pixels[i + c] = static_cast<unsigned char>((pixels[i + c] * alpha + 255 * (255 - alpha)) / 255);
         pixels[i + 3] = 255;
     }
-    writer_->write(outDir_ + "/" + file, std::move(pixels), kept->getWidth(), kept->getHeight(), pictures_.size());
-    pictures_.push_back(outDir_ + "/" + file);
+    pictures_.push_back(nextPicturePath(label));
+    writer_->write(pictures_.back(), std::move(pixels), kept->getWidth(), kept->getHeight(), pictures_.size() - 1);
 }
 
 void Player::fail(const std::string& why) {
@@ -154,7 +154,14 @@ script::Child Player::child() {
 
 bool Player::played(const script::Result& result) {
     if (!result) fail(result.why());
-    return static_cast<bool>(result);
+    return static_cast<bool>(result) && touchesLanded();
+}
+
+bool Player::touchesLanded() {
+    const std::vector<std::string> refused = eng::harness::refusedTouches();
+    for (; refusedReported_ < refused.size(); ++refusedReported_)
+        fail(refused[refusedReported_] + " on " + eng::harness::layerClass());
+    return !failed_;
 }
 
 }  // namespace host

@@ -7,7 +7,7 @@
 namespace host {
 
 bool playLaunch(Player& player) {
-    bootLibrary();
+    bootLibrary(player.frame());
     player.advance(0.5);
     if (eng::harness::sceneChanges().empty()) {
         player.fail("the launch ran no first scene");

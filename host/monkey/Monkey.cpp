@@ -197,10 +197,11 @@ int runAll(const std::string& onlyRoute, long eventsPerScreen, unsigned seed) {
         }
         const Figures figures = run(route, eventsPerScreen, seed);
         faults += figures.faults;
+        const eng::Size frame = frameOf(route);
         std::printf(
-            "monkey: %-9s %ld events, %.0f game seconds, %ld scene changes over %zu screens, %ld relaunches, %ld "
-            "reroutes, %ld faults\n",
-            route.name, figures.events, figures.gameSeconds, figures.sceneChanges, figures.screens.size(),
+            "monkey: %-9s at %gx%g, %ld events, %.0f game seconds, %ld scene changes over %zu screens, %ld relaunches, "
+            "%ld reroutes, %ld faults\n",
+            route.name, frame.width, frame.height, figures.events, figures.gameSeconds, figures.sceneChanges, figures.screens.size(),
             figures.relaunches, figures.reroutes, figures.faults);
         std::fflush(stdout);
     }

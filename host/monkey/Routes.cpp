@@ -47,6 +47,13 @@ const Route* findRoute(const std::string& name) {
     return nullptr;
 }
 
+eng::Size frameOf(const Route& route) {
+    const std::vector<Route>& table = routes();
+    size_t position = 0;
+    while (position < table.size() && std::strcmp(table[position].name, route.name)) ++position;
+    return position % 2 ? TABLET_FRAME : PHONE_FRAME;
+}
+
 namespace {
 
 bool waitFor(const char* layerClass, double within) {
@@ -93,7 +100,7 @@ bool isBuilt(const Route& route) {
 
 bool bringUp(const Route& route) {
     if (!isBuilt(route)) return false;
-    bootLibrary();
+    bootLibrary(frameOf(route));
     switch (route.way) {
         case Route::Launch:
             break;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Math.h"
+
 namespace host::monkey {
 
 struct Route {
@@ -24,6 +26,9 @@ struct Route {
 
 const std::vector<Route>& routes();
 const Route* findRoute(const std::string& name);
+// The device a route plays on: the phone and the 4:3 tablet by turns down the table, so both
+// shapes get played without doubling the monkey's time, and a route always gets the same one.
+eng::Size frameOf(const Route& route);
 
 // A fresh launch, then the route. False when the screen is not built or the way there fails.
 bool bringUp(const Route& route);

@@ -293,6 +293,7 @@ Result BurgerScript::pickItem(int icon) const {
 }
 
 Result BurgerScript::pressTopBun() const {
+    if (Result r = child_.waitUntilStill("btn_next", cornerButtonsIn); !r) return r;
     if (Result r = child_.tap("btn_next"); !r) return r;
     child_.wait(topBunIn);
     child_.moment("dec-topbun");

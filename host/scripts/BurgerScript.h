@@ -52,6 +52,7 @@ public:
     static constexpr double decorationFlight = 0.7 + 0.1;
     static constexpr double scrollSettles = 1.0;  // the icon list's glide after a drag
     static constexpr float iconMargin = 40;       // an icon this far inside the list's window is tapped
+    static constexpr double cornerButtonsIn = 1.1;  // next and reset slide in with the first decoration
     static constexpr double topBunIn = 1.25 + 0.1;
     static constexpr double pressedToEating = 1.8 + 0.8 + 0.2;  // the overlay, the white fade
 
@@ -107,7 +108,7 @@ public:
     // --- the burger decoration
     Result pickCategory(const std::string& category) const;  // its button, and the icons slide in
     Result pickItem(int icon) const;                         // icon 0 clears the category
-    // "btn_next", the top bun flies in, and the child presses it down onto the stack.
+    // "btn_next" once it has come in, the top bun flies in, and the child presses it down onto the stack.
     Result pressTopBun() const;
     // From the step's entrance to the eating step, with the moments "dec-row", "dec-icons",
     // "dec-several", "dec-topbun" and "dec-pressed".

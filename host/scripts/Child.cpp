@@ -1,6 +1,7 @@
 #include "Child.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "eng.h"
 #include "harness/Harness.h"
@@ -22,19 +23,33 @@ void Child::moment(const std::string& name) const {
 }
 
 Result Child::tap(const std::string& name) const {
+    const size_t refusedBefore = h::refusedTouches().size();
     if (h::tap(name)) return Result::done();
+    const std::vector<std::string> refused = h::refusedTouches();
+    if (refused.size() > refusedBefore) return Result::stuck(refused.back() + " on " + h::layerClass());
     return Result::stuck("no '" + name + "' to tap on " + h::layerClass());
 }
 
-Result Child::waitUntilShown(const std::string& name, double within) const {
+namespace {
+
+bool shown(const eng::Node* node) { return node && node->isVisible() && h::onScreen(h::centreOf(node)); }
+
+}  // namespace
+
+Result Child::waitUntil(const std::string& name, double within, bool still) const {
     constexpr double step = 0.1;
     for (double waited = 0; waited <= within; waited += step) {
         eng::Node* node = h::find(name);
-        if (node && node->isVisible()) return Result::done();
+        if (shown(node) && (!still || node->getNumberOfRunningActions() == 0)) return Result::done();
         wait(step);
     }
-    return Result::stuck("no " + name + " within " + std::to_string(within) + " s");
+    return Result::stuck("no " + std::string(still ? "still " : "") + name + " within " + std::to_string(within) +
+                         " s");
 }
+
+Result Child::waitUntilShown(const std::string& name, double within) const { return waitUntil(name, within, false); }
+
+Result Child::waitUntilStill(const std::string& name, double within) const { return waitUntil(name, within, true); }
 
 namespace {
 

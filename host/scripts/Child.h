@@ -32,11 +32,15 @@ public:
     void wait(double seconds) const;
     void moment(const std::string& name) const;
     Result tap(const std::string& name) const;                            // stuck when there is no such node
-    Result waitUntilShown(const std::string& name, double within) const;  // a visible node of that name
+    // A visible node of that name, its middle on the screen (a button that slides in has come in).
+    Result waitUntilShown(const std::string& name, double within) const;
+    // The same, and no action of its own running: a moving button slips from under a tap.
+    Result waitUntilStill(const std::string& name, double within) const;
     // Item `item` of the list view of that name, swiped into view across the list and tapped.
     Result chooseListItem(const std::string& listName, int item) const;
 
 private:
+    Result waitUntil(const std::string& name, double within, bool still) const;
     Wait wait_;
     Moment moment_;
 };

@@ -56,24 +56,34 @@ double now();  // the platform clock
 void routeServer(const std::string& origin, const std::string& base);
 
 // --- hands, in design points (y up). One finger unless an id says otherwise; a touch lasts at least
-// one frame.
+// one frame. A child touches only the screen: a tap, press, move, drag or hold at a point off it
+// is refused (false, nothing delivered) with a log line naming the node there and the point, and
+// kept in refusedTouches().
 bool tap(const std::string& name);  // false, with a log line, when no node has the name
-void tap(Vec2 point);               // press, one frame, release
-void press(Vec2 point);
-void move(Vec2 point);
+bool tap(Vec2 point);               // press, one frame, release
+bool press(Vec2 point);
+bool move(Vec2 point);
 void release();  // where the finger is
 // More fingers at once, by finger id (the calls above are finger 0); a finger is down from its
 // press to its release, and lifting one that is not down does nothing.
-void press(int finger, Vec2 point);
-void move(int finger, Vec2 point);
+bool press(int finger, Vec2 point);
+bool move(int finger, Vec2 point);
 void release(int finger);
 void cancel(int finger = 0);                  // the system takes the touch away: a cancel where the finger is, no lift
 bool drag(const std::string& name, Vec2 to);  // from the node's centre
-void dragPath(const std::vector<Vec2>& points);  // moves of DRAG_STEP points or more, one a frame
+// Moves of DRAG_STEP points or more, one a frame; refused whole when any point is off the screen.
+bool dragPath(const std::vector<Vec2>& points);
 bool hold(const std::string& name, double seconds);
 void tilt(double x, double y = 0, double z = 0);  // one accelerometer reading
 void back();                                      // the Android back key, pressed and released
 constexpr float DRAG_STEP = 8;                    // more than the 4 points under which moves count as still
+
+// The screen in design points (the visible area), and whether a point lies on it, edges included.
+Rect screenRect();
+bool onScreen(Vec2 point);
+// Every touch refused since setUp for lying off the screen, described; the take also forgets them.
+std::vector<std::string> refusedTouches();
+std::vector<std::string> takeRefusedTouches();
 
 // --- eyes
 // The first node of that name, pre-order, in the running scene (in the incoming scene while a

@@ -18,6 +18,8 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override { launch(frame()); }
     void TearDown() override {
+        // A child could not have made a touch off the screen, so a test whose script made one fails.
+        for (const std::string& refused : eng::harness::takeRefusedTouches()) ADD_FAILURE() << refused;
         eng::harness::tearDown();
         eng::freshLaunch();
     }

@@ -114,14 +114,15 @@ TEST_F(FarmBehaviourTest, TomatoesShowTheTomatoSeedBagAndItsButton) {
 TEST_F(FarmBehaviourTest, AToolThatHasLeftTheFieldTakesNoDrags) {
     open();
     digAll();
-    h::advance(1.0);
+    // Caught while it slides off: the only time a finger can reach it.
     eng::Node* shovel = h::find("shovel");
-    ASSERT_FALSE(shovel->isVisible());
-    const eng::Vec2 gone = shovel->getPosition();
+    ASSERT_TRUE(shovel->isVisible());
+    ASSERT_TRUE(h::onScreen(h::centreOf(shovel)));
     const size_t mark = h::soundMark();
     dropOn("shovel", 0);
-    h::advance(0.5);
-    EXPECT_EQ(shovel->getPosition(), gone);
+    h::advance(1.0);
+    EXPECT_FALSE(shovel->isVisible()) << "it went on leaving";
+    EXPECT_FALSE(h::onScreen(h::centreOf(shovel)));
     EXPECT_EQ(count(h::soundsSince(mark), "sound/button_setting_out.mp3"), 0);
 }
 

@@ -142,7 +142,7 @@ TEST_F(BoxDecorationTest, ListItemKAppliesDecorationKMinusOne) {
             ASSERT_TRUE(child.dragSticker(0, {400, 300}));
             EXPECT_FLOAT_EQ(sticker->getPositionX(), 329);
             EXPECT_FLOAT_EQ(sticker->getPositionY(), 268);
-            ASSERT_TRUE(child.dragSticker(0, {-600, -400}));
+            ASSERT_TRUE(child.dragSticker(0, eng::Vec2(1, 1) - h::centreOf(sticker)));  // to the screen's corner
             EXPECT_FLOAT_EQ(sticker->getPositionX(), 102);
             EXPECT_FLOAT_EQ(sticker->getPositionY(), 64);
         }
@@ -187,10 +187,13 @@ TEST_F(BoxDecorationTest, TwoQuickItemTapsApplyInOrderWithTheHighlightOnTheSecon
 
 TEST_F(BoxDecorationTest, AButtonTapLocksEveryButtonForOneSecond) {
     decorationReady();
-    ASSERT_TRUE(h::tap("btn_back"));  // does nothing, but locks
+    ASSERT_TRUE(h::tap("btn_reset"));  // asks, and locks
     h::advance(0.5);
+    ASSERT_TRUE(h::tap(MyDialog::noName));
+    h::advance(0.2);
+    ASSERT_EQ(h::find("btn_yes"), nullptr);
     ASSERT_TRUE(h::tap("btn_reset"));
-    h::advance(0.5);
+    h::advance(0.2);
     EXPECT_EQ(h::find("btn_yes"), nullptr);
     h::advance(0.1);
     ASSERT_TRUE(h::tap("btn_reset"));

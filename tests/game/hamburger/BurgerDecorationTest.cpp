@@ -101,11 +101,12 @@ TEST_F(BurgerDecorationTest, APickFliesToItsBoxAboveTheBunAndStaysInTheBoxWhenDr
     EXPECT_TRUE(shown("btn_reset"));
     const eng::Vec2 local = piece->getPosition();
     const eng::Size size = piece->getContentSize();
-    ASSERT_TRUE(h::drag("tomatodec", h::centreOf(piece) + eng::Vec2(400, 400)));
+    // Far past the box both ways, the finger staying on the screen.
+    ASSERT_TRUE(h::drag("tomatodec", h::centreOf(piece) + eng::Vec2(400, 300)));
     h::advance(0.1);
     EXPECT_FLOAT_EQ(piece->getPositionX(), local.x + 120 - size.width / 2);
     EXPECT_FLOAT_EQ(piece->getPositionY(), local.y + 90 - size.height);
-    ASSERT_TRUE(h::drag("tomatodec", h::centreOf(piece) - eng::Vec2(400, 400)));
+    ASSERT_TRUE(h::drag("tomatodec", h::centreOf(piece) - eng::Vec2(400, 300)));
     h::advance(0.1);
     EXPECT_FLOAT_EQ(piece->getPositionX(), local.x - size.width / 2);
     EXPECT_FLOAT_EQ(piece->getPositionY(), local.y - 50 - size.height);
@@ -146,6 +147,7 @@ TEST_F(BurgerDecorationTest, ResetAsksFirstNoKeepsTheBurgerYesBuildsAFreshScreen
     enter();
     ASSERT_TRUE(child.pickCategory("cheese"));
     ASSERT_TRUE(child.pickItem(1));
+    ASSERT_TRUE(script::Child().waitUntilStill("btn_reset", BurgerScript::cornerButtonsIn));
     ASSERT_TRUE(h::tap("btn_reset"));
     h::advance(1.0);
     ASSERT_EQ(countOf<MyDialog>(), 1);
@@ -259,6 +261,7 @@ TEST_F(BurgerDecorationTest, MultiTouchIsOnFromTheFirstPickUntilTheScreenIsLeft)
     ASSERT_TRUE(child.pickItem(1));
     EXPECT_GE(h::javaCallCount(on), 1);
     EXPECT_EQ(h::javaCallCount(off), 0);
+    ASSERT_TRUE(script::Child().waitUntilStill("btn_reset", BurgerScript::cornerButtonsIn));
     ASSERT_TRUE(h::tap("btn_reset"));
     h::advance(1.0);
     ASSERT_TRUE(h::tap(MyDialog::yesName));

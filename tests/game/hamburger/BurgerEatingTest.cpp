@@ -60,11 +60,12 @@ protected:
 
 TEST_F(BurgerEatingTest, TapsDuringTheFlightDoNothingAndOnlyTheFirstBiteBringsTheMouth) {
     openEating();
-    h::advance(0.5);
+    const double opened = h::now();
+    while (!h::onScreen(burgerMiddle()) && h::now() < opened + BurgerScript::eatingEntrance) h::frames(1);
     EXPECT_FALSE(inputOn()) << "the container is flying in";
     size_t mark = h::soundMark();
-    h::tap(burgerMiddle());
-    h::advance(BurgerScript::eatingEntrance - 0.5);
+    ASSERT_TRUE(h::tap(burgerMiddle()));
+    h::advance(opened + BurgerScript::eatingEntrance - h::now());
     EXPECT_EQ(bites(mark), 0);
     EXPECT_FALSE(shown("eat_zui"));
     EXPECT_TRUE(inputOn());

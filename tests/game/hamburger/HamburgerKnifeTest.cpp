@@ -84,7 +84,7 @@ TEST_F(HamburgerKnifeTest, CutsInEveryDirectionSawingAlongTheDominantAxis) {
     };
     const Case cases[] = {
         {{300, 300}, {600, 300}, true},  {{600, 300}, {300, 300}, true}, {{450, 450}, {450, 150}, false},
-        {{450, 150}, {450, 450}, false}, {{300, 200}, {550, 420}, true}, {{500, 450}, {400, 150}, false},
+        {{450, 150}, {450, 450}, false}, {{300, 120}, {550, 340}, true}, {{500, 450}, {400, 150}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from (" << c.a.x << "," << c.a.y << ") to (" << c.b.x << "," << c.b.y

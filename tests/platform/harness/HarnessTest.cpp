@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "TwoScreens.h"
 #include "core/FreshLaunch.h"
@@ -94,6 +95,57 @@ TEST_F(HarnessTest, TappingWhatIsNotThereFailsAndSaysSo) {
     EXPECT_TRUE(harness::logged("nothing named \"btn_missing\""));
     harness::tap(eng::Vec2{10, 10});  // beside the button
     EXPECT_TRUE(harness::soundsSince(mark).empty());
+}
+
+// A child's finger lands only on the screen: every gesture at a point off it is refused whole,
+// nothing reaches the node, and the refusal names the node there and the point.
+TEST_F(HarnessTest, ATouchOffTheScreenIsRefusedNamingTheNodeAndItsPlace) {
+    struct Case {
+        const char* gesture;
+        std::function<bool()> make;
+    };
+    const eng::Vec2 off{980, 500}, on{480, 320};
+    const Case cases[] = {
+        {"tap", [] { return harness::tap("star"); }},
+        {"tap", [&] { return harness::tap(off); }},
+        {"press", [&] { return harness::press(off); }},
+        {"drag", [] { return harness::drag("star", {480, 320}); }},
+        {"drag", [&] { return harness::dragPath({on, off, on}); }},  // refused before any touch begins
+        {"hold", [] { return harness::hold("star", 0.5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        SetUp();
+        harness::runLayer(SecondScreen::create());
+        eng::Node* star = harness::find("star");
+        star->setPosition(off - eng::Vec2(20, 20));  // its middle 20 points past the right edge
+        listenTo(star);
+        phases.clear();
+        EXPECT_FALSE(c.make());
+        harness::release();
+        EXPECT_TRUE(phases.empty()) << "nothing reached the node";
+        const std::vector<std::string> refused = harness::takeRefusedTouches();
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0], std::string("no ") + c.gesture +
+                                  " at (980.0, 500.0), on \"star\": it lies off the 960.0 x 640.0 screen");
+        EXPECT_TRUE(harness::logged(refused[0]));
+        EXPECT_TRUE(harness::refusedTouches().empty()) << "taken";
+    }
+}
+
+TEST_F(HarnessTest, TheScreenIsTheVisibleAreaEdgesIncluded) {
+    harness::runLayer(SecondScreen::create());
+    listenTo(harness::find("star"));
+    EXPECT_EQ(harness::screenRect().size, eng::Size(960, 640));
+    for (eng::Vec2 edge : {eng::Vec2{0, 0}, eng::Vec2{960, 640}, eng::Vec2{960, 0}}) EXPECT_TRUE(harness::tap(edge));
+    for (eng::Vec2 past : {eng::Vec2{-0.5f, 10}, eng::Vec2{10, 640.5f}}) EXPECT_FALSE(harness::tap(past));
+    EXPECT_EQ(harness::takeRefusedTouches().size(), 2u);
+
+    // A wider screen shows more, and the finger may go there.
+    harness::setUp({1386, 640});
+    harness::runLayer(SecondScreen::create());
+    EXPECT_TRUE(harness::tap(eng::Vec2{1300, 320}));
+    EXPECT_TRUE(harness::refusedTouches().empty());
 }
 
 TEST_F(HarnessTest, DragMovesInStepsOfMoreThanFourPoints) {
