@@ -115,7 +115,8 @@ void AblumLayer::onEnterTransitionDidFinish() {
     switchInput(false);
     ActionHelper::delayFunc(enterDelay, this, [this] {
         SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/button_camera.mp3");
-        if (!studioLayer) {
+        // Without its scene file there is no "in" whose end would give input back.
+        if (!studioLayer || !studioLayer->getAction()) {
             switchInput(true);
             return;
         }

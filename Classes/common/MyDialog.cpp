@@ -55,41 +55,47 @@ void MyDialog::onEnterTransitionDidFinish() {
 
 void MyDialog::show() {
     playNodeSound("showAudio");
+    // A scene file that did not load leaves nothing to animate: locked until an "in" that never
+    // comes, the dialog would hold the back key for good with nothing on screen to answer.
+    if (!timeline) {
+        setIsChange(false);
+        return;
+    }
     playAction("in", [this] { setIsChange(false); });
 }
 
 void MyDialog::dismiss() {
-    playAction("out", [this] {
+    auto gone = [this] {
         setIsChange(false);
         actionEnd(0);
-    });
-}
-
-void MyDialog::answerWith(int value) {
-    if (answered) return;  // the first answer is the one reported
-    answered = true;
-    answer = value;
-    dismiss();
+    };
+    if (!timeline) {
+        gone();
+        return;
+    }
+    playAction("out", gone);
 }
 
 void MyDialog::clickBtn(eng::ui::Widget* widget) {
     if (!widget) return;
     const std::string& name = widget->getName();
-    int value = -1;
+    int value = answer;  // any other widget dismisses again with the answer already given
     if (name == okName || name == yesName)
         value = 0;
     else if (name == noName || name == closeName)
         value = 1;
     if (value == -1) return;
     setIsChange(true);
-    answerWith(value);
+    answer = value;
+    dismiss();
 }
 
 bool MyDialog::onBack() {
     if (!getIsChange()) {
-        // Locked like a button answer, so nothing can answer again during "out".
+        // Locked like a button answer, so no button answers again during "out".
         setIsChange(true);
-        answerWith(1);
+        answer = 1;
+        dismiss();
     }
     return true;
 }

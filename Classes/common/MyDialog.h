@@ -1,7 +1,7 @@
 #pragma once
 // The game's modal pop-up: a scene file with a text and one button ("btn_ok") or two ("btn_yes",
 // "btn_no"). It comes in with "in" and the sound of "showAudio", goes out with "out", removes
-// itself and reports once: 0 for yes or OK, 1 for no, close or the back key.
+// itself and reports: 0 for yes or OK, 1 for no, close or the back key.
 #include <functional>
 #include <string>
 
@@ -39,11 +39,9 @@ public:
 
 protected:
     MyDialog() = default;
-    void answerWith(int value);
 
     int answer = -1;
     std::string contentText;
     eng::ui::Widget* bgWidget = nullptr;  // a node of the loaded tree
-    bool answered = false;
     bool backKeyRegistered = false;
 };

@@ -89,22 +89,20 @@ eng::Vec2 StudioLayer::getPosinWord(const std::string& name) {
 }
 
 void StudioLayer::playAction(const std::string& name, std::function<void()> callback, bool loop) {
-    if (!timeline || !timeline->IsAnimationInfoExists(name)) {
-        // Whoever waits for the end must not wait for ever: the animation is over before it began.
-        eng::log("StudioLayer: no animation \"%s\" in \"%s\"", name.c_str(), fileName.c_str());
-        if (callback) callback();
-        return;
-    }
-    actionEndCallback = std::move(callback);
-    if (actionEndCallback) {
+    if (!timeline) return;
+    if (callback) {
+        actionEndCallback = std::move(callback);
         timeline->setLastFrameCallFunc([this] {
             timeline->clearLastFrameCallFunc();
             std::function<void()> done = std::move(actionEndCallback);
             actionEndCallback = nullptr;
             if (done) done();
         });
-    } else {
-        timeline->clearLastFrameCallFunc();
+    }
+    if (!timeline->IsAnimationInfoExists(name)) {
+        // The playhead stays where it is: whatever plays goes on, and its end runs the callback.
+        eng::log("StudioLayer: no animation \"%s\" in \"%s\"", name.c_str(), fileName.c_str());
+        return;
     }
     timeline->play(name, loop);
 }

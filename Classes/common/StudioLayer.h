@@ -53,8 +53,9 @@ public:
     eng::Node* getRootNode() const { return rootNode.get(); }
     const std::string& getFileName() const { return fileName; }
 
-    // Plays a named animation. A callback runs once, at the end of the first pass; an empty one
-    // cancels a pending callback. An unknown name calls back at once, with a log line.
+    // Plays a named animation. A callback runs once, at the end of the first pass, and replaces a
+    // pending one; an empty one leaves the pending one waiting. Without a timeline nothing happens;
+    // an unknown name plays nothing but still stores the callback for whatever ends next.
     void playAction(const std::string& name, std::function<void()> callback = nullptr, bool loop = false);
 
     void changeNode(const std::string& name, const std::string& picture);

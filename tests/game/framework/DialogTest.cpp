@@ -126,6 +126,29 @@ TEST_F(DialogTest, AnswersOnceWhateverComesAfter) {
     EXPECT_EQ(answers, std::vector<int>{0});
 }
 
+// The dimmed mask is a widget too: before an answer it does nothing; once the dialog has
+// answered, a release on it (the owner having cleared the lock) locks again and sends the dialog
+// out again with that answer.
+TEST_F(DialogTest, AnotherWidgetAfterTheAnswerSendsItOutAgainWithThatAnswer) {
+    MyDialog* dialog = open(MyDialog::twoBtnPath);
+    h::advance(0.5);
+    ASSERT_TRUE(h::tap("popup_mask"));
+    h::advance(0.5);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(dialog->getIsChange());
+    EXPECT_EQ(dialog->getAnswer(), -1);
+
+    ASSERT_TRUE(h::tap("btn_no"));
+    h::advance(0.1);  // halfway through "out"
+    dialog->setIsChange(false);
+    ASSERT_TRUE(h::tap("popup_mask"));
+    EXPECT_TRUE(dialog->getIsChange());
+    h::advance(0.15);
+    EXPECT_TRUE(answers.empty()) << "\"out\" has started again";
+    h::advance(0.1);
+    EXPECT_EQ(answers, std::vector<int>{1});
+}
+
 TEST_F(DialogTest, MissingSceneFileGivesAnEmptyDialogThatStillAnswersTheBackKey) {
     MyDialog* dialog = open("popLayer/no_such_pop.csb");
     ASSERT_NE(dialog, nullptr);

@@ -96,24 +96,32 @@ TEST_F(StudioLayerTest, CallbackRunsOnceAtTheEndOfTheFirstPass) {
     EXPECT_TRUE(layer->getAction()->isPlaying());
 }
 
-TEST_F(StudioLayerTest, PlayingWithoutACallbackCancelsThePendingOne) {
+TEST_F(StudioLayerTest, PlayingWithoutACallbackKeepsThePendingOne) {
     StudioLayer* layer = show();
     int done = 0;
     layer->playAction("show", [&done] { ++done; });
-    layer->playAction("idle");
+    layer->playAction("idle", nullptr, true);  // the first pass of the loop ends the wait
     h::advance(1.0);
-    EXPECT_EQ(done, 0);
+    EXPECT_EQ(done, 1) << "once, though the loop has gone round several times";
+    EXPECT_TRUE(layer->getAction()->isPlaying());
 }
 
-TEST_F(StudioLayerTest, UnknownAnimationCallsBackAtOnce) {
+// An unknown name plays nothing and keeps the callback: what plays goes on and its end calls
+// back; on a paused timeline nothing calls back until something else is played to its end.
+TEST_F(StudioLayerTest, UnknownAnimationStoresTheCallbackForWhateverEndsNext) {
     StudioLayer* layer = show();
-    int done = 0;
-    layer->playAction("show", [&done] { done += 10; });
-    layer->playAction("nope", [&done] { ++done; });
-    EXPECT_EQ(done, 1);
-    EXPECT_TRUE(h::logged("no animation \"nope\""));
+    std::vector<std::string> done;
+    layer->playAction("nope", [&done] { done.push_back("nope"); });
+    EXPECT_TRUE(h::logged("no animation \"nope\" in \"StudioScreen.csb\""));
     h::advance(1.0);
-    EXPECT_EQ(done, 11);  // the animation that does play still reports
+    EXPECT_TRUE(done.empty()) << "nothing plays, so nothing ends";
+    EXPECT_FALSE(layer->getAction()->isPlaying());
+
+    layer->playAction("show", [&done] { done.push_back("show"); });
+    layer->playAction("nope", [&done] { done.push_back("nope"); });
+    EXPECT_TRUE(done.empty()) << "no completion at once";
+    h::advance(1.0);
+    EXPECT_EQ(done, std::vector<std::string>{"nope"}) << "the end of \"show\" runs the stored callback";
 }
 
 TEST_F(StudioLayerTest, MissingFileGivesAnEmptyLayer) {
@@ -126,7 +134,8 @@ TEST_F(StudioLayerTest, MissingFileGivesAnEmptyLayer) {
     EXPECT_EQ(layer->getNodeByName("own"), own);
     int done = 0;
     layer->playAction("show", [&done] { ++done; });
-    EXPECT_EQ(done, 1);
+    h::advance(1.0);
+    EXPECT_EQ(done, 0) << "without a timeline nothing plays and nothing calls back";
     EXPECT_EQ(layer->getPosinWord("own"), eng::Vec2::ZERO);
 }
 
