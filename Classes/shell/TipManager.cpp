@@ -81,8 +81,7 @@ void TipManager::startAction(int type, eng::Vec2 position) {
                                               eng::ScaleTo::create(2.0f, 0.7f));
             flight = eng::Sequence::create(spread, eng::FadeOut::create(0.6f));
         }
-        // A faded sprite leaves the scene, so bursts never pile up.
-        sprite->runAction(eng::Sequence::create(flight, eng::RemoveSelf::create()));
+        sprite->runAction(flight);  // faded, it stays on the scene
     }
 }
 

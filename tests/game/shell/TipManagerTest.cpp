@@ -19,6 +19,12 @@ protected:
             count += dynamic_cast<eng::Sprite*>(child) ? 1 : 0;
         return count;
     }
+    static int fadedOnScene() {
+        int count = 0;
+        for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren())
+            count += dynamic_cast<eng::Sprite*>(child) && child->getOpacity() == 0 ? 1 : 0;
+        return count;
+    }
 };
 
 TEST_F(TipManagerTest, EachPraiseAndTheSilentChoiceComeAboutEquallyOften) {
@@ -39,15 +45,17 @@ TEST_F(TipManagerTest, EachPraiseAndTheSilentChoiceComeAboutEquallyOften) {
     EXPECT_EQ(TipManager::praiseSound(5), nullptr);
 }
 
-TEST_F(TipManagerTest, ABurstOfFiftyLeavesTheSceneWhenItHasFaded) {
+TEST_F(TipManagerTest, ABurstOfFiftyFadesAndStaysOnTheScene) {
     const size_t mark = h::soundMark();
     TipManager::getInstance()->startAction(1, {100, 200});
     EXPECT_EQ(spritesOnScene(), 50);
+    EXPECT_EQ(fadedOnScene(), 0);
     EXPECT_EQ(h::soundsSince(mark), std::vector<std::string>{"sound/win.mp3"});
     h::advance(1.6);  // the near thirty are done
-    EXPECT_EQ(spritesOnScene(), 20);
+    EXPECT_EQ(fadedOnScene(), 30);
     h::advance(1.1);
-    EXPECT_EQ(spritesOnScene(), 0);
+    EXPECT_EQ(fadedOnScene(), 50);
+    EXPECT_EQ(spritesOnScene(), 50) << "nothing takes the faded sprites off";
 }
 
 TEST_F(TipManagerTest, ABurstStartsAtThePointOrTheMiddleOfTheScene) {
