@@ -6,12 +6,13 @@
 
 ImageLabel* ImageLabel::create(const std::map<char, std::string>& pictures) {
     auto* label = new (std::nothrow) ImageLabel();
-    if (label && label->initWithPictures(pictures, false)) {
-        label->autorelease();
-        return label;
+    if (!label || !label->init()) {
+        delete label;
+        return nullptr;
     }
-    delete label;
-    return nullptr;
+    label->setNodesPath(pictures);
+    label->autorelease();
+    return label;
 }
 
 ImageLabel* ImageLabel::createWithPlist(const std::string& plist) {
@@ -21,33 +22,44 @@ ImageLabel* ImageLabel::createWithPlist(const std::string& plist) {
         eng::log("ImageLabel: \"%s\" holds no frames", plist.c_str());
         return nullptr;
     }
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
-    std::map<char, std::string> pictures;
+    auto* cache = eng::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile(plist);
+    std::map<char, eng::SpriteFrame*> frames;
     for (const auto& [name, frame] : found->second.asValueMap()) {
         const size_t slash = name.find_last_of('/');
         const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-        if (!base.empty()) pictures.emplace(base[0], name);
+        eng::SpriteFrame* picture = cache->getSpriteFrameByName(name);
+        if (!base.empty() && picture) frames.emplace(base[0], picture);
     }
     auto* label = new (std::nothrow) ImageLabel();
-    if (label && label->initWithPictures(pictures, true)) {
-        label->autorelease();
-        return label;
+    if (!label || !label->init()) {
+        delete label;
+        return nullptr;
     }
-    delete label;
-    return nullptr;
+    label->setNodes(frames);
+    label->autorelease();
+    return label;
 }
 
-bool ImageLabel::initWithPictures(const std::map<char, std::string>& pictures, bool frames) {
-    if (!Node::init()) return false;
-    pictures_ = pictures;
-    frames_ = frames;
-    return true;
+bool ImageLabel::init() { return Node::init(); }
+
+void ImageLabel::setNodes(const std::map<char, eng::SpriteFrame*>& frames) {
+    paths_.clear();
+    frames_.clear();
+    for (const auto& [c, frame] : frames)
+        if (frame) frames_.emplace(c, frame);
+}
+
+void ImageLabel::setNodesPath(const std::map<char, std::string>& pictures) {
+    frames_.clear();
+    paths_ = pictures;
 }
 
 eng::Sprite* ImageLabel::pictureOf(char c) const {
-    auto it = pictures_.find(c);
-    if (it == pictures_.end()) return nullptr;
-    return frames_ ? eng::Sprite::createWithSpriteFrameName(it->second) : eng::Sprite::create(it->second);
+    if (auto frame = frames_.find(c); frame != frames_.end())
+        return eng::Sprite::createWithSpriteFrame(frame->second.get());
+    if (auto path = paths_.find(c); path != paths_.end()) return eng::Sprite::create(path->second);
+    return nullptr;
 }
 
 void ImageLabel::setText(const std::string& text) {

@@ -15,9 +15,12 @@ public:
     // The frames of a sprite-frame sheet, each standing for the first character of its name
     // ("7.png" is the 7).
     static ImageLabel* createWithPlist(const std::string& plist);
-    bool initWithPictures(const std::map<char, std::string>& pictures, bool frames);
+    bool init() override;
 
-    void setNodesPath(const std::map<char, std::string>& pictures) { pictures_ = pictures; }
+    // The pictures of the characters, from frames or from picture files; either replaces the
+    // other, and the next setText draws with them.
+    void setNodes(const std::map<char, eng::SpriteFrame*>& frames);
+    void setNodesPath(const std::map<char, std::string>& pictures);
     void setText(const std::string& text);
     const std::string& getText() const { return text_; }
     void setSpace(float space);
@@ -30,8 +33,8 @@ private:
     eng::Sprite* pictureOf(char c) const;
     void layout();
 
-    std::map<char, std::string> pictures_;
-    bool frames_ = false;  // the paths name frames of the frame cache
+    std::map<char, eng::RefPtr<eng::SpriteFrame>> frames_;
+    std::map<char, std::string> paths_;
     std::string text_;
     float space_ = 0;
     int direction_ = kHorizontal;

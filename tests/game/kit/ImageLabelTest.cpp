@@ -34,4 +34,23 @@ TEST_F(ImageLabelTest, ASheetsFramesStandForTheirFirstCharacters) {
     EXPECT_EQ(ImageLabel::createWithPlist("no/such.plist"), nullptr);
 }
 
+// Frames in place of picture files, and back: each source replaces the other for the next text.
+TEST_F(ImageLabelTest, FramesAndPictureFilesReplaceEachOther) {
+    ImageLabel* label = ImageLabel::create({{'1', picture("one.png", 10, 20)}});
+    screen->addChild(label);
+    const std::string sheet = picture("digits.png", 40, 30);
+    eng::SpriteFrame* seven = eng::SpriteFrame::create(sheet, {0, 0, 12, 30});
+    eng::SpriteFrame* eight = eng::SpriteFrame::create(sheet, {12, 0, 16, 30});
+    label->setNodes({{'7', seven}, {'8', eight}, {'9', nullptr}});
+    label->setText("1789");
+    ASSERT_EQ(label->getNodes().size(), 2u) << "the picture files went, and a missing frame is no picture";
+    EXPECT_EQ(label->getNodes()[0]->getContentSize(), (eng::Size{12, 30}));
+    EXPECT_EQ(label->getNodes()[1]->getPosition(), (Vec2{12, 0}));
+    EXPECT_EQ(label->getContentSize(), (eng::Size{28, 30}));
+    label->setNodesPath({{'1', picture("one.png", 10, 20)}});
+    label->setText("178");
+    ASSERT_EQ(label->getNodes().size(), 1u);
+    EXPECT_EQ(label->getContentSize(), (eng::Size{10, 20}));
+}
+
 }  // namespace
