@@ -14,8 +14,6 @@ std::string AblumLayer::mailcontent = AblumLayer::defaultMailContent;
 REGISTER_CLASS(AblumLayer);
 
 namespace {
-const SceneListEntry sceneListEntry("AblumLayer", [] { return dynamic_cast<eng::Layer*>(AblumLayer::createObject()); });
-
 // The launch sets the share texts again after a fresh launch.
 const eng::FreshLaunchReset resetShareTexts("AblumLayer", [] {
     AblumLayer::mailTitle.clear();

@@ -115,6 +115,6 @@ void MainScene::createMainSceneBtn() {
     running->addChild(button, BUTTON_Z);
 }
 
-SceneListEntry::SceneListEntry(const std::string& name, MainScene::LayerFactory factory) {
+RegistHelp::RegistHelp(const std::string& name, MainScene::LayerFactory factory) {
     MainScene::registScene(name, std::move(factory));
 }

@@ -54,6 +54,6 @@ public:
 
 // A static object whose only job is to put a scene into the developer scene list (written through
 // the macros of "common/Registration.h").
-struct SceneListEntry {
-    SceneListEntry(const std::string& name, MainScene::LayerFactory factory);
+struct RegistHelp {
+    RegistHelp(const std::string& name, MainScene::LayerFactory factory);
 };

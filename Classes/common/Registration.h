@@ -13,7 +13,7 @@
 #define REGISTER_CLASS(Type) DynClassInfo Type::_classInfo(#Type, &Type::createObject)
 
 #define REGISTER_LISTED_SCREEN(Type) \
-    static const SceneListEntry Type##_sceneListEntry(#Type, [] { return static_cast<eng::Layer*>(Type::create()); })
+    static const RegistHelp Type##_registHelp(#Type, [] { return static_cast<eng::Layer*>(Type::create()); })
 
 #define REGISTER_SCREEN(Type) \
     REGISTER_CLASS(Type);     \

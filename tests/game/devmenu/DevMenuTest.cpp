@@ -15,9 +15,9 @@ public:
 namespace {
 
 // Byte order puts these two first: "AD" comes before every other listed name.
-const SceneListEntry probeEntry("ADevMenuProbe", [] { return static_cast<eng::Layer*>(DevMenuProbeLayer::create()); });
-const SceneListEntry probeAgain("ADevMenuProbe", [] { return static_cast<eng::Layer*>(eng::Layer::create()); });
-const SceneListEntry emptyEntry("ADevMenuVoid", [] { return static_cast<eng::Layer*>(nullptr); });
+const RegistHelp probeEntry("ADevMenuProbe", [] { return static_cast<eng::Layer*>(DevMenuProbeLayer::create()); });
+const RegistHelp probeAgain("ADevMenuProbe", [] { return static_cast<eng::Layer*>(eng::Layer::create()); });
+const RegistHelp emptyEntry("ADevMenuVoid", [] { return static_cast<eng::Layer*>(nullptr); });
 
 class DevMenuTest : public GameTest {
 protected:
@@ -45,7 +45,31 @@ TEST_F(DevMenuTest, TheMenuListsEverySceneInByteOrderAsRedTitles) {
     std::vector<std::string> names;
     for (const auto& entry : MainScene::getSceneCreates()) names.push_back(entry.first);
     ASSERT_EQ(items.size(), names.size());
-    EXPECT_GE(names.size(), 15u);
+    // The game's twenty scenes, the album pop-up not among them.
+    const std::vector<std::string> gameScenes = {"DrinkDecLayer",
+                                                 "DrinkLayer",
+                                                 "HomeLayer",
+                                                 "LoadingLayer",
+                                                 "MapLayer",
+                                                 "NiuMakeLayer",
+                                                 "TouchMeatLayer",
+                                                 "frenchFriesDecLayer",
+                                                 "frenchFriesEatLayer",
+                                                 "frenchFriesStep1Layer",
+                                                 "frenchFriesStep2Layer",
+                                                 "hamburgerCutHamburger",
+                                                 "hamburgerHamburgerAddIngredients",
+                                                 "hamburgerHamburgerBakeLayer",
+                                                 "hamburgerHamburgerChooseLayer",
+                                                 "hamburgerHamburgerDecorationLayer",
+                                                 "hamburgerHamburgerEatLayer",
+                                                 "hamburgerHamburgerRollLayer",
+                                                 "hamburgerparticleLayer",
+                                                 "meadowCarrotLayer"};
+    std::vector<std::string> listed;
+    for (const std::string& name : names)
+        if (name.rfind("ADevMenu", 0) != 0) listed.push_back(name);  // this test's own entries
+    EXPECT_EQ(listed, gameScenes);
     for (size_t i = 0; i < items.size(); ++i) {
         auto* button = dynamic_cast<eng::ui::Button*>(items[i]);
         ASSERT_TRUE(button);

@@ -76,7 +76,8 @@ TEST(Registry, BareDynObjectIsOwnedByTheCaller) {
     delete bare;
 }
 
-// The game's own screens: those with a record come by name, those only in the scene list do not.
+// The game's own screens: those with a record come by name, those only in the scene list do not;
+// the album pop-up has a record and no place in the list.
 TEST(Registry, ScreensByName) {
     eng::harness::setUp({960, 640});
     eng::FileUtils::getInstance()->setSearchPaths({"stageart/"});
@@ -84,8 +85,11 @@ TEST(Registry, ScreensByName) {
         const char* name;
         bool byName;
     };
-    const Case cases[] = {
-        {"MapLayer", true}, {"meadowCarrotLayer", true}, {"LoadingLayer", false}, {"HomeLayer", false}};
+    const Case cases[] = {{"MapLayer", true},
+                          {"meadowCarrotLayer", true},
+                          {"LoadingLayer", false},
+                          {"HomeLayer", false},
+                          {"AblumLayer", true}};
     for (const auto& c : cases) {
         auto* screen = dynamic_cast<eng::Layer*>(DynObject::createDynObject(c.name));
         EXPECT_EQ(screen != nullptr, c.byName) << c.name;
@@ -95,6 +99,7 @@ TEST(Registry, ScreensByName) {
     }
     for (const char* listed : {"MapLayer", "meadowCarrotLayer", "LoadingLayer", "HomeLayer"})
         EXPECT_EQ(MainScene::getSceneCreates().count(listed), 1u) << listed;
+    EXPECT_EQ(MainScene::getSceneCreates().count("AblumLayer"), 0u) << "the album pop-up is made by name only";
     eng::AutoreleasePool::drain();
     eng::harness::tearDown();
     eng::FileUtils::getInstance()->setSearchPaths({});
