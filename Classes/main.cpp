@@ -13,14 +13,14 @@ std::unique_ptr<AppDelegate> appDelegate;  // the process-wide owner
 
 extern "C" __attribute__((visibility("default"))) void game_app_init(JNIEnv* env) {
     eng::androidLog(eng::LogPriority::Debug, "main", "game_app_init");
-    // A relaunch in the same process starts over as a new process would. The old object goes
-    // first, so only one application object exists at any time.
+    // A relaunch in a live process: the statics, the game's progress among them, live on as
+    // they do until the process ends; the old object goes first, so only one exists at a time.
     if (appDelegate) {
         // The first launch's scenes leave, with their actions and scheduled callbacks, before
-        // the statics are reset, so nothing they do on leaving reaches the second launch.
+        // what held on to them is let go, so nothing they do on leaving reaches the second launch.
         eng::Director::getInstance()->reset();
         appDelegate.reset();
-        eng::freshLaunch();
+        eng::resetForRelaunch();
     }
     appDelegate.reset(new AppDelegate());
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The instance holds a room layer and the run's counts: a fresh launch starts without it.
-const eng::FreshLaunchReset resetBabyCare("meadowBabyCareLogic", [] { meadowBabyCareLogic::releasInstance(); });
+// The instance holds a room layer and the run's counts: a launch starts without it.
+const eng::RelaunchReset resetBabyCare("meadowBabyCareLogic", [] { meadowBabyCareLogic::releasInstance(); });
 
 const std::vector<std::string> kRooms = {"FeedRoom", "SleepRoom", "ShowerRoom", "WCRoom"};
 const std::vector<std::string> kGrownUpRooms = {"FeedRoom", "SleepRoom", "ShowerRoom", "WCRoom", "GameChoose"};

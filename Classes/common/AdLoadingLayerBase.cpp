@@ -15,7 +15,7 @@ const std::string AdLoadingLayerBase::ADS_CLOSE = "ADS_CLOSE";
 namespace {
 
 // A launch has no continuation waiting and no curtain about to go up.
-const eng::FreshLaunchReset resetCurtain("curtain", [] {
+const eng::RelaunchReset resetCurtain("curtain", [] {
     AdLoadingLayerBase::loadingDoneCallback = nullptr;
     if (AdLoadingLayerBase::s_adShowAction) {
         eng::Director::getInstance()->getActionManager()->removeAction(AdLoadingLayerBase::s_adShowAction.get());

@@ -5,8 +5,9 @@
 std::vector<const std::function<void()>*> EventPromotLayer::callBacks;
 
 namespace {
-const eng::FreshLaunchReset resetIdleLayers("EventPromotLayer", [] { EventPromotLayer::callBacks.clear(); });
-}
+// The callbacks belong to idle layers of the scenes that were running.
+const eng::RelaunchReset resetIdleLayers("EventPromotLayer", [] { EventPromotLayer::callBacks.clear(); });
+}  // namespace
 
 bool EventPromotLayer::init() {
     if (!EventLayer::init()) return false;

@@ -6,8 +6,8 @@ CheckMainBtn* CheckMainBtn::instance;
 namespace {
 eng::Director* director() { return eng::Director::getInstance(); }
 
-// A fresh launch has not opened the menu: no check runs.
-const eng::FreshLaunchReset resetMenuCheck("CheckMainBtn", [] {
+// A launch has not opened the menu, and the old launch's check went with its schedules.
+const eng::RelaunchReset resetMenuCheck("CheckMainBtn", [] {
     if (!CheckMainBtn::instance) return;
     director()->getScheduler()->unscheduleAllForTarget(CheckMainBtn::instance);
     CheckMainBtn::instance->release();

@@ -9,7 +9,8 @@
 IconCrossManager* IconCrossManager::m_pInstance = nullptr;
 
 namespace {
-const eng::FreshLaunchReset resetStore("more-games icon store", [] { IconCrossManager::reset(); });
+// The badge and its close callback belong to the scene it was shown on.
+const eng::RelaunchReset resetStore("more-games icon store", [] { IconCrossManager::reset(); });
 }  // namespace
 
 IconCrossManager* IconCrossManager::getInstance() {

@@ -24,7 +24,8 @@ constexpr int kBackPlateZ = -100;
 constexpr int kIconBoxZ = 10000;
 constexpr float kIconFadeSeconds = 0.25f;
 constexpr float kRowFontSize = 20;
-const eng::FreshLaunchReset resetPanel("game list panel", [] { IconListCrossManager::reset(); });
+// The panel and its close callback belong to the scene it was shown on.
+const eng::RelaunchReset resetPanel("game list panel", [] { IconListCrossManager::reset(); });
 
 eng::Label* rowText(const std::string& text, float width) {
     const eng::Size box(width, 0);

@@ -24,7 +24,8 @@ constexpr int kDecorZ = 100;
 constexpr int kPictureZ = 70;
 constexpr int kBehindZ = -1;
 constexpr uint8_t kDimOpacity = 180;
-const eng::FreshLaunchReset resetPicture("full-screen cross picture", [] { ImgCrossManager::reset(); });
+// The picture and its close callback belong to the scene it was shown on.
+const eng::RelaunchReset resetPicture("full-screen cross picture", [] { ImgCrossManager::reset(); });
 
 eng::Size frameSize() { return HttpConst::getIsDirect() == 1 ? eng::Size(715, 490) : eng::Size(490, 715); }
 

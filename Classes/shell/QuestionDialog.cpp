@@ -6,7 +6,7 @@
 namespace {
 // Held so a question whose scene went without an answer still reads as closed, never dangles.
 eng::RefPtr<MyDialog> openQuestion;
-const eng::FreshLaunchReset resetQuestion("open question", [] { openQuestion.reset(); });
+const eng::RelaunchReset resetQuestion("open question", [] { openQuestion.reset(); });
 
 eng::Node* currentScene() {
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();

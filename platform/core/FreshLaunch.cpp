@@ -9,6 +9,7 @@ struct Entry {
     int id;
     std::string name;
     std::function<void()> reset;
+    bool atRelaunch;
 };
 
 // Never freed: resets register from static initialisers in any order and may go at exit.
@@ -17,12 +18,29 @@ std::vector<Entry>& entries() {
     return *list;
 }
 
+void runResets(bool relaunchOnly) {
+    // A copy: a reset may register or drop another one.
+    const std::vector<Entry> list = entries();
+    for (const Entry& entry : list)
+        if (entry.reset && (entry.atRelaunch || !relaunchOnly)) entry.reset();
+}
+
+std::vector<std::string> namesOf(bool relaunchOnly) {
+    std::vector<std::string> names;
+    for (const Entry& entry : entries())
+        if (entry.atRelaunch || !relaunchOnly) names.push_back(entry.name);
+    return names;
+}
+
 }  // namespace
 
-FreshLaunchReset::FreshLaunchReset(const char* name, std::function<void()> reset) {
+FreshLaunchReset::FreshLaunchReset(const char* name, std::function<void()> reset)
+    : FreshLaunchReset(name, std::move(reset), false) {}
+
+FreshLaunchReset::FreshLaunchReset(const char* name, std::function<void()> reset, bool atRelaunch) {
     static int nextId = 0;
     id_ = ++nextId;
-    entries().push_back({id_, name ? name : "", std::move(reset)});
+    entries().push_back({id_, name ? name : "", std::move(reset), atRelaunch});
 }
 
 FreshLaunchReset::~FreshLaunchReset() {
@@ -34,17 +52,12 @@ FreshLaunchReset::~FreshLaunchReset() {
     }
 }
 
-void freshLaunch() {
-    // A copy: a reset may register or drop another one.
-    const std::vector<Entry> list = entries();
-    for (const Entry& entry : list)
-        if (entry.reset) entry.reset();
-}
+void freshLaunch() { runResets(false); }
 
-std::vector<std::string> freshLaunchResets() {
-    std::vector<std::string> names;
-    for (const Entry& entry : entries()) names.push_back(entry.name);
-    return names;
-}
+void resetForRelaunch() { runResets(true); }
+
+std::vector<std::string> freshLaunchResets() { return namesOf(false); }
+
+std::vector<std::string> relaunchResets() { return namesOf(true); }
 
 }  // namespace eng

@@ -6,8 +6,9 @@
 
 namespace eng {
 namespace {
-const FreshLaunchReset resetSpriteFrames("sprite-frame cache",
-                                         [] { SpriteFrameCache::getInstance()->removeSpriteFrames(); });
-const FreshLaunchReset resetTextures("texture cache", [] { TextureCache::getInstance()->removeAllTextures(); });
+// They go with the director at a relaunch too: the new activity brings a new GL surface.
+const RelaunchReset resetSpriteFrames("sprite-frame cache",
+                                      [] { SpriteFrameCache::getInstance()->removeSpriteFrames(); });
+const RelaunchReset resetTextures("texture cache", [] { TextureCache::getInstance()->removeAllTextures(); });
 }  // namespace
 }  // namespace eng

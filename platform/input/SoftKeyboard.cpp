@@ -7,7 +7,7 @@
 
 namespace eng {
 namespace {
-const FreshLaunchReset resetKeyboard("SoftKeyboard", [] { SoftKeyboard::getInstance()->reset(); });
+const RelaunchReset resetKeyboard("SoftKeyboard", [] { SoftKeyboard::getInstance()->reset(); });
 }  // namespace
 
 SoftKeyboard* SoftKeyboard::getInstance() {

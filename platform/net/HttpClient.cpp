@@ -16,7 +16,7 @@ namespace {
 HttpClient* g_instance = nullptr;
 
 // A relaunched game has no transfer of the last run in flight.
-const FreshLaunchReset resetHttpClient("http client", [] { HttpClient::destroyInstance(); });
+const RelaunchReset resetHttpClient("http client", [] { HttpClient::destroyInstance(); });
 
 // A header with a line break could smuggle further headers or a second request.
 bool isSafeHeader(const std::string& header) { return header.find_first_of("\r\n") == std::string::npos; }

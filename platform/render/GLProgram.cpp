@@ -275,8 +275,7 @@ void GLProgramCache::removeAddedPrograms() {
 
 namespace {
 // The game caches its programs again when it finds them absent, as after a lost GL context.
-const FreshLaunchReset resetPrograms("shader-program cache",
-                                     [] { GLProgramCache::getInstance()->removeAddedPrograms(); });
+const RelaunchReset resetPrograms("shader-program cache", [] { GLProgramCache::getInstance()->removeAddedPrograms(); });
 }  // namespace
 
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {

@@ -93,7 +93,7 @@ void SkeletonFactory::clear() {
 }
 
 namespace {
-const FreshLaunchReset resetSkeletons("skeleton factory", [] { SkeletonFactory::getInstance()->clear(); });
+const RelaunchReset resetSkeletons("skeleton factory", [] { SkeletonFactory::getInstance()->clear(); });
 }  // namespace
 
 ArmatureDisplay* SkeletonFactory::buildArmatureDisplay(const std::string& armatureName, const std::string& dataName,

@@ -1,7 +1,8 @@
 #pragma once
-// The base of the game's tests: each test starts from a fresh launch at its frame size, with the
-// launch's search paths and design area and the stand-in Java part (no ad unless the test scripts
-// one), and leaves a fresh launch behind for whatever runs next.
+// The base of the game's tests: each test starts from a fresh launch (a new process: every static
+// at its start value) at its frame size, with the launch's search paths and design area and the
+// stand-in Java part (no ad unless the test scripts one), and leaves a fresh launch behind for
+// whatever runs next.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -21,7 +21,7 @@ RuntimePermissionManager* RuntimePermissionManager::getInstance() {
 }
 
 namespace {
-const eng::FreshLaunchReset resetPermissions("permission callback", [] {
+const eng::RelaunchReset resetPermissions("permission callback", [] {
     RuntimePermissionManager::getInstance()->permissionCallback = nullptr;
 });
 }  // namespace

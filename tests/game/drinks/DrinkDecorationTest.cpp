@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(EachDrink, DrinkDecorationTest, ::testing::ValuesIn(kLi
 TEST_F(DrinkTest, AStrawFliesAboveTheCupDropsOntoItAndCallsTheNextButtonIn) {
     for (int item : {1, 8, 15}) {
         SCOPED_TRACE(item);
-        relaunch();
+        freshLaunch();
         openDecoration("cola");
         h::advance(Script::lidOn + Script::panelIn + kSettle);
         const int flyersBefore = countOf<eng::Sprite>();
@@ -115,7 +115,7 @@ TEST_F(DrinkTest, NoStrawHidesTheStrawAndDoesNotCallTheNextButtonIn) {
     h::advance(Script::strawFlight + Script::nextIn + kSettle);
     ASSERT_TRUE(shown("lemon_straw"));
     // The next button, once in, stays; so a fresh step shows "no" on its own.
-    relaunch();
+    freshLaunch();
     openDecoration("lemon");
     h::advance(Script::lidOn + Script::panelIn + kSettle);
     const size_t mark = h::soundMark();
@@ -155,7 +155,7 @@ TEST_F(DrinkTest, OfTwoStrawsInFlightTheOneThatLandsLastDecidesAndOneMarkIsInThe
 TEST_F(DrinkTest, DrinkingSetUpKeepsTheLemonAndOrangePartsInPlaceAndSinksThemWithTheDrink) {
     for (const char* drinkName : {"lemon", "orange"}) {
         SCOPED_TRACE(drinkName);
-        relaunch();
+        freshLaunch();
         const std::string ice = std::string(drinkName) + "_cup_ice", rim = std::string(drinkName) + "_cup_in_up";
         openDecoration(drinkName);
         h::advance(Script::lidOn + Script::panelIn + kSettle);
@@ -189,7 +189,7 @@ TEST_F(DrinkTest, DrinkingSetUpPutsTheLidsAndStrawsOfTheSodasInTheirOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drinkName);
-        relaunch();
+        freshLaunch();
         upToDrinking(c.drinkName);
         for (const auto& [name, z] : c.zOrders) EXPECT_EQ(h::find(name)->getLocalZOrder(), z) << name;
         EXPECT_EQ(h::find(drink::part(c.drinkName, "_up"))->getLocalZOrder(), 100);
@@ -213,7 +213,7 @@ TEST_F(DrinkTest, AClickWithinASecondOfAnAcceptedOneIsDroppedButTheHomeButtonIsN
     EXPECT_EQ(countNamed("clipNode"), 1);  // drinking is set up once
 
     // The reset question answered no is a click; the next button within a second is dropped.
-    relaunch();
+    freshLaunch();
     openDecoration("orange");
     h::advance(Script::lidOn + Script::panelIn + kSettle);
     ASSERT_TRUE(play.chooseStraw(1));
@@ -242,7 +242,7 @@ TEST_F(DrinkTest, WithNoDrinkPouredTheLemonStandsIn) {
     EXPECT_TRUE(h::logged("DrinkDecLayer: no drink \"\" to decorate, the lemon stands in"));
     h::advance(0.2 + 1.0 + kSettle);
     EXPECT_LT(worldOf(h::find("lemon")).distance({480, 320}), 0.5f);
-    relaunch();
+    freshLaunch();
     openDecoration("milk");
     EXPECT_TRUE(h::logged("DrinkDecLayer: no drink \"milk\" to decorate, the lemon stands in"));
     h::advance(Script::lidOn + kSettle);

@@ -171,7 +171,7 @@ TEST_F(DrinkTest, LeavingTheMachineBeforeATapStoresNoDrinkAndDuringThePourStopsI
     };
     for (const Case& c : {Case{false, 0.5}, Case{true, Script::cupFlight + 1.0}}) {
         SCOPED_TRACE(c.tap ? "during the pour" : "before any tap");
-        relaunch();
+        freshLaunch();
         openMachine();
         h::advance(Script::machineIn);
         if (c.tap) {

@@ -33,8 +33,8 @@ protected:
         GlobalControls::install();  // as the loading scene does
     }
 
-    // A fresh launch inside a test, for the next row of its table.
-    void relaunch() {
+    // A fresh launch (a new process) inside a test, for the next row of its table.
+    void freshLaunch() {
         TearDown();
         SetUp();
     }

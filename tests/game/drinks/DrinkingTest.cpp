@@ -26,7 +26,7 @@ TEST_F(DrinkTest, TheCupEmptiesAfterSixSecondsOfHoldingInAllAndTheLoopPlaysOnlyW
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        relaunch();
+        freshLaunch();
         upToDrinking("xuebi");
         const size_t mark = h::soundMark();
         const double start = h::now();
@@ -173,7 +173,7 @@ TEST_F(DrinkTest, ResetAsksFirstYesPushesAFreshMachineNoLeavesEverything) {
 TEST_F(DrinkTest, LeavingWhileTheDrinkingLoopPlaysStopsIt) {
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "reset" : "start over");
-        relaunch();
+        freshLaunch();
         upToDrinking("cola");
         ASSERT_TRUE(play.slideOffCup("cola", 1.0, 0.2));
         h::advance(Script::clickGuard);

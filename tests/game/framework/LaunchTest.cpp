@@ -12,6 +12,7 @@
 #include "common/ZR_adLoadingLayer.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
+#include "french/frenchFoodData.h"
 #include "harness/Harness.h"
 #include "main.h"
 #include "shell/LoadingLayer.h"
@@ -55,14 +56,27 @@ TEST_F(LaunchTest, StartEntryLogsAndReplacesTheApplicationObject) {
     EXPECT_TRUE(logged);
 }
 
-// A second start in the same process starts the game over, as a new process would.
-TEST_F(LaunchTest, ARelaunchStartsTheStoryOver) {
+// A second start in a live process keeps the game's statics, which live until the process ends;
+// the curtain's slot held the old scenes' way on and goes. A new process starts from nothing.
+TEST_F(LaunchTest, ARelaunchInALiveProcessKeepsTheGameStaticsANewProcessDoesNot) {
     game_app_init(nullptr);
     meadowFoodData::setIsDone(true);
     meadowFoodData::setIsPotato(false);
+    meadowFoodData::setSelectGameName("lemon");
+    frenchFoodData::setSauceIndex(2);
+    AdLoadingLayerBase::loadingDoneCallback = [] {};
     game_app_init(nullptr);
+    EXPECT_TRUE(meadowFoodData::getIsDone());
+    EXPECT_FALSE(meadowFoodData::getIsPotato());
+    EXPECT_EQ(meadowFoodData::getSelectGameName(), "lemon");
+    EXPECT_EQ(frenchFoodData::getSauceIndex(), 2);
+    EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
+
+    h::setUp({2560, 1600});
     EXPECT_FALSE(meadowFoodData::getIsDone());
     EXPECT_TRUE(meadowFoodData::getIsPotato());
+    EXPECT_EQ(meadowFoodData::getSelectGameName(), "");
+    EXPECT_EQ(frenchFoodData::getSauceIndex(), -1);
 }
 
 TEST_F(LaunchTest, AsksForTheGLContext) {

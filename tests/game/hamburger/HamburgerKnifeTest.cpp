@@ -63,7 +63,7 @@ protected:
             h::frames(1);
         }
     }
-    void relaunch() {
+    void freshLaunch() {
         h::tearDown();
         eng::freshLaunch();
         launch(frame());
@@ -89,7 +89,7 @@ TEST_F(HamburgerKnifeTest, CutsInEveryDirectionSawingAlongTheDominantAxis) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from (" << c.a.x << "," << c.a.y << ") to (" << c.b.x << "," << c.b.y
                                         << ")");
-        relaunch();
+        freshLaunch();
         events.clear();
         makeKnife({c.a, c.b});
         carryIn();
@@ -159,7 +159,7 @@ TEST_F(HamburgerKnifeTest, WithoutABladeItStillCutsAndWithOnePointItOnlyReachesT
     EXPECT_EQ(events, (std::vector<std::string>{"move_to_target", "cut_count1", "cut_end"}));
     h::release();
 
-    relaunch();
+    freshLaunch();
     events.clear();
     makeKnife({{450, 300}});
     carryIn();

@@ -1,6 +1,7 @@
 // A relaunch in a live process: Android recreates the activity while the library's statics live
-// on; the start entry runs again and the game starts from the loading scene as a new process
-// would, with nothing of the first launch reaching the second.
+// on; the start entry runs again and the game starts from the loading scene. The game's progress
+// and the global controls live on with the process; nothing of the first launch's scenes (their
+// actions, timers, dialogs, the curtain and its way on) reaches the second.
 #include "ShellFixture.h"
 #include "common/MyDialog.h"
 #include "common/ZR_adLoadingLayer.h"
@@ -35,10 +36,9 @@ protected:
         return classes;
     }
     // The second launch as a first one plays it: the loading alone, its page turn to home at
-    // 8.0 s, then a home whose play puts the curtain up.
+    // 8.0 s, then a home whose play puts the curtain up and, the story not done, opens the farm.
     void expectAFirstLaunchFromHere() {
         EXPECT_EQ(h::sceneStack(), std::vector<std::string>{"LoadingLayer"});
-        h::back();  // no global controls before the page turn
         h::advance(7.8);
         EXPECT_EQ(countOf<MyDialog>(), 0);
         EXPECT_EQ(countOf<ZR_adLoadingLayer>(), 0);
@@ -85,8 +85,30 @@ TEST_F(RelaunchTest, WhileADialogIsOpenOnAPushedStepNothingOfThatRunRemains) {
     h::advance(0.5);
     ASSERT_EQ(countOf<MyDialog>(), 1) << "the start-over question is open";
     relaunch();
-    EXPECT_FALSE(BaseStepLayer::keyBack) << "the first launch's controls are gone";
+    EXPECT_EQ(countOf<MyDialog>(), 0);
+    EXPECT_TRUE(BaseStepLayer::keyBack) << "the global controls live for the whole run";
     expectAFirstLaunchFromHere();
+}
+
+// The child finished the story, left the game with home's "yes" and opens it again while the
+// process lives: home's play leads to the map, as it did before leaving.
+TEST_F(RelaunchTest, AfterTheStoryAndLeavingTheGameHomesPlayOpensTheMap) {
+    startEntry();
+    h::advance(16.0);
+    ASSERT_EQ(h::layerClass(), "HomeLayer");
+    meadowFoodData::setIsDone(true);  // as the drink decoration leaves it at the story's end
+    h::back();
+    h::advance(0.5);
+    ASSERT_TRUE(h::tap("btn_yes"));
+    h::advance(2.0);
+    ASSERT_EQ(eng::Director::getInstance()->getRunningScene(), nullptr) << "the game has ended";
+    relaunch();
+    h::advance(16.0);
+    ASSERT_EQ(h::layerClass(), "HomeLayer");
+    ASSERT_TRUE(h::tap("btn_play"));
+    h::advance(5.0);
+    EXPECT_EQ(h::layerClass(), "MapLayer");
+    EXPECT_EQ(changesSinceRelaunch(), (std::vector<std::string>{"LoadingLayer", "HomeLayer", "MapLayer"}));
 }
 
 }  // namespace

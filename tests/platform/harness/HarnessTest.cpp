@@ -306,6 +306,22 @@ TEST(FreshLaunch, AResetRunsInRegistrationOrderUntilItsObjectGoes) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "first"), 0);
 }
 
+// A relaunch in a live process lets go only of what the old launch's scenes held; a fresh launch,
+// a new process, resets everything.
+TEST(FreshLaunch, ARelaunchRunsOnlyTheRelaunchResets) {
+    std::vector<std::string> ran;
+    eng::FreshLaunchReset progress("a test's progress", [&ran] { ran.push_back("progress"); });
+    eng::RelaunchReset scenes("a test's scene state", [&ran] { ran.push_back("scenes"); });
+    eng::resetForRelaunch();
+    EXPECT_EQ(ran, std::vector<std::string>{"scenes"});
+    ran.clear();
+    eng::freshLaunch();
+    EXPECT_EQ(ran, (std::vector<std::string>{"progress", "scenes"}));
+    const std::vector<std::string> atRelaunch = eng::relaunchResets();
+    EXPECT_EQ(std::count(atRelaunch.begin(), atRelaunch.end(), "a test's scene state"), 1);
+    EXPECT_EQ(std::count(atRelaunch.begin(), atRelaunch.end(), "a test's progress"), 0);
+}
+
 TEST_F(HarnessTest, ScreenshotWritesAPicture) {
     harness::runLayer(FirstScreen::create());
     ASSERT_TRUE(harness::screenshot(harness::writablePath() + "first.png"));
