@@ -36,7 +36,6 @@ bool meadowRateusLayer::init() {
 }
 
 void meadowRateusLayer::clickBtn(eng::ui::Widget* widget) {
-    // Only the answer that counts rates: OK again during "out" opens nothing.
-    if (widget && widget->getName() == okName && answer == -1) GXSystemFunction().rateUs();
+    if (widget && widget->getName() == okName) GXSystemFunction().rateUs();
     MyDialog::clickBtn(widget);
 }

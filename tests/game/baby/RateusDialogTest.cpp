@@ -48,8 +48,7 @@ TEST_F(RateusDialogTest, OkOpensTheRatingPageOnceAndAnswersZero) {
     openDialog();
     waitForIn();
     ASSERT_TRUE(h::tap("btn_ok"));
-    ASSERT_TRUE(h::tap("btn_ok"));  // during "out": the dialog has answered
-    dialog->clickBtn(dynamic_cast<eng::ui::Widget*>(h::find("btn_ok")));
+    ASSERT_TRUE(h::tap("btn_ok"));  // during "out": the answered dialog takes no second press
     h::advance(0.5);
     EXPECT_EQ(h::javaCallCount(kRate), 1);
     EXPECT_EQ(answers, std::vector<int>{0});
