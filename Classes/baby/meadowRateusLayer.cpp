@@ -6,16 +6,7 @@
 REGISTER_CLASS(meadowRateusLayer);
 
 meadowRateusLayer* meadowRateusLayer::create(const std::string& file) {
-    auto* dialog = new (std::nothrow) meadowRateusLayer();
-    if (!dialog) return nullptr;
-    dialog->fileName = file;
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->setLocalZOrder(dialogZOrder);
-    dialog->autorelease();
-    return dialog;
+    return setUp(new (std::nothrow) meadowRateusLayer(), "", file);
 }
 
 bool meadowRateusLayer::init() {

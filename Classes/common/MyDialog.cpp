@@ -13,17 +13,7 @@ std::string MyDialog::lableName = "pop_Text";
 std::string MyDialog::bgName = "popup_bg";
 
 MyDialog* MyDialog::create(const std::string& text, const std::string& file) {
-    auto* dialog = new (std::nothrow) MyDialog();
-    if (!dialog) return nullptr;
-    dialog->contentText = text;
-    dialog->fileName = file;
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->setLocalZOrder(dialogZOrder);
-    dialog->autorelease();
-    return dialog;
+    return setUp(new (std::nothrow) MyDialog(), text, file);
 }
 
 bool MyDialog::init() {

@@ -39,6 +39,21 @@ public:
 
 protected:
     MyDialog() = default;
+    // Every dialog's create(): the text and scene file before the set-up, the dialog z-order after;
+    // null, with the dialog freed, when the set-up fails.
+    template <class Dialog>
+    static Dialog* setUp(Dialog* dialog, const std::string& text, const std::string& file) {
+        if (!dialog) return nullptr;
+        dialog->contentText = text;
+        dialog->fileName = file;
+        if (!dialog->init()) {
+            delete dialog;
+            return nullptr;
+        }
+        dialog->setLocalZOrder(dialogZOrder);
+        dialog->autorelease();
+        return dialog;
+    }
 
     int answer = -1;
     std::string contentText;

@@ -29,6 +29,14 @@ eng::Texture2D* loadCached(const std::string& file) {
     return eng::Texture2D::createWithImage(&image);
 }
 
+bool showCached(const std::string& file, const std::function<void(eng::Texture2D*)>& shown) {
+    eng::Texture2D* cached = loadCached(file);
+    if (!cached) return false;
+    eng::log("本地图片%s", file.c_str());
+    shown(cached);
+    return true;
+}
+
 bool save(const eng::Image& image, const std::string& file) {
     const size_t slash = file.rfind('/');
     if (slash == std::string::npos || slash + 1 == file.size()) return false;

@@ -79,11 +79,7 @@ void IconCrossManager::createIcon(const std::string& path) {
     const cross_paths::PictureSource source = cross_paths::pictureSource(HttpConst::fernUrlHead, path);
     if (!source.usable()) return;  // logged; no request and no file
     eng::log("%s", source.file.c_str());
-    if (eng::Texture2D* cached = cross_picture::loadCached(source.file)) {
-        eng::log("本地图片%s", source.file.c_str());
-        showInBadge(cached);
-        return;
-    }
+    if (cross_picture::showCached(source.file, [this](eng::Texture2D* cached) { showInBadge(cached); })) return;
     eng::log("%s", source.url.c_str());
     HttpManager::getInstance()->sendGetImage(
         source.url, HttpManager::imageTag, [](eng::Texture2D* picture) { getInstance()->showInBadge(picture); },

@@ -2,12 +2,12 @@
 
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
-#include "common/systemfunction/GXSystemFunction.h"
 #include "cross/CrossArt.h"
 #include "cross/CrossIconBox.h"
 #include "cross/CrossLoadingLayer.h"
 #include "cross/CrossPaths.h"
 #include "cross/CrossPictureFile.h"
+#include "cross/CrossStorePage.h"
 #include "cross/HttpConst.h"
 #include "cross/HttpManager.h"
 
@@ -172,9 +172,7 @@ void IconListCrossManager::createIcon(std::vector<IconData> entries) {
         const std::string& link = entries[static_cast<size_t>(index)].storeurl;
         eng::log("%s", link.c_str());
         eng::log("%s", link.c_str());
-        if (!cross_paths::isStoreLink(link)) return;
-        GXSystemFunction().openUrl(link);
-        HttpConst::setIsCanShowAd(false);
+        cross_store::openPage(link);
     });
 
     background->runAction(eng::Sequence::create(eng::EaseElasticOut::create(eng::ScaleTo::create(1, 1.1f), 0.3f),
@@ -221,11 +219,8 @@ void IconListCrossManager::loadIcon(const IconData& entry, eng::Sprite* icon, si
     const cross_paths::PictureSource source = cross_paths::pictureSource(HttpConst::fernUrlHead, entry.moregameicon);
     if (!source.usable()) return;  // logged; the row stays without an icon and the close button waits
     eng::log("%s", source.file.c_str());
-    if (eng::Texture2D* cached = cross_picture::loadCached(source.file)) {
-        eng::log("本地图片%s", source.file.c_str());
-        iconShown(icon, cached, entryCount);
+    if (cross_picture::showCached(source.file, [&](eng::Texture2D* cached) { iconShown(icon, cached, entryCount); }))
         return;
-    }
     std::weak_ptr<int> panel = openPanel;  // the row's sprite is only touched while its panel is up
     HttpManager::getInstance()->sendGetImage(
         source.url, HttpManager::imageTag,

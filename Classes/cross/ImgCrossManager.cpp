@@ -4,11 +4,11 @@
 
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
-#include "common/systemfunction/GXSystemFunction.h"
 #include "cross/CrossArt.h"
 #include "cross/CrossLoadingLayer.h"
 #include "cross/CrossPaths.h"
 #include "cross/CrossPictureFile.h"
+#include "cross/CrossStorePage.h"
 #include "cross/HttpConst.h"
 #include "cross/HttpManager.h"
 #include "cross/ShieldLayer.h"
@@ -154,11 +154,9 @@ void ImgCrossManager::createHttpImg(const ImgData& record) {
     eng::log("%s", cross_paths::cacheName(path).c_str());
     eng::log("图片保存路径%s", source.file.c_str());
     std::weak_ptr<int> frameToken = openFrame;
-    if (eng::Texture2D* cached = cross_picture::loadCached(source.file)) {
-        eng::log("本地图片%s", source.file.c_str());
-        showPicture(cached, record, frameToken);
+    if (cross_picture::showCached(source.file,
+                                  [&](eng::Texture2D* cached) { showPicture(cached, record, frameToken); }))
         return;
-    }
     eng::log("%s", source.url.c_str());
     HttpManager::getInstance()->sendGetImage(
         source.url, HttpManager::imageTag,
@@ -189,9 +187,7 @@ void ImgCrossManager::showPicture(eng::Texture2D* picture, const ImgData& record
         const std::string link = record.storeurl;
         tap->addListners(ComponentTouchBegan, [link](ZRComponent*, OperateListner*) {
             eng::log("%s", link.c_str());
-            if (!cross_paths::isStoreLink(link)) return;
-            GXSystemFunction().openUrl(link);
-            HttpConst::setIsCanShowAd(false);
+            cross_store::openPage(link);
         });
     }
 }

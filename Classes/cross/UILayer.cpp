@@ -2,11 +2,11 @@
 
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
-#include "common/systemfunction/GXSystemFunction.h"
 #include "cross/CrossArt.h"
 #include "cross/CrossIconBox.h"
 #include "cross/CrossPaths.h"
 #include "cross/CrossPictureFile.h"
+#include "cross/CrossStorePage.h"
 #include "cross/HttpConst.h"
 #include "cross/HttpManager.h"
 #include "cross/IconCrossManager.h"
@@ -95,11 +95,7 @@ void UILayer::createIcon(const std::string& path) {
     const cross_paths::PictureSource source = cross_paths::pictureSource(HttpConst::fernUrlHead, path);
     if (!source.usable()) return;  // logged; the badge stays as it was
     eng::log("%s", source.file.c_str());
-    if (eng::Texture2D* cached = cross_picture::loadCached(source.file)) {
-        eng::log("本地图片%s", source.file.c_str());
-        showPicture(cached);
-        return;
-    }
+    if (cross_picture::showCached(source.file, [this](eng::Texture2D* cached) { showPicture(cached); })) return;
     eng::log("%s", source.url.c_str());
     std::weak_ptr<int> layer = alive;
     HttpManager::getInstance()->sendGetImage(
@@ -118,9 +114,7 @@ void UILayer::tapped() {
     if (!canClick) return;
     canClick = false;
     ActionHelper::delayFunc(tapPause, this, [this] { canClick = true; });
-    if (!cross_paths::isStoreLink(storeUrl)) return;
-    GXSystemFunction().openUrl(storeUrl);
-    HttpConst::setIsCanShowAd(false);
+    cross_store::openPage(storeUrl);
 }
 
 void UILayer::hideIcon() {
