@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "GameTest.h"
 #include "common/DeviceInfo.h"
 #include "common/FilePathUtil.h"
 #include "common/FileUtility.h"
@@ -14,14 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FileHelpers : public ::testing::Test {
+class FileHelpers : public GameTest {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("filehelpers-" + std::to_string(getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
+        GameTest::SetUp();
+        root = eng::harness::writablePath();
     }
-    void TearDown() override { fs::remove_all(root); }
     static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
     fs::path root;
 };
@@ -93,7 +90,9 @@ TEST_F(FileHelpers, CopyFileCopiesBytesAndReportsMissingEnds) {
     EXPECT_FALSE(FilePathUtil::copyFile((root / "from.png").string(), (root / "missing" / "to.png").string()));
 }
 
-TEST(DeviceInformation, WithoutALaunchActivityTheNamesAreFilledAndTheDiagonalIsZero) {
+using DeviceInformation = GameTest;
+
+TEST_F(DeviceInformation, WithoutALaunchActivityTheNamesAreFilledAndTheDiagonalIsZero) {
     const MachineInfo info = DeviceInfo::getMachineInfo();
     EXPECT_FALSE(info.machineName.empty());
     EXPECT_EQ(info.systemName, "Linux");

@@ -1,6 +1,7 @@
 // Stock movements: where entrances start from each side, what each composition is made of and
 // how long it lasts, exits that remove, delayed calls that die with their node, and title prompts.
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "render/SpriteFrame.h"
@@ -11,7 +12,7 @@ namespace harness = eng::harness;
 
 namespace {
 
-class ActionHelperTest : public SceneTest {
+class ActionHelperTest : public ScreenTest {
 protected:
     // 100 by 40, anchored in its middle, in a parent standing at the world origin.
     eng::Node* panel(eng::Node* parent = nullptr) { return addNode({100, 40}, {480, 320}, parent, "panel"); }
@@ -140,7 +141,7 @@ TEST_F(ActionHelperTest, AnExitThatRemovesHasTheNodeGoneWhenItsCallbackRuns) {
 
 TEST_F(ActionHelperTest, ADelayedCallRunsOnceUnlessItsNodeGoesFirst) {
     int calls = 0;
-    ActionHelper::delayFunc(0.5f, layer, [&] { ++calls; });
+    ActionHelper::delayFunc(0.5f, screen, [&] { ++calls; });
     harness::advance(0.4);
     EXPECT_EQ(calls, 0);
     harness::advance(0.2);
@@ -294,9 +295,9 @@ TEST_F(ActionHelperTest, TheSwingingEntranceEndsUprightWhereItWas) {
 }
 
 TEST_F(ActionHelperTest, ACrossFadeTakesTheNewPictureUnlessItIsAlreadyShown) {
-    eng::Sprite* plate = eng::Sprite::create(writePicture("plate.png", 40, 30));
-    layer->addChild(plate);
-    eng::Sprite* badge = eng::Sprite::create(writePicture("badge.png", 10, 10));
+    eng::Sprite* plate = eng::Sprite::create(picture("plate.png", 40, 30));
+    screen->addChild(plate);
+    eng::Sprite* badge = eng::Sprite::create(picture("badge.png", 10, 10));
     plate->addChild(badge);
     eng::Sprite* same = eng::Sprite::createWithSpriteFrame(plate->getSpriteFrame());
     ActionHelper::changeFade(plate, same);
@@ -305,7 +306,7 @@ TEST_F(ActionHelperTest, ACrossFadeTakesTheNewPictureUnlessItIsAlreadyShown) {
     ActionHelper::changeFade(nullptr, same);
     ActionHelper::changeFade(plate, nullptr);
 
-    eng::Sprite* full = eng::Sprite::create(writePicture("plate_full.png", 50, 30));
+    eng::Sprite* full = eng::Sprite::create(picture("plate_full.png", 50, 30));
     eng::RefPtr<eng::SpriteFrame> fullFrame(full->getSpriteFrame());  // the new look goes when the fade ends
     ActionHelper::changeFade(plate, full);
     EXPECT_EQ(plate->getOpacity(), 0);

@@ -2,8 +2,7 @@
 // node helpers' menu items with a grey or a larger pressed look.
 #include <filesystem>
 
-#include "GameTest.h"
-#include "TestPictures.h"
+#include "ScreenTest.h"
 #include "common/helper/ArmatureHelp.h"
 #include "common/helper/NodalHelper.h"
 
@@ -13,17 +12,14 @@ namespace {
 
 std::string fixture(const std::string& name) { return std::string(TEST_FIXTURE_DIR) + "/skeleton/" + name; }
 
-class ArmatureHelpTest : public GameTest {
+class ArmatureHelpTest : public ScreenTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        ScreenTest::SetUp();
         std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
         paths.insert(paths.begin(), eng::FileUtils::getInstance()->getWritablePath());
         eng::FileUtils::getInstance()->setSearchPaths(paths);
-        screen = eng::Layer::create();
-        h::runLayer(screen);
     }
-    eng::Layer* screen = nullptr;
 };
 
 TEST_F(ArmatureHelpTest, BothKindsGetARandomAnimationEveryPeriodAndASecondCallReplacesTheLoop) {

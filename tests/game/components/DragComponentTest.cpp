@@ -1,6 +1,7 @@
 // The drag component, as a child drags a tool: following the finger, rising above its siblings,
 // dropping on targets or springing back, moving only inside targets, reporting the target under it.
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/component/ZRCircle.h"
 #include "common/component/ZRRect.h"
@@ -14,10 +15,10 @@ const std::vector<std::string> kDragKeys = {ComponentTouchBegan,      ComponentT
                                             ComponentTouchMoveInRect, ComponentTouchEnd,  ComponentTouchCancle,
                                             ComponentTouchMoveStand};
 
-class DragComponentTest : public SceneTest {
+class DragComponentTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
+        ScreenTest::SetUp();
         addNode({50, 50}, {800, 500});  // a sibling, so a rise in z-order changes the drawing order
         tool = addNode({60, 60}, {100, 100}, nullptr, "tool");
         tool->setLocalZOrder(3);

@@ -1,6 +1,7 @@
 // The frame timer, as a plant grows: when each picture comes, how the pictures cross-fade, what
 // the node shows at the end, and stop and start in the middle.
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "common/component/TimerChangeComponent.h"
 #include "render/TextureCache.h"
 #include "scene/Sprite.h"
@@ -10,14 +11,14 @@ namespace harness = eng::harness;
 
 namespace {
 
-class FrameTimerTest : public SceneTest {
+class FrameTimerTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        for (int i = 0; i < 4; ++i) pictures.push_back(writePicture("stage" + std::to_string(i) + ".png", 20 + i, 20));
-        plant = eng::Sprite::create(writePicture("seed.png", 30, 30));
+        ScreenTest::SetUp();
+        for (int i = 0; i < 4; ++i) pictures.push_back(picture("stage" + std::to_string(i) + ".png", 20 + i, 20));
+        plant = eng::Sprite::create(picture("seed.png", 30, 30));
         plant->setPosition(400, 300);
-        layer->addChild(plant);
+        screen->addChild(plant);
         leaf = addNode({5, 5}, {0, 0}, plant, "leaf");
         timer = make<TimerChangeComponent>();
         record.listen(timer, {FrameChange, FrameChangeeEnd});

@@ -1,7 +1,8 @@
 // The cut-line component (strokes projected on one direction) and the scale-rotate edit frame.
 #include <cmath>
 
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "common/component/TouchLineComonent.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/component/TouchScaleRoteComponent.h"
@@ -12,10 +13,10 @@ namespace harness = eng::harness;
 
 namespace {
 
-class LineComponentTest : public SceneTest {
+class LineComponentTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
+        ScreenTest::SetUp();
         knife = addNode({100, 100}, {300, 300});
         line = make<TouchLineComonent>();
         knife->addComponent(line);
@@ -98,13 +99,13 @@ TEST_F(LineComponentTest, StepsAreMeasuredInTheParentsSpace) {
     EXPECT_EQ(heard.heard[0].data.value<eng::Vec2>(), eng::Vec2(10, 0));
 }
 
-class ScaleRoteTest : public SceneTest {
+class ScaleRoteTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        std::string frame = writePicture("frame.png", 100, 60);
-        std::string zoom = writePicture("zoom.png", 20, 20);
-        std::string close = writePicture("close.png", 20, 20);
+        ScreenTest::SetUp();
+        std::string frame = picture("frame.png", 100, 60);
+        std::string zoom = picture("zoom.png", 20, 20);
+        std::string close = picture("close.png", 20, 20);
         decoration = addNode({100, 60}, {400, 300}, nullptr, "sticker");
         editor = make<TouchScaleRoteComponent>();
         editor->setUiBgPath(frame);

@@ -1,6 +1,7 @@
 // Node geometry and bookkeeping: placing one node on another, world rects, re-parenting in place,
 // clamping, tree walks that remove nodes, and number lists read from text.
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "common/helper/NodalHelper.h"
 #include "scene/Sprite.h"
 
@@ -8,7 +9,7 @@ using namespace components_test;
 
 namespace {
 
-class NodalHelperTest : public SceneTest {};
+class NodalHelperTest : public ScreenTest {};
 
 TEST_F(NodalHelperTest, PlacingOnAnotherNodeUsesItsAnchorUnlessARatioIsGiven) {
     eng::Node* target = addNode({100, 50}, {300, 200});
@@ -127,25 +128,25 @@ TEST(NodalHelperStrings, NumberListsFromText) {
 }
 
 TEST_F(NodalHelperTest, SpritesFromFilesFramesAndOutsideTheCache) {
-    std::string picture = writePicture("plate.png", 8, 4);
-    eng::Sprite* cached = NodalHelper::AddSprite(picture, layer, 2, 5);
+    std::string file = picture("plate.png", 8, 4);
+    eng::Sprite* cached = NodalHelper::AddSprite(file, screen, 2, 5);
     ASSERT_NE(cached, nullptr);
-    EXPECT_EQ(layer->getChildByTag(5), cached);
-    EXPECT_EQ(NodalHelper::AddSpriteByFrame("no_such_frame.png", layer, 0, 6), nullptr);
-    EXPECT_EQ(layer->getChildByTag(6), nullptr);
-    eng::Sprite* loose = NodalHelper::AddSpriteNoCache(picture, layer, 0, 7);
+    EXPECT_EQ(screen->getChildByTag(5), cached);
+    EXPECT_EQ(NodalHelper::AddSpriteByFrame("no_such_frame.png", screen, 0, 6), nullptr);
+    EXPECT_EQ(screen->getChildByTag(6), nullptr);
+    eng::Sprite* loose = NodalHelper::AddSpriteNoCache(file, screen, 0, 7);
     ASSERT_NE(loose, nullptr);
     EXPECT_NE(loose->getTexture(), cached->getTexture());
     EXPECT_EQ(loose->getContentSize(), eng::Size(8, 4));
-    EXPECT_EQ(NodalHelper::AddSpriteNoCache("missing/plate.png", layer, 0, 8), nullptr);
-    EXPECT_EQ(layer->getChildByTag(8), nullptr);
+    EXPECT_EQ(NodalHelper::AddSpriteNoCache("missing/plate.png", screen, 0, 8), nullptr);
+    EXPECT_EQ(screen->getChildByTag(8), nullptr);
 }
 
 TEST_F(NodalHelperTest, AClippedCopyTakesTheSpritesNameAndChildren) {
-    std::string picture = writePicture("bun.png", 10, 10);
-    eng::Sprite* bun = eng::Sprite::create(picture);
+    std::string file = picture("bun.png", 10, 10);
+    eng::Sprite* bun = eng::Sprite::create(file);
     bun->setName("bun");
-    layer->addChild(bun);
+    screen->addChild(bun);
     eng::Node* seed = addNode({1, 1}, {2, 2}, bun, "seed");
     eng::Sprite* copy = NodalHelper::changeClip(bun, nullptr, 0.01f);
     ASSERT_NE(copy, nullptr);
@@ -157,10 +158,10 @@ TEST_F(NodalHelperTest, AClippedCopyTakesTheSpritesNameAndChildren) {
 }
 
 TEST_F(NodalHelperTest, ThePixelAtALocalPointOfAPicture) {
-    std::string picture = writePicture("dot.png", 4, 4, {10, 20, 30, 200});
-    eng::Sprite* dot = eng::Sprite::create(picture);
+    std::string file = picture("dot.png", 4, 4, {10, 20, 30, 200});
+    eng::Sprite* dot = eng::Sprite::create(file);
     dot->setAnchorPoint({0, 0});
-    layer->addChild(dot);
+    screen->addChild(dot);
     EXPECT_EQ(NodalHelper::getPixelAt({2, 2}, dot), 200);
     EXPECT_EQ(NodalHelper::getPixelAt({40, 40}, dot), 0);
     EXPECT_EQ(dot->getPosition(), eng::Vec2(0, 0));

@@ -2,7 +2,8 @@
 // wrapper that reports every change of position.
 #include <cmath>
 
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "common/helper/BezierCreator.h"
 #include "common/helper/HighLightUtil.h"
 #include "common/helper/HigthLIghtAction.h"
@@ -15,7 +16,7 @@ namespace harness = eng::harness;
 
 namespace {
 
-class PathHelpersTest : public SceneTest {};
+class PathHelpersTest : public ScreenTest {};
 
 TEST_F(PathHelpersTest, ABezierChainPlacesThenTakesOneSegmentPerFullGroupOfThree) {
     std::vector<eng::Vec2> points;

@@ -1,6 +1,7 @@
 // Poses read from a scene's timeline, and the drag-and-pour component that swings a container
 // into its pouring pose, with and without tilting the device.
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "audio/AudioEngine.h"
 #include "common/component/DragFall.h"
 #include "common/component/MoveHideShade.h"
@@ -27,9 +28,9 @@ Keyframe* keyframe(TrackProperty property, int frame, eng::Vec2 pair, float numb
     return k;
 }
 
-class TimelineTest : public SceneTest {
+class TimelineTest : public ScreenTest {
 protected:
-    // A timeline over the layer: "pouring" starts at frame 10, "walk" runs frames 0 to 10.
+    // A timeline over the screen: "pouring" starts at frame 10, "walk" runs frames 0 to 10.
     Timeline* timelineFor(const std::string& name, std::vector<Keyframe*> atPouring) {
         Timeline* timeline = Timeline::create();
         timeline->addAnimationInfo({"pouring", 10, 20});
@@ -41,7 +42,7 @@ protected:
             track->addKeyframe(k);
             timeline->addTrack(track);
         }
-        layer->runAction(timeline);  // binds each track to its node
+        screen->runAction(timeline);  // binds each track to its node
         return timeline;
     }
 };

@@ -1,6 +1,7 @@
 // The tap component, as a child's finger meets it: what is raised for taps, strokes, a finger
 // held still, a finger that slides off, and nodes on top of one another.
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "common/component/TouchNodeComponent.h"
 
 using namespace components_test;
@@ -11,7 +12,7 @@ namespace {
 const std::vector<std::string> kAllTouchKeys = {ComponentTouchBegan, ComponentTouchMove, ComponentTouchMoveStand,
                                                 ComponentTouchEnd, ComponentTouchCancle};
 
-class TapComponentTest : public SceneTest {
+class TapComponentTest : public ScreenTest {
 protected:
     TouchNodeComponent* tapOn(eng::Node* node) {
         auto* tap = make<TouchNodeComponent>();
@@ -50,7 +51,7 @@ TEST_F(TapComponentTest, ATouchOutsideTheNodeIsNotTaken) {
 }
 
 TEST_F(TapComponentTest, OnAWholeLayerItTakesATapAnywhereAndANodeOfNoSizeNever) {
-    tapOn(layer);
+    tapOn(screen);
     eng::Node* point = addNode({0, 0}, {100, 100});
     auto* none = make<TouchNodeComponent>();
     none->setSwallowTouches(false);

@@ -1,6 +1,7 @@
 // Tilting the device: readings through the change filter and the rotation state machine, and the
 // tap that finishes a tilt at once.
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "common/component/AccleRoteComponent.h"
 #include "common/component/TouchAccleRoteComponent.h"
 #include "common/component/TouchNodeComponent.h"
@@ -10,10 +11,10 @@ namespace harness = eng::harness;
 
 namespace {
 
-class TiltTest : public SceneTest {
+class TiltTest : public ScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
+        ScreenTest::SetUp();
         eng::Device::setAccelerometerEnabled(true);
         bowl = addNode({100, 100}, {300, 300});
     }

@@ -1,7 +1,8 @@
 // The component base: listeners in order on a snapshot, data kept by listeners, the enabled
 // switch, sub-components, selectors that run only in the running scene, the owner sound, and
 // components that remove themselves inside their own events.
-#include "ComponentTestSupport.h"
+#include "ComponentEvents.h"
+#include "ScreenTest.h"
 #include "audio/AudioEngine.h"
 #include "common/component/AccleRoteComponent.h"
 #include "common/component/DragFall.h"
@@ -18,7 +19,7 @@ using namespace components_test;
 
 namespace {
 
-class ZRComponentTest : public SceneTest {};
+class ZRComponentTest : public ScreenTest {};
 
 TEST_F(ZRComponentTest, EveryMatchingEnabledListenerRunsInTheOrderAdded) {
     auto* component = make<ZRComponent>();
@@ -154,7 +155,7 @@ TEST_F(ZRComponentTest, SelectorsRunOnlyWhileTheNodeIsInTheRunningScene) {
     eng::harness::advance(0.5);
     EXPECT_EQ(fired, 0);
     EXPECT_FALSE(component->isRunning());
-    layer->addChild(node.get());
+    screen->addChild(node.get());
     EXPECT_TRUE(component->isRunning());
     eng::harness::advance(0.5);
     EXPECT_GE(fired, 4);

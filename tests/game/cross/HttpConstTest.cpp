@@ -53,22 +53,23 @@ TEST(HttpConstUrlTest, TheServersAreAnHttpsOriginWithAPortAndOneHttpOrigin) {
     EXPECT_EQ(HttpConst::fernImgHead, pictures);
 }
 
-TEST(HttpConstOrientationTest, LandscapeAndSquareAreOnePortraitIsMinusOne) {
+using HttpConstOrientationTest = GameTest;
+
+TEST_F(HttpConstOrientationTest, LandscapeAndSquareAreOnePortraitIsMinusOne) {
     const std::pair<eng::Size, int> cases[] = {{{960, 640}, 1}, {{640, 640}, 1}, {{640, 960}, -1}};
     for (const auto& [frame, direct] : cases) {
-        eng::harness::setUp(frame);
+        launch(frame);
         EXPECT_EQ(HttpConst::getIsDirect(), direct) << frame.width << " x " << frame.height;
     }
-    eng::harness::tearDown();
 }
 
-TEST(HttpConstFlagTest, IsCanShowAdIsTrueUntilWrittenAndWrittenAtOnce) {
-    eng::harness::setUp();
+using HttpConstFlagTest = GameTest;
+
+TEST_F(HttpConstFlagTest, IsCanShowAdIsTrueUntilWrittenAndWrittenAtOnce) {
     EXPECT_TRUE(HttpConst::getIsCanShowAd());
     HttpConst::setIsCanShowAd(false);
     eng::UserDefault::getInstance()->reload();  // what the file holds, not the memory
     EXPECT_FALSE(HttpConst::getIsCanShowAd());
-    eng::harness::tearDown();
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The framework's optional layers and utilities, opened through the harness: the touch-catching
 // overlay, the idle timer, the scene shortcuts, string splitting, background textures, the newer
 // engine's one-shot sound and the circular progress bar.
-#include "GameTest.h"
-#include "TestPictures.h"
+#include "ScreenTest.h"
 #include "common/AudioPlay.h"
 #include "common/CicleLoadingBar.h"
 #include "common/EventLayer.h"
@@ -16,15 +15,7 @@ using eng::Vec2;
 
 namespace {
 
-class OptionalScreensTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        screen = eng::Layer::create();
-        h::runLayer(screen);
-    }
-    eng::Layer* screen = nullptr;
-};
+using OptionalScreensTest = ScreenTest;
 
 TEST_F(OptionalScreensTest, TheOverlayTakesTouchesInsideItsRectangleAndCallsBackWithItsTag) {
     EventLayer* overlay = EventLayer::create();

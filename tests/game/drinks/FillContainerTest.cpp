@@ -1,13 +1,10 @@
 // The fill-a-container helper on a cup drawn from raw pixels: what it puts on the container, and
 // what the screen shows of the liquid halfway and at the end of a fill and of an emptying.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "ScreenTest.h"
 #include "common/helper/FillContainer.h"
-#include "eng.h"
-#include "harness/Harness.h"
 
 namespace {
 
@@ -17,15 +14,14 @@ constexpr int kWidth = 40, kHeight = 60;
 const eng::Color4B kLiquid{230, 60, 20, 255};
 const eng::Vec2 kCupAt{480, 320};
 
-class FillContainerTest : public ::testing::Test {
+class FillContainerTest : public ScreenTest {
 protected:
     void SetUp() override {
-        h::setUp({960, 640});
-        eng::Layer* layer = eng::Layer::create();
+        ScreenTest::SetUp();
         cup = eng::Node::create();
         cup->setContentSize({kWidth, kHeight});
         cup->setPosition(kCupAt - eng::Vec2(kWidth / 2.0f, kHeight / 2.0f));
-        layer->addChild(cup);
+        screen->addChild(cup);
         // The full level: opaque but for a clear left column, the outline the liquid must keep.
         std::vector<unsigned char> rgba(static_cast<size_t>(kWidth * kHeight) * 4);
         for (int y = 0; y < kHeight; ++y)
@@ -38,9 +34,7 @@ protected:
         level = eng::Sprite::createWithTexture(eng::Texture2D::createWithImage(image.get()));
         level->setPosition({kWidth / 2.0f, kHeight / 2.0f});
         cup->addChild(level);
-        h::runLayer(layer);
     }
-    void TearDown() override { h::tearDown(); }
 
     // How many rows of the level's box, counted from its top, show no liquid in the opaque part.
     int dryRowsFromTop() {

@@ -1,13 +1,10 @@
 // The farm tool: a drag that springs back with a back-out ease unless dropped on a target, puts
 // its moving parts back as they were when it was attached, and can refuse see-through pixels and
 // keep the drag inside a polygon.
-#include <gtest/gtest.h>
-
+#include "ScreenTest.h"
 #include "common/component/ZRPolygon.h"
 #include "common/component/ZRRect.h"
-#include "eng.h"
 #include "farm/meadowToothTool.h"
-#include "harness/Harness.h"
 #include "render/Image.h"
 #include "render/Texture2D.h"
 #include "scene/Sprite.h"
@@ -16,23 +13,14 @@ namespace {
 
 namespace h = eng::harness;
 
-class ToothToolTest : public ::testing::Test {
+class ToothToolTest : public ScreenTest {
 protected:
     void SetUp() override {
-        h::setUp({960, 640});
-        layer = eng::Layer::create();
-        h::runLayer(layer);
-        tool = eng::Node::create();
-        tool->setContentSize({100, 100});
-        tool->setAnchorPoint({0.5f, 0.5f});
-        tool->setPosition({200, 200});
-        tool->setName("shovel");
-        layer->addChild(tool);
+        ScreenTest::SetUp();
+        tool = addNode({100, 100}, {200, 200}, nullptr, "shovel");
         blade = addChild(tool, "operateNode", {50, 20});
         particle = addChild(tool, "particle", {50, 90});
     }
-    void TearDown() override { h::tearDown(); }
-
     eng::Node* addChild(eng::Node* parent, const std::string& name, eng::Vec2 at) {
         eng::Node* child = eng::Node::create();
         child->setName(name);
@@ -52,7 +40,6 @@ protected:
         return drag;
     }
 
-    eng::Layer* layer = nullptr;
     eng::Node* tool = nullptr;
     eng::Node* blade = nullptr;
     eng::Node* particle = nullptr;
@@ -154,7 +141,7 @@ TEST_F(ToothToolTest, WithTheOpacityTestOnlyPixelsMoreOpaqueThanFiveTakeTheTouch
     eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(rgba.data(), width, height));
     eng::Sprite* picture = eng::Sprite::createWithTexture(eng::Texture2D::createWithImage(image.get()));
     picture->setPosition({480, 320});
-    layer->addChild(picture);
+    screen->addChild(picture);
     meadowToothTool* drag = attach(picture);
     drag->setTouchWithOpacity(true);
 
@@ -188,8 +175,8 @@ TEST_F(ToothToolTest, AMoveLimitKeepsTheCheckPointInsideItsPolygon) {
 
 TEST_F(ToothToolTest, TheTargetNodesAreKeptInTargetOrder) {
     meadowToothTool* drag = attach(tool);
-    eng::Node* first = addChild(layer, "first", {10, 10});
-    eng::Node* second = addChild(layer, "second", {20, 20});
+    eng::Node* first = addChild(screen, "first", {10, 10});
+    eng::Node* second = addChild(screen, "second", {20, 20});
     drag->setBadNodes({second, first});
     EXPECT_EQ(drag->getBadNodes(), (std::vector<eng::Node*>{second, first}));
     second->removeFromParent();

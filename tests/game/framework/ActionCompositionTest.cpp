@@ -1,7 +1,6 @@
 // The framework's stock compositions, read back from the actions themselves: the press squash,
 // the corner buttons' slide-in, the next button's pulse, and the loading-bar actions.
-#include <gtest/gtest.h>
-
+#include "GameTest.h"
 #include "common/BaseStepLayer.h"
 #include "common/LoadingTo.h"
 #include "common/StudioLayer.h"
@@ -23,18 +22,9 @@ T* as(eng::Action* action) {
     return typed;
 }
 
-void frames(int count) {
-    for (int i = 0; i < count; ++i) eng::Director::getInstance()->mainLoop(1.0f / 60);
-}
+using eng::harness::frames;
 
-class CompositionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::Director::getInstance()->reset();
-        eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithFrameSize("test", {960, 640}));
-    }
-    void TearDown() override { eng::Director::getInstance()->reset(); }
-};
+using CompositionTest = GameTest;
 
 TEST_F(CompositionTest, PressSquashSteps) {
     eng::RefPtr<StudioLayer> layer(dynamic_cast<StudioLayer*>(DynObject::createDynObject("StudioLayer")));

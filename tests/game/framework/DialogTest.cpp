@@ -1,10 +1,7 @@
 // The pop-up dialogs from the resource pack's scene files, driven through the harness.
-#include <gtest/gtest.h>
-
+#include "GameTest.h"
 #include "common/KeyBackEvent.h"
 #include "common/MyDialog.h"
-#include "eng.h"
-#include "harness/Harness.h"
 #include "scene/Label.h"
 #include "ui/TextBMFont.h"
 
@@ -12,10 +9,10 @@ namespace h = eng::harness;
 
 namespace {
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public GameTest {
 protected:
     void SetUp() override {
-        h::setUp({960, 640});
+        GameTest::SetUp();
         eng::FileUtils::getInstance()->setSearchPaths({"stageart/"});
         below = eng::Layer::create();
         h::runLayer(below);
@@ -25,10 +22,6 @@ protected:
                 return true;
             },
             below);
-    }
-    void TearDown() override {
-        h::tearDown();
-        eng::freshLaunch();
     }
     MyDialog* open(const std::string& file, const std::string& text = "Start over?") {
         MyDialog* dialog = MyDialog::create(text, file);

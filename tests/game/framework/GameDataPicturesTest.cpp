@@ -1,11 +1,8 @@
 // The decoration picture builders of the game-progress data, on pictures made in the test.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
+#include "GameTest.h"
 #include "common/meadowFoodData.h"
-#include "eng.h"
-#include "harness/Harness.h"
 #include "render/Image.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
@@ -17,16 +14,12 @@ namespace h = eng::harness;
 
 namespace {
 
-class GameDataPicturesTest : public ::testing::Test {
+class GameDataPicturesTest : public GameTest {
 protected:
     void SetUp() override {
-        h::setUp();
+        GameTest::SetUp();
         folder = h::writablePath();
         eng::FileUtils::getInstance()->setSearchPaths({folder});
-    }
-    void TearDown() override {
-        h::tearDown();
-        eng::freshLaunch();
     }
     void writePicture(const std::string& name) {
         std::filesystem::create_directories(std::filesystem::path(folder + name).parent_path());

@@ -1,14 +1,11 @@
 // A fixture screen on the step-layer base: click routing, the back key and the start-over
 // question, the background cover, the high-resolution swap, and the looping-sound slot.
-#include <gtest/gtest.h>
-
+#include "GameTest.h"
 #include "audio/AudioEngine.h"
 #include "common/BaseStepLayer.h"
 #include "common/KeyBackEvent.h"
 #include "common/MyDialog.h"
 #include "common/SoundPlayer.h"
-#include "eng.h"
-#include "harness/Harness.h"
 #include "render/Image.h"
 #include "scene/Sprite.h"
 #include "ui/TextBMFont.h"
@@ -59,16 +56,14 @@ void installGlobalControls() {
     };
 }
 
-class StepLayerTest : public ::testing::Test {
+class StepLayerTest : public GameTest {
 protected:
-    void boot(eng::Size frame = {1136, 640}) {
-        h::setUp(frame);
+    eng::Size frame() const override { return {1136, 640}; }
+    void SetUp() override { boot(frame()); }
+    // A fresh launch at that frame, the fixture screens' folder first.
+    void boot(eng::Size at) {
+        launch(at);
         eng::FileUtils::getInstance()->setSearchPaths({TEST_FIXTURE_DIR "/framework/", "stageart/"});
-    }
-    void SetUp() override { boot(); }
-    void TearDown() override {
-        h::tearDown();
-        eng::freshLaunch();
     }
     FixtureStepLayer* runStep() {
         FixtureStepLayer* step = FixtureStepLayer::create();
@@ -119,7 +114,7 @@ TEST_F(StepLayerTest, ButtonSoundsAndPressSquash) {
 }
 
 TEST_F(StepLayerTest, NothingReactsBeforeTheEnteringTransitionHasFinished) {
-    boot();
+    boot(frame());
     installGlobalControls();
     eng::Scene* scene = eng::Scene::create();
     FixtureStepLayer* step = FixtureStepLayer::create();

@@ -1,11 +1,8 @@
 // The studio layer on a fixture scene file: lookup, animations with callbacks, node sounds,
 // listeners and the input lock, picture swaps.
-#include <gtest/gtest.h>
-
+#include "GameTest.h"
 #include "audio/AudioEngine.h"
 #include "common/StudioLayer.h"
-#include "eng.h"
-#include "harness/Harness.h"
 #include "render/Image.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
@@ -36,15 +33,12 @@ public:
 
 namespace {
 
-class StudioLayerTest : public ::testing::Test {
+class StudioLayerTest : public GameTest {
 protected:
+    eng::Size frame() const override { return {1136, 640}; }
     void SetUp() override {
-        h::setUp({1136, 640});
+        GameTest::SetUp();
         eng::FileUtils::getInstance()->setSearchPaths({TEST_FIXTURE_DIR "/framework/", "stageart/"});
-    }
-    void TearDown() override {
-        h::tearDown();
-        eng::freshLaunch();
     }
     StudioLayer* show(const std::string& file = "StudioScreen.csb") {
         StudioLayer* layer = StudioLayer::create(file);

@@ -1,19 +1,13 @@
 // The design area on frames of several shapes, and placement from its edges.
-#include <gtest/gtest.h>
-
+#include "GameTest.h"
 #include "common/RVVisibleRect.h"
-#include "eng.h"
 
 namespace {
 
-class VisibleRectTest : public ::testing::Test {
+class VisibleRectTest : public GameTest {
 protected:
-    void useFrame(float width, float height) {
-        eng::Director::getInstance()->reset();
-        eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithFrameSize("test", {width, height}));
-        RVVisibleRect::setupVisibleRect(960, 640);
-    }
-    void TearDown() override { eng::Director::getInstance()->reset(); }
+    // A fresh launch on a device of that frame.
+    static void useFrame(float width, float height) { launch({width, height}); }
 };
 
 TEST_F(VisibleRectTest, RealDesignSizeAndOffsetPerFrame) {

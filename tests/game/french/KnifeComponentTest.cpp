@@ -1,16 +1,13 @@
 // The knife component on a small fixture knife: the free drag into the cutting zone, then four
 // downward cuts along their lines, with the blade chopping while the finger moves down.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ScreenTest.h"
 #include "common/DynObject.h"
 #include "common/component/ZRRect.h"
-#include "eng.h"
 #include "french/frenchCutComponent.h"
-#include "harness/Harness.h"
 
 namespace french_test {
 namespace {
@@ -33,31 +30,14 @@ struct Heard {
     int frame;  // which frame of the test it came in
 };
 
-class KnifeComponentTest : public ::testing::Test {
+class KnifeComponentTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        h::setUp({960, 640});
-        layer = eng::Layer::create();
-        h::runLayer(layer);
-    }
-    void TearDown() override { h::tearDown(); }
-
     // A knife of 60 x 200 standing at its home, its 40 x 120 blade hidden in its middle.
     void makeKnife(int points, bool withBlade = true) {
-        knife = eng::Node::create();
-        knife->setContentSize({60, 200});
-        knife->setAnchorPoint({0.5f, 0.5f});
-        knife->setPosition(kKnifeHome);
-        knife->setName("knife");
-        layer->addChild(knife);
+        knife = addNode({60, 200}, kKnifeHome, nullptr, "knife");
         if (withBlade) {
-            blade = eng::Node::create();
-            blade->setContentSize({40, 120});
-            blade->setAnchorPoint({0.5f, 0.5f});
-            blade->setPosition(30, 100);
-            blade->setName("inner");
+            blade = addNode({40, 120}, {30, 100}, knife, "inner");
             blade->setVisible(false);
-            knife->addChild(blade);
         }
         cut = dynamic_cast<frenchCutComponent*>(DynObject::createDynObject("frenchCutComponent"));
         ASSERT_NE(cut, nullptr);
@@ -128,7 +108,6 @@ protected:
         return {low, high};
     }
 
-    eng::Layer* layer = nullptr;
     eng::Node* knife = nullptr;
     eng::Node* blade = nullptr;
     frenchCutComponent* cut = nullptr;

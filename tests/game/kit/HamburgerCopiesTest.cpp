@@ -56,29 +56,33 @@ std::vector<size_t> wavesOf(SprinkleDropper* sprinkle) {
     return shown;
 }
 
-TEST_F(HamburgerCopiesTest, TheHamburgerSprinklesDropFifteenATapInFourWaves) {
-    const struct {
-        bool hamburger;
-        std::vector<size_t> waves;
-    } cases[] = {
-        {false, {4, 6, 6, 6, 6}}, {true, {4, 8, 12, 15, 15}},  // 0, 0.15, 0.3 and 0.45 s
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.hamburger ? "hamburgerAddSprinkle" : "AddSprinkle");
-        SetUp();
-        eng::Sprite* food = eng::Sprite::create(picture("food.png", 200, 400));
-        food->setAnchorPoint({0, 0});
-        food->setPosition(200, 100);
-        screen->addChild(food);
-        SprinkleDropper* sprinkle =
-            c.hamburger ? static_cast<SprinkleDropper*>(hamburgerAddSprinkle::create()) : AddSprinkle::create();
-        food->addChild(sprinkle);
-        sprinkle->setSprinklePath({picture("sprinkle.png", 3, 8)});
-        sprinkle->caculatePos();
-        h::tap(eng::Vec2{300, 480});
-        EXPECT_EQ(wavesOf(sprinkle), c.waves);
-        TearDown();
-    }
+struct SprinkleCase {
+    const char* name;
+    bool hamburger;
+    std::vector<size_t> waves;
+};
+
+class SprinkleWavesTest : public KitTest, public ::testing::WithParamInterface<SprinkleCase> {};
+
+TEST_P(SprinkleWavesTest, ATapDropsTheKitsSixInTwoWavesAndTheHamburgersFifteenInFour) {
+    const SprinkleCase& c = GetParam();
+    eng::Sprite* food = eng::Sprite::create(picture("food.png", 200, 400));
+    food->setAnchorPoint({0, 0});
+    food->setPosition(200, 100);
+    screen->addChild(food);
+    SprinkleDropper* sprinkle =
+        c.hamburger ? static_cast<SprinkleDropper*>(hamburgerAddSprinkle::create()) : AddSprinkle::create();
+    food->addChild(sprinkle);
+    sprinkle->setSprinklePath({picture("sprinkle.png", 3, 8)});
+    sprinkle->caculatePos();
+    h::tap(eng::Vec2{300, 480});
+    EXPECT_EQ(wavesOf(sprinkle), c.waves);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    KitAndHamburgerCopy, SprinkleWavesTest,
+    ::testing::Values(SprinkleCase{"AddSprinkle", false, {4, 6, 6, 6, 6}},
+                      SprinkleCase{"hamburgerAddSprinkle", true, {4, 8, 12, 15, 15}}),  // 0, 0.15, 0.3 and 0.45 s
+    [](const ::testing::TestParamInfo<SprinkleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

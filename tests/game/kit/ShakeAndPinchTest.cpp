@@ -24,7 +24,7 @@ TEST_F(ShakeAndPinchTest, ReadingsAgainstTheReferenceRaiseStartOrStop) {
     for (const char* name : {"ShakeComponent", "hamburgerShakeComponent"}) {
         SCOPED_TRACE(name);
         SetUp();
-        eng::Node* node = addNode({80, 80}, {300, 300}, "jar");
+        eng::Node* node = addNode({80, 80}, {300, 300}, nullptr, "jar");
         auto* shake = dynamic_cast<ShakeComponent*>(DynObject::createDynObject(name));
         node->addComponent(shake);
         record.listen(shake, {"shakeStart", "shakeStop"});
@@ -41,7 +41,7 @@ TEST_F(ShakeAndPinchTest, ReadingsAgainstTheReferenceRaiseStartOrStop) {
 }
 
 TEST_F(ShakeAndPinchTest, OneTapStandsForTheShakeAndEndsTheWork) {
-    eng::Node* node = addNode({80, 80}, {300, 300}, "jar");
+    eng::Node* node = addNode({80, 80}, {300, 300}, nullptr, "jar");
     auto* shake = make<ShakeComponent>();
     node->addComponent(shake);
     record.listen(shake, {"shakeStart", "shakeStop"});

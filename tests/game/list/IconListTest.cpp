@@ -2,8 +2,7 @@
 // a tap on an item told apart from a scroll of the list, and a dragged item gliding back.
 #include <gtest/gtest.h>
 
-#include "GameTest.h"
-#include "TestPictures.h"
+#include "ScreenTest.h"
 #include "common/component/ZRRect.h"
 #include "common/list/MoveSprite.h"
 #include "common/list/MyBaseAdapter.h"
@@ -17,10 +16,6 @@ using QTP::MyBaseAdapter;
 using QTP::MyScollView;
 
 namespace {
-
-std::string picture(const std::string& name, int width, int height) {
-    return test_pictures::writePicture(name, width, height);
-}
 
 // Items that can be dragged out of the list; back when let go outside the limit.
 class MoveAdapter : public MyBaseAdapter {
@@ -50,13 +45,11 @@ struct Click {
     EventSprite* item;
 };
 
-class IconListTest : public GameTest {
+class IconListTest : public ScreenTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        ScreenTest::SetUp();
         clicks.clear();
-        screen = eng::Layer::create();
-        h::runLayer(screen);
         paths = {picture("a.png", 40, 40), picture("b.png", 80, 60), picture("c.png", 60, 50)};
     }
 
@@ -98,7 +91,6 @@ protected:
         h::frames(1);
     }
 
-    eng::Layer* screen = nullptr;
     std::vector<std::string> paths;
     std::vector<Click> clicks;
 };
