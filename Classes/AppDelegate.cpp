@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/AblumLayer.h"
+#include "common/OpenLayer.h"
 #include "common/RVVisibleRect.h"
 #include "common/ZR_adLoadingLayer.h"
 #include "common/ads/AdsManager.h"
@@ -43,9 +44,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     AblumLayer::mailTitle = shareMailTitle;
     AblumLayer::mailcontent = shareMailBody;
 
-    eng::Scene* scene = eng::Scene::create();
-    if (LoadingLayer* loading = LoadingLayer::create()) scene->addChild(loading);
-    director->runWithScene(scene);
+    openLayer("AppDelegate", LoadingLayer::create());
     return true;
 }
 

@@ -1,18 +1,14 @@
 #include "common/GameControl.h"
 
+#include "common/OpenLayer.h"
+
 namespace {
 eng::Director* director() { return eng::Director::getInstance(); }
 }  // namespace
 
 void GameControl::changeLayer(eng::Layer* layer) {
-    eng::Scene* scene = eng::Scene::create();
-    if (layer) scene->addChild(layer);
-    if (director()->getRunningScene()) {
-        director()->popToRootScene();
-        director()->replaceScene(scene);
-    } else {
-        director()->runWithScene(scene);
-    }
+    if (layer) director()->popToRootScene();
+    openLayer("GameControl", layer);
 }
 
 void GameControl::pushBackLayer(eng::Layer* layer) {

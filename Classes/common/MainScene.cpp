@@ -1,5 +1,7 @@
 #include "common/MainScene.h"
 
+#include "common/OpenLayer.h"
+
 std::map<std::string, MainScene::LayerFactory>* MainScene::sceneCreates;
 CheckMainBtn* CheckMainBtn::instance;
 
@@ -40,13 +42,8 @@ void MainScene::goToMainScene() {
         director()->getScheduler()->schedule([](float) { createMainSceneBtn(); }, CheckMainBtn::instance, 0,
                                              eng::Scheduler::REPEAT_FOREVER, CHECK_DELAY, false, CHECK_KEY);
     }
-    eng::Scene* menu = createScene();
-    if (director()->getRunningScene()) {
-        director()->popToRootScene();
-        director()->replaceScene(menu);
-    } else {
-        director()->runWithScene(menu);
-    }
+    director()->popToRootScene();
+    openLayer("MainScene", MainScene::create());
 }
 
 eng::Scene* MainScene::createScene() {
@@ -91,11 +88,8 @@ void MainScene::touchFunc(eng::Ref* sender, eng::ui::Widget::TouchEventType type
         eng::log("MainScene: \"%s\" made no layer, nothing opens", name.c_str());
         return;  // the menu stays
     }
-    eng::Scene* scene = eng::Scene::createWithPhysics();
-    scene->getPhysicsWorld()->setDebugDrawMask(eng::PhysicsWorld::DEBUGDRAW_ALL);
-    scene->addChild(layer);
     director()->popToRootScene();
-    director()->replaceScene(scene);
+    openLayer("MainScene", layer, {.debugPhysics = true});
 }
 
 void MainScene::createMainSceneBtn() {

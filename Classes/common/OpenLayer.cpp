@@ -1,14 +1,27 @@
 #include "common/OpenLayer.h"
 
-#include <algorithm>
-#include <iterator>
+#include <set>
 
 #include "common/DynObject.h"
 
 namespace {
 
-// The layers whose steps drop, pour or roll things under gravity.
-const char* const physicsLayers[] = {"frenchFriesStep1Layer"};
+// Never freed: filled by static initialisers in any order, read until exit.
+std::set<std::string>& physicsScreens() {
+    static auto* names = new std::set<std::string>();
+    return *names;
+}
+
+eng::Scene* sceneFor(eng::Layer* layer, const SceneEntrance& entrance) {
+    if (entrance.debugPhysics) {
+        eng::Scene* scene = eng::Scene::createWithPhysics();
+        scene->getPhysicsWorld()->setDebugDrawMask(eng::PhysicsWorld::DEBUGDRAW_ALL);
+        return scene;
+    }
+    auto* registered = dynamic_cast<DynObject*>(layer);
+    const bool physics = registered && needsPhysicsScene(registered->getClassInfo()->getClassName());
+    return physics ? eng::Scene::createWithPhysics() : eng::Scene::create();
+}
 
 eng::Scene* entered(eng::Scene* scene, const SceneEntrance& entrance) {
     switch (entrance.kind) {
@@ -24,9 +37,11 @@ eng::Scene* entered(eng::Scene* scene, const SceneEntrance& entrance) {
 
 }  // namespace
 
-bool needsPhysicsScene(const std::string& className) {
-    return std::find(std::begin(physicsLayers), std::end(physicsLayers), className) != std::end(physicsLayers);
+ScreenSceneNeed::ScreenSceneNeed(const char* className, ScreenNeeds needs) {
+    if (needs == ScreenNeeds::PhysicsScene) physicsScreens().insert(className);
 }
+
+bool needsPhysicsScene(const std::string& className) { return physicsScreens().count(className) != 0; }
 
 bool openLayer(const char* caller, const std::string& className, const SceneEntrance& entrance) {
     DynObject* object = DynObject::createDynObject(className);
@@ -37,7 +52,15 @@ bool openLayer(const char* caller, const std::string& className, const SceneEntr
         eng::log("%s: \"%s\" is not built, nothing opens", caller ? caller : "openLayer", className.c_str());
         return false;
     }
-    eng::Scene* scene = needsPhysicsScene(className) ? eng::Scene::createWithPhysics() : eng::Scene::create();
+    return openLayer(caller, layer, entrance);
+}
+
+bool openLayer(const char* caller, eng::Layer* layer, const SceneEntrance& entrance) {
+    if (!layer) {
+        eng::log("%s: no layer to open, nothing opens", caller ? caller : "openLayer");
+        return false;
+    }
+    eng::Scene* scene = sceneFor(layer, entrance);
     scene->addChild(layer);
     eng::Scene* arriving = entered(scene, entrance);
     auto* director = eng::Director::getInstance();

@@ -1,6 +1,7 @@
 #include "french/frenchFriesDecLayer.h"
 
 #include "common/MyDialog.h"
+#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
@@ -104,9 +105,7 @@ void frenchFriesDecLayer::touchEnd(eng::ui::Widget* widget) {
     eng::log("%s", name.c_str());
     if (name == "btn_next") {
         savePicture();
-        auto* scene = eng::Scene::create();
-        if (frenchFriesEatLayer* eating = frenchFriesEatLayer::create()) scene->addChild(eating);
-        eng::Director::getInstance()->pushScene(eng::TransitionFade::create(pushFade, scene, pushColour));
+        openLayer("frenchFriesDecLayer", frenchFriesEatLayer::create(), {SceneEntrance::Fade, pushFade, pushColour, true});
     } else if (isContain(name)) {
         curCategory = name;
         hideDecBg("");
@@ -155,9 +154,7 @@ void frenchFriesDecLayer::askReset() {
     dialog->answerCallback = [](MyDialog*, int answer) {
         if (answer != 0) return;
         french::playSound(resetSound);
-        auto* fresh = eng::Scene::create();
-        if (frenchFriesDecLayer* step = frenchFriesDecLayer::create()) fresh->addChild(step);
-        eng::Director::getInstance()->replaceScene(fresh);
+        openLayer("frenchFriesDecLayer", frenchFriesDecLayer::create());
     };
     scene->addChild(dialog);
 }

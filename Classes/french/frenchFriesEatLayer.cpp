@@ -250,9 +250,7 @@ void frenchFriesEatLayer::touchEnd(eng::ui::Widget* widget) {
         saveAbumle();
         french::playSound(cameraSound);
     } else if (name == "eat_again") {
-        auto* scene = eng::Scene::create();
-        if (frenchFriesEatLayer* fresh = create()) scene->addChild(fresh);
-        eng::Director::getInstance()->replaceScene(scene);
+        openLayer("frenchFriesEatLayer", create());
     } else if (name == "btn_next") {
         AdLoadingLayerBase::leaveThroughCurtain(leave);
     }
@@ -263,9 +261,7 @@ void frenchFriesEatLayer::leave() {
     auto* director = eng::Director::getInstance();
     director->popToRootScene();
     if (!meadowFoodData::getIsDone()) {
-        auto* scene = eng::Scene::create();
-        if (NiuMakeLayer* ox = NiuMakeLayer::create()) scene->addChild(ox);
-        director->replaceScene(eng::TransitionPageTurn::create(oxPageTurn, scene, false));
+        openLayer("frenchFriesEatLayer", NiuMakeLayer::create(), {SceneEntrance::PageTurn, oxPageTurn});
     } else {
         openLayer("frenchFriesEatLayer", "MapLayer", {SceneEntrance::Fade, mapFade, eng::Color3B::WHITE});
     }

@@ -2,6 +2,7 @@
 // and after the third batch the plate takes the centre and the frying step follows.
 #include <cstdlib>
 
+#include "common/OpenLayer.h"
 #include "common/component/TouchAccleRoteComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
@@ -137,12 +138,6 @@ void frenchFriesStep1Layer::finish() {
 }
 
 void frenchFriesStep1Layer::goToFrying() {
-    frenchFriesStep2Layer* frying = frenchFriesStep2Layer::create();
-    if (!frying) {
-        eng::log("frenchFriesStep1Layer: the frying step cannot be made, nothing opens");
-        return;
-    }
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(frying);
-    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(fadeSeconds, scene, eng::Color3B::WHITE));
+    openLayer("frenchFriesStep1Layer", frenchFriesStep2Layer::create(),
+              {SceneEntrance::Fade, fadeSeconds, eng::Color3B::WHITE});
 }

@@ -9,7 +9,7 @@
 #include "french/frenchHelp.h"
 #include "french/frenchStepScene.h"
 
-REGISTER_SCREEN(frenchFriesStep1Layer);
+REGISTER_SCREEN(frenchFriesStep1Layer, ScreenNeeds::PhysicsScene);
 
 namespace {
 constexpr float kPotatoRise = 300;

@@ -138,12 +138,8 @@ void frenchFriesStep2Layer::failureCheck() {
     french::playSound(burntSound);
     // The smoke's second plus the 1.3 s after it, counted from here so no frame is lost between.
     ActionHelper::delayFunc(restartAfterBurn, this, [] {
-        frenchFriesStep2Layer* fresh = frenchFriesStep2Layer::create();
-        if (!fresh) return;
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(fresh);
-        eng::Director::getInstance()->replaceScene(
-            eng::TransitionFade::create(fadeSeconds, scene, eng::Color3B::WHITE));
+        openLayer("frenchFriesStep2Layer", frenchFriesStep2Layer::create(),
+                  {SceneEntrance::Fade, fadeSeconds, eng::Color3B::WHITE});
     });
     if (!smoke) return;
     smoke->setScale(0);

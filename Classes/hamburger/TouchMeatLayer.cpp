@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/LoadingTo.h"
+#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/TouchNodeComponent.h"
@@ -180,12 +181,8 @@ void TouchMeatLayer::finish(eng::Node* plate) {
                                   burst(finishBurst, this, burstZOrder);
                                   play(doneSound);
                                   ActionHelper::delayFunc(leaveDelay, this, [] {
-                                      auto* frying = hamburgerHamburgerBakeLayer::create();
-                                      if (!frying) return;
-                                      eng::Scene* scene = eng::Scene::create();
-                                      scene->addChild(frying);
-                                      eng::Director::getInstance()->replaceScene(
-                                          eng::TransitionFade::create(fadeSeconds, scene, eng::Color3B::WHITE));
+                                      openLayer("TouchMeatLayer", hamburgerHamburgerBakeLayer::create(),
+                                                {SceneEntrance::Fade, fadeSeconds, eng::Color3B::WHITE});
                                   });
                               })));
 }

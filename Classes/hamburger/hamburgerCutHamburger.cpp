@@ -1,5 +1,6 @@
 #include "hamburger/hamburgerCutHamburger.h"
 
+#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/ZRRect.h"
@@ -116,9 +117,5 @@ void hamburgerCutHamburger::cutallEnd(ZRComponent*, OperateListner*) {
 
 // At once, with no transition and no curtain.
 void hamburgerCutHamburger::openDecoration() {
-    hamburgerHamburgerDecorationLayer* decoration = hamburgerHamburgerDecorationLayer::create();
-    if (!decoration) return;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(decoration);
-    eng::Director::getInstance()->replaceScene(scene);
+    openLayer("hamburgerCutHamburger", hamburgerHamburgerDecorationLayer::create());
 }

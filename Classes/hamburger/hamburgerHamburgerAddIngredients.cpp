@@ -1,5 +1,6 @@
 #include "hamburger/hamburgerHamburgerAddIngredients.h"
 
+#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/DragFall.h"
@@ -222,7 +223,7 @@ void hamburgerHamburgerAddIngredients::mixEnd(ZRComponent* component, OperateLis
             eng::CallFunc::create([this] {
                 if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
                 ActionHelper::delayFunc(finishDelay, this, [] {
-                    hamburger::turnPageTo(hamburgerHamburgerRollLayer::create(), pageTurnSeconds);
+                    openLayer("hamburgerHamburgerAddIngredients", hamburgerHamburgerRollLayer::create(), {SceneEntrance::PageTurn, pageTurnSeconds});
                 });
             })));
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/ads/AdsManager.h"
@@ -79,7 +80,7 @@ void hamburgerHamburgerChooseLayer::touchEnd(eng::ui::Widget* widget) {
             if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay, pickedZOrder);
             ActionHelper::delayFunc(finishDelay, this, [] {
                 setEventsOn(true);
-                hamburger::turnPageTo(hamburgerHamburgerAddIngredients::create(), pageTurnSeconds);
+                openLayer("hamburgerHamburgerChooseLayer", hamburgerHamburgerAddIngredients::create(), {SceneEntrance::PageTurn, pageTurnSeconds});
             });
         })));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/RuntimePermission/EventMotionCotrol.h"
 #include "common/SoundPlayer.h"
@@ -263,11 +264,7 @@ void hamburgerHamburgerDecorationLayer::stopPrompt() { BaseDecorationLayer::stop
 
 void hamburgerHamburgerDecorationLayer::reset() {
     play("sound/7.reset.mp3");
-    hamburgerHamburgerDecorationLayer* fresh = create();
-    if (!fresh) return;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(fresh);
-    eng::Director::getInstance()->replaceScene(scene);
+    openLayer("hamburgerHamburgerDecorationLayer", create());
 }
 
 void hamburgerHamburgerDecorationLayer::touchEnd(eng::ui::Widget* widget) {
@@ -347,12 +344,8 @@ void hamburgerHamburgerDecorationLayer::finish() {
     saveImage(container, container->getContentSize(), pictureName);
     if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
     ActionHelper::delayFunc(toEatingDelay, this, [] {
-        hamburgerHamburgerEatLayer* eating = hamburgerHamburgerEatLayer::create();
-        if (!eating) return;
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(eating);
-        eng::Director::getInstance()->replaceScene(
-            eng::TransitionFade::create(fadeSeconds, scene, eng::Color3B::WHITE));
+        openLayer("hamburgerHamburgerDecorationLayer", hamburgerHamburgerEatLayer::create(),
+                  {SceneEntrance::Fade, fadeSeconds, eng::Color3B::WHITE});
     });
 }
 

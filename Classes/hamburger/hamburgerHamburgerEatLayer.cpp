@@ -27,14 +27,6 @@ const std::string crumbPicture = "hamburger/Hamburger/make1/eat2.png";
 const std::string chewingPicture = "hamburger/Hamburger/make1/eat1.png";
 const std::string openPicture = "hamburger/Hamburger/make1/eat0.png";
 
-// A new scene holding the layer, in place of the running one at once.
-void replaceWith(eng::Layer* layer) {
-    if (!layer) return;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    eng::Director::getInstance()->replaceScene(scene);
-}
-
 eng::Vec2 middleOf(const eng::Node* node) {
     return {node->getContentSize().width / 2, node->getContentSize().height / 2};
 }
@@ -221,12 +213,12 @@ void hamburgerHamburgerEatLayer::touchEnd(eng::ui::Widget* widget) {
     if (!widget) return;
     const std::string& name = widget->getName();
     if (name == "btn_pre") {
-        replaceWith(hamburgerHamburgerDecorationLayer::create());
+        openLayer("hamburgerHamburgerEatLayer", hamburgerHamburgerDecorationLayer::create());
     } else if (name == "btn_camer") {
         saveAbumle();
         play("sound/camera.mp3");
     } else if (name == "eat_again") {
-        replaceWith(hamburgerHamburgerEatLayer::create());
+        openLayer("hamburgerHamburgerEatLayer", hamburgerHamburgerEatLayer::create());
     } else if (name == "btn_next") {
         hamburgerFoodData::saveMakdeFood();
         leave();
@@ -238,12 +230,7 @@ void hamburgerHamburgerEatLayer::leave() {
         eng::Director::getInstance()->popToRootScene();
         AdLoadingLayerBase::loadingDoneCallback = nullptr;
         if (!meadowFoodData::getIsDone()) {
-            if (DrinkLayer* machine = DrinkLayer::create()) {
-                eng::Scene* scene = eng::Scene::create();
-                scene->addChild(machine);
-                eng::Director::getInstance()->replaceScene(
-                    eng::TransitionPageTurn::create(toDrinksPageTurn, scene, false));
-            }
+            openLayer("hamburgerHamburgerEatLayer", DrinkLayer::create(), {SceneEntrance::PageTurn, toDrinksPageTurn});
         } else {
             openLayer("hamburgerHamburgerEatLayer", "MapLayer", {SceneEntrance::Fade, toMapFade, eng::Color3B::WHITE});
         }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/component/TimerChangeComponent.h"
@@ -170,7 +171,7 @@ void hamburgerHamburgerRollLayer::toSpots() {
                 eng::ScaleTo::create(0.8f, 0.7f), last ? eng::CallFunc::create([this] {
                     if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
                     ActionHelper::delayFunc(finishDelay, this, [] {
-                        hamburger::turnPageTo(hamburgerHamburgerBakeLayer::create(), pageTurnSeconds);
+                        openLayer("hamburgerHamburgerRollLayer", hamburgerHamburgerBakeLayer::create(), {SceneEntrance::PageTurn, pageTurnSeconds});
                     });
                 })
                                                        : nullptr));

@@ -1,7 +1,7 @@
 #pragma once
 // What the hamburger steps share: ingredients that come in waves (a wave is complete when all of
-// its pours are done, and only then does the next wave come in), places on other nodes, the
-// finger's pulse, and the change to the next step's scene.
+// its pours are done, and only then does the next wave come in), places on other nodes and the
+// finger's pulse.
 #include <string>
 #include <vector>
 
@@ -64,15 +64,6 @@ inline eng::Vec2 onCentreOf(const eng::Node* node, const eng::Node* other) {
 inline eng::Action* fingerPulse() {
     return eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.05f), eng::ScaleTo::create(0.5f, 0.95f)));
-}
-
-// A new scene holding the layer replaces the running one through a page turn (forwards); a
-// layer that failed to build leaves the running scene as it is.
-inline void turnPageTo(eng::Layer* layer, float seconds) {
-    if (!layer) return;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    eng::Director::getInstance()->replaceScene(eng::TransitionPageTurn::create(seconds, scene, false));
 }
 
 }  // namespace hamburger

@@ -1,6 +1,7 @@
 #include "shell/BaseHomeLayer.h"
 
 #include "common/AdLoadingLayerBase.h"
+#include "common/OpenLayer.h"
 #include "common/SoundPlayer.h"
 #include "common/ads/AdsManager.h"
 #include "eng.h"
@@ -34,13 +35,10 @@ void BaseHomeLayer::homeContinuation() {
     AdLoadingLayerBase::loadingDoneCallback = nullptr;
     auto* layer = dynamic_cast<eng::Layer*>(DynObject::createDynObject(nextLayerName));
     SingleInstance<SoundPlayer>::getInstance()->playEffect(playSound);
-    if (layer) {
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(layer);
-        eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(whiteFade, scene, eng::Color3B::WHITE));
-    } else {
-        eng::log("BaseHomeLayer: no layer named \"%s\" to open", nextLayerName.c_str());
-    }
+    if (layer)
+        openLayer("BaseHomeLayer", layer, {SceneEntrance::Fade, whiteFade, eng::Color3B::WHITE});
+    else
+        eng::log("BaseHomeLayer: \"%s\" is not built, nothing opens", nextLayerName.c_str());
     AdsManager::getInstance()->showAds(kTypeBannerAds);
 }
 

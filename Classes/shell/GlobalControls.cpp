@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "common/AdLoadingLayerBase.h"
+#include "common/OpenLayer.h"
 #include "common/BaseStepLayer.h"
 #include "common/RVVisibleRect.h"
 #include "common/systemfunction/GXSystemFunction.h"
@@ -54,9 +55,5 @@ void GlobalControls::goHome() {
     auto* director = eng::Director::getInstance();
     director->popToRootScene();
     AdLoadingLayerBase::loadingDoneCallback = nullptr;
-    HomeLayer* home = HomeLayer::create();
-    if (!home) return;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(home);
-    director->replaceScene(eng::TransitionPageTurn::create(homePageTurn, scene, false));
+    openLayer("GlobalControls", HomeLayer::create(), {SceneEntrance::PageTurn, homePageTurn});
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
@@ -106,10 +107,6 @@ void LoadingLayer::showGroup(const std::string& group) {
 }
 
 void LoadingLayer::enCallBack() {
-    if (HomeLayer* home = HomeLayer::create()) {
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(home);
-        eng::Director::getInstance()->replaceScene(eng::TransitionPageTurn::create(homePageTurn, scene, false));
-    }
+    openLayer("LoadingLayer", HomeLayer::create(), {SceneEntrance::PageTurn, homePageTurn});
     GlobalControls::install();
 }
