@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "android/JniEnv.h"
 #include "audio/AudioEngine.h"
 #include "core/Clock.h"
 #include "core/FreshLaunch.h"
@@ -20,6 +21,9 @@
 #include "scene/Scene.h"
 #include "storage/FileUtils.h"
 #include "storage/UserDefault.h"
+
+// The library's native start entry, as the activity calls it once the library is loaded.
+extern "C" void game_app_init(JNIEnv* env);
 
 namespace eng::harness {
 
@@ -90,8 +94,13 @@ void runLayer(Layer* layer) {
     runScene(scene);
 }
 
-void bootApplication(const std::function<void()>& boot) {
-    if (boot) boot();
+void launchActivity(Size frame) {
+    game_app_init(nullptr);  // no JVM here: the entry is told so with a null environment
+    Application* app = Application::getInstance();
+    app->initGLContextAttrs();
+    // The activity's surface exists before the launch handler runs; a relaunch brings a new one.
+    Director::getInstance()->setOpenGLView(GLView::createWithFrameSize("activity", frame));
+    app->applicationDidFinishLaunching();
     frames(1);
 }
 

@@ -7,7 +7,6 @@
 //   harness::runLayer(HomeLayer::create());
 //   harness::advance(1.0);
 //   harness::tap("btn_next");
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +33,10 @@ constexpr unsigned RANDOM_SEED = 1;
 
 void runScene(Scene* scene);  // runs it (replacing what runs), then one frame: it is on screen
 void runLayer(Layer* layer);  // the layer alone in a new scene
-// The whole library as the host starts it (its native start entry, then the delegate's launch),
-// then one frame.
-void bootApplication(const std::function<void()>& boot);
+// The library started as the Java activity starts it, at the first launch of a process or at a
+// relaunch in a live one: the native start entry, the GL context, the activity's GL surface of
+// that frame, the launch handler, then one frame.
+void launchActivity(Size frame);
 
 // --- the activity: its trips to the background and back, through the application object's own
 // entries, as the Java part makes them (a full-screen ad takes the same trip, JavaPart.h); nothing

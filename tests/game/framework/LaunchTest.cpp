@@ -1,10 +1,8 @@
-// The launch through the native start entry, as the host drives it, then background and foreground.
-#include <gtest/gtest.h>
-
+// The launch through the native start entry, as the activity makes it, then background and foreground.
 #include <filesystem>
 #include <fstream>
 
-#include "AppDelegate.h"
+#include "GameTest.h"
 #include "audio/AudioEngine.h"
 #include "common/AblumLayer.h"
 #include "common/RVVisibleRect.h"
@@ -21,27 +19,12 @@ namespace h = eng::harness;
 
 namespace {
 
-class LaunchTest : public ::testing::Test {
+class LaunchTest : public GameTest {
 protected:
-    void SetUp() override { h::setUp({2560, 1600}); }
-    void TearDown() override {
-        h::tearDown();
-        eng::freshLaunch();
-    }
-    // What the host does: the start entry, the GL context, the launch handler, a first frame.
-    eng::Application* launch() {
-        h::bootApplication([] {
-            // The activity's GL surface outlives a relaunch of the start entry, which resets the
-            // director when an earlier test has launched already.
-            eng::RefPtr<eng::GLView> surface(eng::Director::getInstance()->getOpenGLView());
-            game_app_init(nullptr);
-            eng::Director::getInstance()->setOpenGLView(surface.get());
-            eng::Application* app = eng::Application::getInstance();
-            app->initGLContextAttrs();
-            EXPECT_TRUE(app->applicationDidFinishLaunching());
-        });
-        return eng::Application::getInstance();
-    }
+    eng::Size frame() const override { return {2560, 1600}; }
+    // The process before the launch: the launch under test sets the search paths and the design
+    // area itself.
+    void SetUp() override { h::setUp(frame()); }
 };
 
 TEST_F(LaunchTest, StartEntryLogsAndReplacesTheApplicationObject) {
@@ -96,9 +79,9 @@ TEST_F(LaunchTest, AsksForTheGLContext) {
 TEST_F(LaunchTest, SetsUpTheEngineServicesAndTheFirstScene) {
     auto* director = eng::Director::getInstance();
     director->setDisplayStats(true);
-    launch();
+    h::launchActivity(frame());
 
-    EXPECT_EQ(director->getOpenGLView()->getViewName(), "harness");  // an existing view is kept
+    EXPECT_EQ(director->getOpenGLView()->getViewName(), "activity");  // the activity's surface is kept
     EXPECT_FALSE(director->isDisplayStats());
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), static_cast<double>(1.0f / 60));
     EXPECT_EQ(RVVisibleRect::getRealDesignSize(), (eng::Size{1024, 640}));
@@ -124,16 +107,18 @@ TEST_F(LaunchTest, SetsUpTheEngineServicesAndTheFirstScene) {
 
 TEST_F(LaunchTest, WithoutItsJavaPartTheBridgesAnswerWithTheirFailureLines) {
     h::unplugJavaPart();
-    launch();
+    h::launchActivity(frame());
     EXPECT_TRUE(h::logged("AdsManagerJni::preLoadAds() failed!"));
     EXPECT_TRUE(h::logged("SystemFunctionManager::cacheMoreGame() failed!"));
     EXPECT_TRUE(h::javaCalls().empty());
     EXPECT_EQ(h::layerClass(), "LoadingLayer");
 }
 
+// An activity that brings no GL surface of its own.
 TEST_F(LaunchTest, MakesTheViewWhenThereIsNone) {
+    game_app_init(nullptr);
     eng::Director::getInstance()->setOpenGLView(nullptr);
-    launch();
+    eng::Application::getInstance()->applicationDidFinishLaunching();
     ASSERT_NE(eng::Director::getInstance()->getOpenGLView(), nullptr);
     EXPECT_EQ(eng::Director::getInstance()->getOpenGLView()->getViewName(), "Fig");
 }
@@ -147,7 +132,7 @@ TEST_F(LaunchTest, SearchPathsAreTriedInOrder) {
     }
     std::ofstream(root / "stageart/hamburger/bun.txt") << "bun";
     std::ofstream(root / "android/only.txt") << "android";
-    launch();
+    h::launchActivity(frame());
     auto* files = eng::FileUtils::getInstance();
     files->setResourceRoot(root.string());
     EXPECT_EQ(files->getStringFromFile("both.txt"), "stageart");
@@ -157,7 +142,8 @@ TEST_F(LaunchTest, SearchPathsAreTriedInOrder) {
 }
 
 TEST_F(LaunchTest, BackgroundPausesAndForegroundResumes) {
-    eng::Application* app = launch();
+    h::launchActivity(frame());
+    eng::Application* app = eng::Application::getInstance();
     auto* director = eng::Director::getInstance();
     auto* audio = eng::AudioEngine::getInstance();
     SingleInstance<SoundPlayer>::getInstance()->stopBackGroundMusic();
@@ -178,7 +164,8 @@ TEST_F(LaunchTest, BackgroundPausesAndForegroundResumes) {
 }
 
 TEST_F(LaunchTest, ForegroundPutsTheCurtainOnTheRunningSceneUnlessAFullScreenAdIsUp) {
-    eng::Application* app = launch();
+    h::launchActivity(frame());
+    eng::Application* app = eng::Application::getInstance();
     auto* audio = eng::AudioEngine::getInstance();
     auto curtainOnScene = [] {
         for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren())

@@ -5,7 +5,6 @@
 #include "ShellFixture.h"
 #include "common/MyDialog.h"
 #include "common/ZR_adLoadingLayer.h"
-#include "main.h"
 #include "shell/GlobalControls.h"
 #include "shell/MapLayer.h"
 
@@ -13,21 +12,10 @@ namespace {
 
 class RelaunchTest : public ShellFixture {
 protected:
-    // What the host does at a launch: the start entry, the GL context, the activity's surface,
-    // the launch handler, a first frame.
-    static void startEntry() {
-        h::bootApplication([] {
-            game_app_init(nullptr);
-            eng::Application* app = eng::Application::getInstance();
-            app->initGLContextAttrs();
-            eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithFrameSize("activity", {960, 640}));
-            app->applicationDidFinishLaunching();
-        });
-    }
     // From the relaunch on: the scene changes, the sounds, and what is on screen.
     void relaunch() {
         changesBefore = h::sceneChanges().size();
-        startEntry();
+        h::launchActivity(frame());
     }
     std::vector<std::string> changesSinceRelaunch() const {
         std::vector<std::string> classes;
@@ -56,7 +44,7 @@ protected:
 };
 
 TEST_F(RelaunchTest, WhileTheCurtainIsUpItsContinuationNeverRuns) {
-    startEntry();
+    h::launchActivity(frame());
     h::advance(16.0);  // the loading and the home intro
     ASSERT_TRUE(h::tap("btn_play"));
     h::advance(0.5);
@@ -68,14 +56,14 @@ TEST_F(RelaunchTest, WhileTheCurtainIsUpItsContinuationNeverRuns) {
 }
 
 TEST_F(RelaunchTest, WhileTheLoadingsTimerIsPendingOnlyTheNewOneTurnsThePage) {
-    startEntry();
+    h::launchActivity(frame());
     h::advance(4.0);
     relaunch();
     expectAFirstLaunchFromHere();
 }
 
 TEST_F(RelaunchTest, WhileADialogIsOpenOnAPushedStepNothingOfThatRunRemains) {
-    startEntry();
+    h::launchActivity(frame());
     h::advance(9.5);  // the page turn to home has installed the global controls
     eng::Scene* pushed = eng::Scene::create();
     pushed->addChild(MapLayer::create());
@@ -93,7 +81,7 @@ TEST_F(RelaunchTest, WhileADialogIsOpenOnAPushedStepNothingOfThatRunRemains) {
 // The child finished the story, left the game with home's "yes" and opens it again while the
 // process lives: home's play leads to the map, as it did before leaving.
 TEST_F(RelaunchTest, AfterTheStoryAndLeavingTheGameHomesPlayOpensTheMap) {
-    startEntry();
+    h::launchActivity(frame());
     h::advance(16.0);
     ASSERT_EQ(h::layerClass(), "HomeLayer");
     meadowFoodData::setIsDone(true);  // as the drink decoration leaves it at the story's end

@@ -248,11 +248,7 @@ TEST_F(HarnessTest, AdvanceRunsWholeFrames) {
 }
 
 TEST_F(HarnessTest, SetUpStartsFresh) {
-    harness::bootApplication([] {
-        auto* scene = eng::Scene::create();
-        scene->addChild(FirstScreen::create());
-        eng::Director::getInstance()->runWithScene(scene);
-    });
+    harness::runLayer(FirstScreen::create());
     EXPECT_EQ(harness::layerClass(), "FirstScreen");
     std::ofstream(harness::writablePath() + "save.json") << "{}";
     EXPECT_EQ(harness::filesWritten(), std::vector<std::string>{"save.json"});
