@@ -86,5 +86,5 @@ void HttpConst::logEntry(const IconData& entry) {
 }
 
 std::string HttpConst::forLog(const std::string& body) {
-    return body.size() <= kLoggedBodyBytes ? body : body.substr(0, kLoggedBodyBytes) + "...";
+    return body.size() <= kLoggedBodyBytes ? body : body.substr(0, kLoggedBodyBytes).append("...");
 }

@@ -36,7 +36,7 @@ public:
     bool init() override {
         if (!BaseStepLayer::init()) return false;
         cornerBtns.clear();
-        studioLayer = StudioLayer::create(std::string(TEST_FIXTURE_DIR) + "/album/CameraStep.csb");
+        studioLayer = StudioLayer::create(TEST_FIXTURE_DIR "/album/CameraStep.csb");
         if (!studioLayer) return false;
         addChild(studioLayer);
         return true;

@@ -67,7 +67,7 @@ TEST_F(IconCacheTest, OnlyAPlainPictureNameOfTheServerPathIsWrittenAndOnlyInside
         {"UserDefault.json", ""},
         {".hidden.png", ""},
         {"x.gif", ""},
-        {std::string(296, 'n') + ".png", ""},
+        {std::string(296, 'n').append(".png"), ""},
         {"/icons/", ""},
         {"", ""},
         {"//evil.example/x.png", ""},

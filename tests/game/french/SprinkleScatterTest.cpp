@@ -10,7 +10,7 @@
 namespace french_test {
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(TEST_FIXTURE_DIR) + "/french/" + name; }
+std::string fixture(const std::string& name) { return TEST_FIXTURE_DIR "/french/" + name; }
 
 class SprinkleScatterTest : public GameTest {
 protected:

@@ -71,9 +71,7 @@ class MakeStepBaseTest : public BurgerTest {
 protected:
     void SetUp() override {
         BurgerTest::SetUp();
-        std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
-        paths.insert(paths.begin(), std::string(TEST_FIXTURE_DIR) + "/hamburger/");
-        eng::FileUtils::getInstance()->setSearchPaths(paths);
+        eng::FileUtils::getInstance()->addSearchPath(TEST_FIXTURE_DIR "/hamburger/", true);
     }
     TestMakeLayer* start(const std::string& scene, std::vector<std::string> pictures = {}, bool inWaves = false) {
         layer = TestMakeLayer::create(scene, std::move(pictures), inWaves);

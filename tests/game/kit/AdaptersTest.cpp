@@ -47,9 +47,7 @@ TEST_F(AdaptersTest, ACupDragsInsideItsLimitWithOrWithoutItsShadow) {
         SetUp();
         clicks.clear();
         if (shadow) {
-            std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
-            paths.insert(paths.begin(), TEST_FIXTURE_DIR "/kit/shadow/");
-            eng::FileUtils::getInstance()->setSearchPaths(paths);
+            eng::FileUtils::getInstance()->addSearchPath(TEST_FIXTURE_DIR "/kit/shadow/", true);
         }
         CupAdapter* adapter = CupAdapter::create({picture("cup0.png", 40, 60), picture("cup1.png", 40, 60)});
         adapter->setLimit({{400, 200}, {200, 200}});

@@ -20,9 +20,7 @@ class KitTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
-        paths.insert(paths.begin(), TEST_FIXTURE_DIR "/kit/");
-        eng::FileUtils::getInstance()->setSearchPaths(paths);
+        eng::FileUtils::getInstance()->addSearchPath(TEST_FIXTURE_DIR "/kit/", true);
         record = EventRecord();
     }
 

@@ -15,7 +15,7 @@ using namespace eng;
 
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(TEST_FIXTURE_DIR) + "/particles/" + name; }
+std::string fixture(const std::string& name) { return TEST_FIXTURE_DIR "/particles/" + name; }
 
 class ParticleSystemTest : public ::testing::Test {
 protected:

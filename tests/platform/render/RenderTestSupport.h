@@ -32,7 +32,7 @@ eng::Sprite* placed(const std::vector<std::string>& picture, float x = 0, float 
 // clipping works, and reads it back.
 std::vector<std::string> render(eng::Node* root, int width, int height);
 
-inline std::string fixture(const std::string& name) { return std::string(TEST_FIXTURE_DIR) + "/render/" + name; }
+inline std::string fixture(const std::string& name) { return TEST_FIXTURE_DIR "/render/" + name; }
 
 // Autoreleased objects must go before the process ends, or the leak checker reports them.
 class PoolTest : public ::testing::Test {

@@ -15,7 +15,7 @@ namespace h = eng::harness;
 
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(TEST_FIXTURE_DIR) + "/skeleton/" + name; }
+std::string fixture(const std::string& name) { return TEST_FIXTURE_DIR "/skeleton/" + name; }
 
 class EditorArmatureTest : public ::testing::Test {
 protected:

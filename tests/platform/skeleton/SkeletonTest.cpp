@@ -17,7 +17,7 @@ using namespace eng;
 
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(TEST_FIXTURE_DIR) + "/skeleton/" + name; }
+std::string fixture(const std::string& name) { return TEST_FIXTURE_DIR "/skeleton/" + name; }
 
 class SkeletonTest : public ::testing::Test {
 protected:

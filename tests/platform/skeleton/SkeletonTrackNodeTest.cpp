@@ -16,7 +16,7 @@ protected:
         h::setUp({960, 640});
         layer = Layer::create();
         h::runLayer(layer);
-        dancer = SkeletonTrackNode::createWithJsonFile(std::string(TEST_FIXTURE_DIR) + "/skeleton/dancer_tracks.json");
+        dancer = SkeletonTrackNode::createWithJsonFile(TEST_FIXTURE_DIR "/skeleton/dancer_tracks.json");
         ASSERT_TRUE(dancer);
         layer->addChild(dancer);
     }

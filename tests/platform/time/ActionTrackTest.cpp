@@ -163,7 +163,9 @@ TEST_P(ActionTrackTest, RunsExactlyAsTheObjectsOwnSteps) {
         ASSERT_EQ(flatLog, objectLog);
         Action* found = flat->getActionByTag(kTag);
         ASSERT_EQ(found != nullptr, object->getActionByTag(kTag) != nullptr);
-        if (found) ASSERT_EQ(found, flatAction);
+        if (found) {
+            ASSERT_EQ(found, flatAction);
+        }
         ASSERT_EQ(flat->getNumberOfRunningActions(), object->getNumberOfRunningActions());
         ASSERT_EQ(flatAction->isDone(), static_cast<ObjectPath*>(objectAction)->getInnerAction()->isDone());
         ASSERT_TRUE(sameBits(clockOf(flatAction)->getElapsed(), clockOf(objectAction)->getElapsed()));
