@@ -103,8 +103,10 @@ std::vector<IconData> decodeIconList(const char* data, size_t size) {
     std::vector<IconData> icons;
     rapidjson::Document document;
     if (!successful(data, size, document)) return icons;
-    auto found = document.FindMember("data");
-    if (found == document.MemberEnd() || !found->value.IsArray()) return icons;
+    // Read through a const view: C++20 finds a mutable rapidjson iterator's == ambiguous.
+    const Value& reply = document;
+    auto found = reply.FindMember("data");
+    if (found == reply.MemberEnd() || !found->value.IsArray()) return icons;
     for (const Value& element : found->value.GetArray()) {
         if (!element.IsObject()) {
             eng::log("cross: a list entry that is not an object is skipped");

@@ -15,6 +15,7 @@ public:
     static constexpr float STAMP_REACH = 1.6f;  // spacings a move must cover before it stamps
 
     ~BrushStrokeNode() override;
+    using eng::Node::init;
     virtual bool init(eng::Size size);
 
     // Keeps the new brush and drops the old one; null drops the brush.

@@ -16,6 +16,7 @@ public:
     static constexpr int SEGMENTS = 63;
 
     static EllipseDraw* create(const EllipseConfig& config);
+    using eng::Node::init;
     bool init(const EllipseConfig& config);
     ~EllipseDraw() override;
 

@@ -10,6 +10,7 @@ class MixRevealNode : public eng::Node {
 public:
     static constexpr float CHANGE_DISTANCE = 15;  // points of soft upper band
 
+    using eng::Node::init;
     virtual bool init(eng::Size size);
     void useTarget(eng::Sprite* sprite, float height);
     void useTarget(const std::string& path, float height);  // nothing when the picture cannot be made

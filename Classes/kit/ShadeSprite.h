@@ -24,6 +24,7 @@ public:
     static ShadeSprite* create(const std::string& picture, const std::string& mask, const eng::Vec2& start,
                                const eng::Vec2& end, shde_action_type type, float speed);
     static ShadeSprite* create(eng::Sprite* source, eng::Sprite* mask, shde_action_type type);
+    using eng::Node::init;
     bool init(eng::Sprite* source, eng::Sprite* mask, shde_action_type type);
 
     void setSpeed(float speed) { speed_ = speed; }

@@ -11,6 +11,7 @@ public:
     static constexpr int TOUCH_PRIORITY = 1;
 
     static ZoomLayer* create(eng::Node* node);
+    using eng::LayerColor::init;
     bool init(eng::Node* node);
     ~ZoomLayer() override;
     eng::Node* getNode() const { return node_; }

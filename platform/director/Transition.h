@@ -45,6 +45,7 @@ protected:
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
+    using Scene::init;
     bool init(float duration, Scene* scene, const Color3B& color);
     const char* kind() const override { return "Fade"; }
     const Color3B& getColor() const { return color_; }
@@ -56,6 +57,7 @@ private:
 class TransitionPageTurn : public TransitionScene {
 public:
     static TransitionPageTurn* create(float duration, Scene* scene, bool backwards);
+    using Scene::init;
     bool init(float duration, Scene* scene, bool backwards);
     const char* kind() const override { return "PageTurn"; }
     bool isBackwards() const { return backwards_; }

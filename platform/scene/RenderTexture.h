@@ -31,6 +31,7 @@ public:
     static RenderTexture* create(int width, int height, Texture2D::PixelFormat format);
     static RenderTexture* create(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat);
     bool initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat = 0);
+    using Node::init;
     bool init(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat) {
         return initWithWidthAndHeight(width, height, format, depthStencilFormat);
     }

@@ -21,6 +21,7 @@ public:
     // Null, with a log line, when the data has no such armature. The atlas may be null: the slots
     // then show no pictures.
     static ArmatureDisplay* create(SkeletonData* data, const std::string& armatureName, TextureAtlasData* atlas);
+    using Node::init;
     bool init(SkeletonData* data, const std::string& armatureName, TextureAtlasData* atlas);
     ~ArmatureDisplay() override;
 

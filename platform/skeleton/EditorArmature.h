@@ -16,6 +16,7 @@ public:
     // Null, with a log line, for missing data or a file that is no armature file.
     static EditorArmature* create(EditorArmatureData* data);
     static EditorArmature* createFromFile(const std::string& file);
+    using Node::init;
     bool init(EditorArmatureData* data);
 
     EditorArmatureData* getArmatureData() const { return data_.get(); }

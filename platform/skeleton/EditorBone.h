@@ -20,6 +20,7 @@ struct EditorBoneDisplay {
 class EditorBone : public Node {
 public:
     static EditorBone* create(const EditorBoneData& data);
+    using Node::init;
     bool init(const EditorBoneData& data);
 
     const EditorBoneData& getData() const { return data_; }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "core/Log.h"
 #include "storage/FileUtils.h"
@@ -35,7 +36,8 @@ ValueMap parseDefaults(const std::string& text, const std::string& path) {
         log("UserDefault: %s is malformed; starting empty", path.c_str());
         return values;
     }
-    for (auto& member : document.GetObject()) {
+    // Iterated as const: C++20 finds a mutable rapidjson iterator's != ambiguous.
+    for (const auto& member : std::as_const(document).GetObject()) {
         std::string key(member.name.GetString(), member.name.GetStringLength());
         const rapidjson::Value& value = member.value;
         if (value.IsBool())

@@ -12,6 +12,7 @@ public:
     static constexpr const char* NAME = "Audio";
 
     static AudioComponent* create(const std::string& file, bool loop);
+    using Component::init;
     bool init(const std::string& file, bool loop);
 
     const std::string& getFile() const { return file_; }

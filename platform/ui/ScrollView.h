@@ -72,10 +72,10 @@ public:
     using Node::addChild;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
-    const std::vector<Node*>& getChildren() const { return innerContainer_->getChildren(); }
-    size_t getChildrenCount() const { return innerContainer_->getChildrenCount(); }
-    Node* getChildByName(const std::string& name) const { return innerContainer_->getChildByName(name); }
-    Node* getChildByTag(int tag) const { return innerContainer_->getChildByTag(tag); }
+    const std::vector<Node*>& getChildren() const override { return innerContainer_->getChildren(); }
+    size_t getChildrenCount() const override { return innerContainer_->getChildrenCount(); }
+    Node* getChildByName(const std::string& name) const override { return innerContainer_->getChildByName(name); }
+    Node* getChildByTag(int tag) const override { return innerContainer_->getChildByTag(tag); }
     void removeChildByName(const std::string& name, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     template <class T>

@@ -8,6 +8,7 @@ class ZRComponent;
 class ComponentAnchorNode : public eng::Node {
 public:
     static ComponentAnchorNode* create(ZRComponent* component);
+    using eng::Node::init;
     bool init(ZRComponent* component);
 
     void onEnter() override;

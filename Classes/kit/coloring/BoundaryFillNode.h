@@ -14,6 +14,7 @@ public:
     static BoundaryFillNode* create(const std::string& path);
     BoundaryFillNode() = default;  // public for the create pattern
     ~BoundaryFillNode() override;
+    using eng::Node::init;
     virtual bool init(const std::string& path);
 
     // The pixel at a column and a row from the top; transparent outside.

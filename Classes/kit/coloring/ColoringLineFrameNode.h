@@ -12,6 +12,7 @@ public:
     static ColoringLineFrameNode* createWithCanvas(eng::RenderTexture* canvas);
     ColoringLineFrameNode() = default;  // public for the create pattern
     ~ColoringLineFrameNode() override;
+    using ColoringNode::init;
     virtual bool init(const std::string& lineFramePath, bool asynchronous);
     bool init(eng::RenderTexture* canvas);
 

@@ -19,6 +19,7 @@ public:
     virtual void paint(eng::Vec2 point);  // world points from here on
     virtual void paint(eng::Vec2 from, eng::Vec2 to);
     virtual void paint(const std::vector<eng::Vec2>& points);
+    using eng::Node::init;
     virtual bool init(eng::Size size);
 
     // An empty path does nothing and answers false.
