@@ -1,6 +1,5 @@
 #include "render/GLProgram.h"
 
-#include <regex>
 #include <vector>
 
 #include "core/FreshLaunch.h"
@@ -9,6 +8,7 @@
 #include "render/detail/DrawBatch.h"
 #include "render/detail/GLContext.h"
 #include "render/detail/RetainedMap.h"
+#include "render/detail/UniformDeclarations.h"
 #include "storage/FileUtils.h"
 
 namespace eng {
@@ -68,12 +68,6 @@ void main() {
 
 namespace {
 
-void collectUniforms(const std::string& source, std::map<std::string, std::string>& uniforms) {
-    static const std::regex declaration(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?(\w+)\s+(\w+))");
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration); it != std::sregex_iterator(); ++it)
-        uniforms[(*it)[2].str()] = (*it)[1].str();
-}
-
 // GLSL ES fragment texts must state a float precision; texts written for the engine leave it out.
 std::string withDefaultPrecision(const std::string& source) {
     size_t at = 0;  // after the directives that must come first
@@ -131,8 +125,8 @@ bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmen
     vertexSource_ = vertexSource;
     fragmentSource_ = fragmentSource;
     uniforms_.clear();
-    collectUniforms(vertexSource_, uniforms_);
-    collectUniforms(fragmentSource_, uniforms_);
+    gl::collectUniformDeclarations(vertexSource_, uniforms_);
+    gl::collectUniformDeclarations(fragmentSource_, uniforms_);
     return !gl::ready() || build();
 }
 

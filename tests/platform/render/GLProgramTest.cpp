@@ -147,6 +147,39 @@ TEST_F(ShaderPrograms, ProgramKnowsTheUniformsItsTextsDeclare) {
     EXPECT_EQ(LogCapture::lines().size() - before, 1u);
 }
 
+// Declarations as shader authors write them: at the very start, with precisions, tabs, line
+// breaks and arrays, beside names that only contain the word.
+TEST_F(ShaderPrograms, ProgramReadsEveryFormOfUniformDeclaration) {
+    const char* vertex = R"(uniform highp mat4 u_PMatrix;
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_PMatrix * a_position;
+    v_fragmentColor = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+    const char* fragment = "varying vec4 v_fragmentColor;\n"
+                           "varying vec2 v_texCoord;\n"
+                           "uniform\tmediump\tfloat\tfade;\n"
+                           "uniform\n    vec4 edges[2];\n"
+                           "uniform highp vec2 myuniformOffset;\n"
+                           "uniform sampler2D u_texture;\n"
+                           "void main() {\n"
+                           "    float uniformity = fade;\n"
+                           "    gl_FragColor = texture2D(u_texture, v_texCoord + myuniformOffset) * edges[1] * uniformity;\n"
+                           "}\n";
+    GLProgram* program = GLProgram::createWithByteArrays(vertex, fragment);
+    ASSERT_NE(program, nullptr);
+    const std::map<std::string, std::string> expected{{"u_PMatrix", "mat4"},  {"fade", "float"},
+                                                      {"edges", "vec4"},      {"myuniformOffset", "vec2"},
+                                                      {"u_texture", "sampler2D"}};
+    EXPECT_EQ(program->getUniforms(), expected);
+}
+
 TEST_F(ShaderPrograms, StateRecordsValuesOfDeclaredUniforms) {
     GLProgramState* state =
         GLProgramState::create(GLProgram::createWithByteArrays(GLProgram::POSITION_TEXTURE_COLOR_VERT, kHighlight));
