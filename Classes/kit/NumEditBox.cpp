@@ -1,5 +1,15 @@
 #include "kit/NumEditBox.h"
 
+#include <regex>
+
+struct NumEditBox::Filter {
+    std::regex expression;
+};
+
+NumEditBox::NumEditBox() : filter_(std::make_unique<Filter>(Filter{std::regex(DEFAULT_PATTERN)})) {}
+
+NumEditBox::~NumEditBox() = default;
+
 NumEditBox* NumEditBox::create(const eng::Size& size, const std::string& background) {
     auto* box = new (std::nothrow) NumEditBox();
     if (box && box->initWithSizeAndBackground(size, background)) {
@@ -13,7 +23,7 @@ NumEditBox* NumEditBox::create(const eng::Size& size, const std::string& backgro
 bool NumEditBox::setPattern(const std::string& expression) {
     // The regular-expression library reports a bad expression by throwing; nothing else here does.
     try {
-        filter_ = std::regex(expression);
+        filter_->expression = std::regex(expression);
     } catch (const std::regex_error& error) {
         eng::log("NumEditBox: \"%s\" is no regular expression (%s); the pattern stays \"%s\"", expression.c_str(),
                  error.what(), pattern_.c_str());
@@ -25,7 +35,7 @@ bool NumEditBox::setPattern(const std::string& expression) {
 
 bool NumEditBox::accepts(const std::string& text) const {
     try {
-        return std::regex_match(text, filter_);
+        return std::regex_match(text, filter_->expression);
     } catch (const std::regex_error& error) {
         eng::log("NumEditBox: \"%s\" could not be matched (%s)", pattern_.c_str(), error.what());
         return false;

@@ -2,7 +2,7 @@
 // An edit box that keeps only text matching its pattern (whole digits unless told otherwise): a
 // change the pattern refuses leaves the text as it was. While the keyboard is up for it, the box
 // rises so that it stands MARGIN points above the keyboard.
-#include <regex>
+#include <memory>
 #include <string>
 
 #include "eng.h"
@@ -27,13 +27,15 @@ public:
     void keyboardDetached() override;  // another box took the keyboard: back to its place
     float getLift() const { return lift_; }
 
-    NumEditBox() = default;
+    NumEditBox();
+    ~NumEditBox() override;
 
 protected:
     void changeText(const std::string& text) override;
 
 private:
+    struct Filter;  // the compiled pattern, kept out of the header: <regex> is slow to compile
     std::string pattern_ = DEFAULT_PATTERN;
-    std::regex filter_{DEFAULT_PATTERN};
+    std::unique_ptr<Filter> filter_;
     float lift_ = 0;  // how far the box stands above its own place
 };
