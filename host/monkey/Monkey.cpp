@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "Boot.h"
 #include "Events.h"
@@ -76,6 +78,29 @@ const char* stuckState() {
     return nullptr;
 }
 
+using RouteLines = std::pair<const char*, std::set<std::string>>;
+
+// The lines every route logged (the launch's own) once, then each route's others.
+void printErrorLines(const std::vector<RouteLines>& byRoute) {
+    if (byRoute.empty()) return;
+    std::set<std::string> everywhere = byRoute.front().second;
+    for (const auto& [route, lines] : byRoute)
+        std::erase_if(everywhere, [&lines](const std::string& line) { return !lines.count(line); });
+    auto list = [](const char* where, const std::set<std::string>& lines, const std::set<std::string>& leaveOut) {
+        bool said = false;
+        for (const std::string& line : lines) {
+            if (leaveOut.count(line)) continue;
+            if (!said) std::printf("monkey: error lines %s:\n", where);
+            said = true;
+            std::printf("monkey:   %s\n", line.c_str());
+        }
+    };
+    if (byRoute.size() > 1) list("on every route", everywhere, {});
+    for (const auto& [route, lines] : byRoute)
+        list((std::string("on ") + route).c_str(), lines, byRoute.size() > 1 ? everywhere : std::set<std::string>{});
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 Figures run(const Route& route, long events, unsigned seed) {
@@ -87,10 +112,23 @@ Figures run(const Route& route, long events, unsigned seed) {
                     detail.c_str(), h::layerClass().c_str());
         std::fflush(stdout);
     };
+    // A fresh launch empties the log, so its lines are read after every event and before a launch.
+    size_t logRead = 0;
+    auto readErrors = [&] {
+        const std::vector<eng::LogLine>& lines = eng::LogCapture::lines();
+        if (lines.size() < logRead) logRead = 0;
+        for (; logRead < lines.size(); ++logRead)
+            if (lines[logRead].priority >= eng::LogPriority::Error)
+                figures.errorLines.insert(lines[logRead].tag + ": " + lines[logRead].text);
+    };
     auto bringUp = [&](long index) {
         std::snprintf(where, sizeof where, "monkey: crash on %s, seed %u, bringing the screen up before event %ld\n",
                       route.name, seed, index);
-        return monkey::bringUp(route);
+        readErrors();
+        const bool up = monkey::bringUp(route);
+        logRead = 0;
+        readErrors();
+        return up;
     };
     if (!bringUp(0)) {
         report(0, "the route does not reach the screen", route.layerClass);
@@ -124,6 +162,7 @@ Figures run(const Route& route, long events, unsigned seed) {
             report(index, "uncaught exception", "not a std::exception");
         }
         ++figures.events;
+        readErrors();
         // A fresh launch starts the platform clock again.
         const double clockAfter = h::now();
         figures.gameSeconds += clockAfter >= clockBefore ? clockAfter - clockBefore : clockAfter;
@@ -174,6 +213,7 @@ Figures run(const Route& route, long events, unsigned seed) {
             relaunched(true);
         }
     }
+    readErrors();
     eng::harness::tearDown();
     return figures;
 }
@@ -183,6 +223,7 @@ int runAll(const std::string& onlyRoute, long eventsPerScreen, unsigned seed) {
     eng::LogCapture::setEcho(false);
     long faults = 0;
     bool ranAny = false;
+    std::vector<RouteLines> errorLines;  // by route, for the end
     // "K/N" runs the K-th of N shares of the route table, so the tests can run shares side by side.
     unsigned share = 0, shares = 0;
     const bool sharded = std::sscanf(onlyRoute.c_str(), "%u/%u", &share, &shares) == 2 && share < shares;
@@ -200,11 +241,13 @@ int runAll(const std::string& onlyRoute, long eventsPerScreen, unsigned seed) {
         const eng::Size frame = frameOf(route);
         std::printf(
             "monkey: %-9s at %gx%g, %ld events, %.0f game seconds, %ld scene changes over %zu screens, %ld relaunches, "
-            "%ld reroutes, %ld faults\n",
-            route.name, frame.width, frame.height, figures.events, figures.gameSeconds, figures.sceneChanges, figures.screens.size(),
-            figures.relaunches, figures.reroutes, figures.faults);
+            "%ld reroutes, %ld faults, %zu error lines\n",
+            route.name, frame.width, frame.height, figures.events, figures.gameSeconds, figures.sceneChanges,
+            figures.screens.size(), figures.relaunches, figures.reroutes, figures.faults, figures.errorLines.size());
         std::fflush(stdout);
+        errorLines.emplace_back(route.name, figures.errorLines);
     }
+    printErrorLines(errorLines);
     if (!ranAny) {
         std::printf("monkey: no route named \"%s\"\n", onlyRoute.c_str());
         return 2;

@@ -26,6 +26,13 @@ void log(const char* format, ...) {
     va_end(args);
 }
 
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    append(LogPriority::Error, "engine", format, args);
+    va_end(args);
+}
+
 void androidLog(LogPriority priority, const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -15,6 +15,9 @@ struct LogLine {
 
 // printf-style engine log (tag "engine", priority Info).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same at priority Error: input refused or missing, or a step that failed, whatever neutral
+// result the caller then gets.
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The Android log: priority and tag, as the NDK's __android_log_print.
 void androidLog(LogPriority priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 

@@ -32,7 +32,7 @@ bool GLView::init(const std::string& viewName, const Size& frameSize) {
 
 void GLView::setFrameSize(float width, float height) {
     if (width <= 0 || height <= 0) {
-        log("GLView: refused frame size %gx%g", width, height);
+        logError("GLView: refused frame size %gx%g", width, height);
         return;
     }
     frameSize_ = {width, height};
@@ -41,7 +41,7 @@ void GLView::setFrameSize(float width, float height) {
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) {
-        log("GLView: refused design resolution %gx%g", width, height);
+        logError("GLView: refused design resolution %gx%g", width, height);
         return;
     }
     designSize_ = {width, height};

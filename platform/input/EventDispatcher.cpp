@@ -63,11 +63,11 @@ EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) return;
     if (listener->registered_) {
-        log("EventDispatcher: a listener can be added only once");
+        logError("EventDispatcher: a listener can be added only once");
         return;
     }
     if (!listener->checkAvailable()) {
-        log("EventDispatcher: refused a listener without its callback");
+        logError("EventDispatcher: refused a listener without its callback");
         return;
     }
     listener->node_ = node;
@@ -83,15 +83,15 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
     if (!listener) return;
     if (listener->registered_) {
-        log("EventDispatcher: a listener can be added only once");
+        logError("EventDispatcher: a listener can be added only once");
         return;
     }
     if (fixedPriority == 0) {
-        log("EventDispatcher: fixed priority 0 is kept for node-bound listeners");
+        logError("EventDispatcher: fixed priority 0 is kept for node-bound listeners");
         return;
     }
     if (!listener->checkAvailable()) {
-        log("EventDispatcher: refused a listener without its callback");
+        logError("EventDispatcher: refused a listener without its callback");
         return;
     }
     listener->node_ = nullptr;

@@ -65,7 +65,7 @@ void HttpClient::send(HttpRequest* request) {
         if (isSafeHeader(header))
             spec.headers.push_back(header);
         else
-            log("HttpClient: header with a line break dropped from %s", request->getUrl().c_str());
+            logError("HttpClient: header with a line break dropped from %s", request->getUrl().c_str());
     }
     spec.body = request->getRequestData();
     spec.connectTimeoutMilliseconds = connectTimeoutSeconds_ * 1000L;

@@ -31,7 +31,7 @@ int integer(const ValueMap& dictionary, const char* key, int fallback) {
 
 int limitedCount(int count) {
     if (count <= kMostParticles) return std::max(0, count);
-    log("ParticleSystem: %d particles asked for; at most %d are kept", count, kMostParticles);
+    logError("ParticleSystem: %d particles asked for; at most %d are kept", count, kMostParticles);
     return kMostParticles;
 }
 
@@ -49,7 +49,7 @@ uint8_t toByte(float value) { return static_cast<uint8_t>(std::lround(clamp01(va
 // The particle file's picture: next to the file first, then along the search paths.
 Texture2D* textureNamedBy(const std::string& plistFullPath, const std::string& name) {
     if (!isContainedRelativePath(name)) {
-        log("ParticleSystem: texture name \"%s\" refused", name.c_str());
+        logError("ParticleSystem: texture name \"%s\" refused", name.c_str());
         return nullptr;
     }
     std::string sibling = siblingFilePath(plistFullPath, name);
@@ -83,7 +83,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     file_ = plistFile;
     std::string fullPath = plistFile.empty() ? "" : FileUtils::getInstance()->fullPathForFilename(plistFile);
     if (fullPath.empty()) {
-        log("ParticleSystem: no particle file \"%s\"; an empty endless system is made", plistFile.c_str());
+        logError("ParticleSystem: no particle file \"%s\"; an empty endless system is made", plistFile.c_str());
         return init();
     }
     // A malformed file gives an empty dictionary (the reader logs why): the defaults again.

@@ -36,7 +36,7 @@ bool PhysicsBody::initWithShape(const PhysicsShape& shape) {
                     : shape.type == PhysicsShape::Type::EdgeChain   ? 2
                                                                     : 3;
     if (shape.points.size() < needed || (shape.type == PhysicsShape::Type::Circle && shape.radius <= 0)) {
-        log("PhysicsBody: a shape needs %zu points or a radius; none made", needed);
+        logError("PhysicsBody: a shape needs %zu points or a radius; none made", needed);
         return false;
     }
     shapes_.push_back(shape);

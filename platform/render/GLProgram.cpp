@@ -119,7 +119,7 @@ GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const s
 
 bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmentSource) {
     if (!vertexSource || !fragmentSource) {
-        log("GLProgram: a shader text is missing");
+        logError("GLProgram: a shader text is missing");
         return false;
     }
     vertexSource_ = vertexSource;
@@ -155,14 +155,14 @@ bool GLProgram::build() {
     }
     if (vertex) glDeleteShader(vertex);
     if (fragment) glDeleteShader(fragment);
-    if (!linked_) log("GLProgram: %s", error.c_str());
+    if (!linked_) logError("GLProgram: %s", error.c_str());
     return linked_;
 }
 
 bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(vertexFile) || !files->isFileExist(fragmentFile)) {
-        log("GLProgram: cannot find shader \"%s\" or \"%s\"", vertexFile.c_str(), fragmentFile.c_str());
+        logError("GLProgram: cannot find shader \"%s\" or \"%s\"", vertexFile.c_str(), fragmentFile.c_str());
         return false;
     }
     return initWithByteArrays(files->getStringFromFile(vertexFile).c_str(),

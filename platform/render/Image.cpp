@@ -30,7 +30,7 @@ bool endsWithNoCase(const std::string& text, const std::string& ending) {
 bool saveEncoded(const std::string& path, const std::vector<unsigned char>& bytes) {
     if (bytes.empty()) return false;
     if (writeWholeFile(path, bytes)) return true;
-    log("Image: cannot write \"%s\"", path.c_str());
+    logError("Image: cannot write \"%s\"", path.c_str());
     return false;
 }
 
@@ -48,7 +48,7 @@ bool Image::initWithImageFile(const std::string& path) {
     codec::Decoded decoded;
     std::string error;
     const bool ok = codec::decodeFile(path, decoded, error);
-    if (!ok) log("Image: %s", error.c_str());
+    if (!ok) logError("Image: %s", error.c_str());
     return take(decoded, ok);
 }
 
@@ -59,7 +59,7 @@ bool Image::initWithImageData(const unsigned char* data, size_t size) {
 bool Image::initWithImageData(const unsigned char* data, size_t size, int maxSide) {
     std::string error = "no data";
     if (data && decodeFrom(data, size, error, maxSide)) return true;
-    log("Image: cannot decode %zu bytes: %s", size, error.c_str());
+    logError("Image: cannot decode %zu bytes: %s", size, error.c_str());
     return false;
 }
 
@@ -80,7 +80,7 @@ bool Image::take(codec::Decoded& decoded, bool decodedWell) {
 
 bool Image::initWithRawData(const unsigned char* rgba, int width, int height) {
     if (width < 0 || height < 0 || (!rgba && width * height > 0)) {
-        log("Image: bad raw picture %dx%d", width, height);
+        logError("Image: bad raw picture %dx%d", width, height);
         return false;
     }
     width_ = width;
@@ -128,7 +128,7 @@ std::vector<unsigned char> Image::encodePNG(bool withAlpha) const {
     std::vector<unsigned char> bytes;
     std::string error;
     if (!codec::encodePng(pixels_.data(), width_, height_, withAlpha, bytes, error))
-        log("Image: cannot encode PNG: %s", error.c_str());
+        logError("Image: cannot encode PNG: %s", error.c_str());
     return bytes;
 }
 
@@ -136,7 +136,7 @@ std::vector<unsigned char> Image::encodeJPEG(int quality) const {
     std::vector<unsigned char> bytes;
     std::string error;
     if (!codec::encodeJpeg(pixels_.data(), width_, height_, quality, bytes, error))
-        log("Image: cannot encode JPEG: %s", error.c_str());
+        logError("Image: cannot encode JPEG: %s", error.c_str());
     return bytes;
 }
 
@@ -147,7 +147,7 @@ bool Image::saveJPEG(const std::string& path, int quality) const { return saveEn
 bool Image::saveToFile(const std::string& path, bool toRGB) const {
     if (endsWithNoCase(path, ".png")) return savePNG(path, !toRGB);
     if (endsWithNoCase(path, ".jpg") || endsWithNoCase(path, ".jpeg")) return saveJPEG(path);
-    log("Image: \"%s\" names neither a PNG nor a JPEG file", path.c_str());
+    logError("Image: \"%s\" names neither a PNG nor a JPEG file", path.c_str());
     return false;
 }
 

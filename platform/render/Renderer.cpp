@@ -52,7 +52,7 @@ Image* Renderer::draw(gl::OffscreenTarget* target, Node* root, const AffineTrans
 Image* Renderer::renderToImage(Node* root, int width, int height, const AffineTransform& rootToPixels,
                                const Color4B& clearColor) {
     if (width <= 0 || height <= 0) {
-        log("Renderer: bad picture size %dx%d", width, height);
+        logError("Renderer: bad picture size %dx%d", width, height);
         return nullptr;
     }
     Renderer* self = getInstance();
@@ -64,14 +64,14 @@ gl::OffscreenTarget* Renderer::screenTarget(std::unique_ptr<gl::OffscreenTarget>
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();
     if (!director->getRunningScene() || (size == ScreenSize::Frame && !view)) {
-        log("Renderer: no %s to draw the screen from", director->getRunningScene() ? "view" : "running scene");
+        logError("Renderer: no %s to draw the screen from", director->getRunningScene() ? "view" : "running scene");
         return nullptr;
     }
     if (size == ScreenSize::Design) {
         Size design = director->getWinSize();
         const int width = static_cast<int>(design.width), height = static_cast<int>(design.height);
         if (width <= 0 || height <= 0) {
-            log("Renderer: bad picture size %dx%d", width, height);
+            logError("Renderer: bad picture size %dx%d", width, height);
             return nullptr;
         }
         rootToPixels = AffineTransform::IDENTITY;
@@ -82,7 +82,7 @@ gl::OffscreenTarget* Renderer::screenTarget(std::unique_ptr<gl::OffscreenTarget>
     const float sx = view->getScaleX(), sy = view->getScaleY();
     const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
     if (width <= 0 || height <= 0) {
-        log("Renderer: bad frame size %dx%d", width, height);
+        logError("Renderer: bad frame size %dx%d", width, height);
         return nullptr;
     }
     // The design area's bottom-left sits at the viewport's, centred in the frame.
@@ -101,7 +101,7 @@ Image* Renderer::renderScreen(ScreenSize size) {
 bool Renderer::startScreen(ScreenSize size) {
     Renderer* self = getInstance();
     if (self->started_.size() >= MAX_STARTED_SCREENS) {
-        log("Renderer: %zu screen pictures started and none taken", self->started_.size());
+        logError("Renderer: %zu screen pictures started and none taken", self->started_.size());
         return false;
     }
     std::unique_ptr<gl::OffscreenTarget> slot;

@@ -95,7 +95,7 @@ size_t SpriteFrameCache::getSpriteFrameCount() const { return frames_->size(); }
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
     if (full.empty()) {
-        log("SpriteFrameCache: cannot find atlas \"%s\"", plist.c_str());
+        logError("SpriteFrameCache: cannot find atlas \"%s\"", plist.c_str());
         return;
     }
     ValueMap root = FileUtils::getInstance()->getValueMapFromFile(full);
@@ -125,18 +125,18 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 
 void SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& root, Texture2D* texture) {
     if (!texture) {
-        log("SpriteFrameCache: atlas \"%s\" has no texture", plist.c_str());
+        logError("SpriteFrameCache: atlas \"%s\" has no texture", plist.c_str());
         return;
     }
     const Value& frames = valueForKey(root, "frames");
     if (frames.getType() != Value::Type::Map) {
-        log("SpriteFrameCache: atlas \"%s\" has no frames", plist.c_str());
+        logError("SpriteFrameCache: atlas \"%s\" has no frames", plist.c_str());
         return;
     }
     for (const auto& [name, entry] : frames.asValueMap()) {
         SpriteFrame* frame = frameFrom(entry.asValueMap(), texture);
         if (!frame) {
-            log("SpriteFrameCache: frame \"%s\" of \"%s\" is malformed", name.c_str(), plist.c_str());
+            logError("SpriteFrameCache: frame \"%s\" of \"%s\" is malformed", name.c_str(), plist.c_str());
             continue;
         }
         addSpriteFrame(frame, name);

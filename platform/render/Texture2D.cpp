@@ -35,7 +35,7 @@ Texture2D* Texture2D::createWithPremultipliedData(const unsigned char* rgba, int
 
 bool Texture2D::initWithImage(Image* image) {
     if (!image) {
-        log("Texture2D: no image");
+        logError("Texture2D: no image");
         return false;
     }
     std::vector<unsigned char> texels(image->getData(), image->getData() + image->getDataLen());
@@ -58,7 +58,7 @@ bool Texture2D::initWithImage(Image* image, PixelFormat format) {
 
 bool Texture2D::initWithSize(int width, int height, PixelFormat format) {
     if (width < 0 || height < 0) {
-        log("Texture2D: bad size %dx%d", width, height);
+        logError("Texture2D: bad size %dx%d", width, height);
         return false;
     }
     // The formats GL ES 2 can draw into; the rest are kept as RGBA8.

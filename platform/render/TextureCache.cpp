@@ -33,7 +33,7 @@ void TextureCache::store(const std::string& key, Texture2D* texture) {
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     if (full.empty()) {
-        log("TextureCache: cannot find picture \"%s\"", path.c_str());
+        logError("TextureCache: cannot find picture \"%s\"", path.c_str());
         return nullptr;
     }
     if (Texture2D* cached = textures_->get(full)) return cached;
@@ -56,7 +56,7 @@ void TextureCache::preloadImages(const std::vector<std::string>& paths) {
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     if (!image) {
-        log("TextureCache: no image for \"%s\"", key.c_str());
+        logError("TextureCache: no image for \"%s\"", key.c_str());
         return nullptr;
     }
     Texture2D* texture = Texture2D::createWithImage(image);

@@ -38,7 +38,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) { return createWithIni
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
-        log("Sprite: no sprite frame \"%s\"", name.c_str());
+        logError("Sprite: no sprite frame \"%s\"", name.c_str());
         return nullptr;
     }
     return createWithSpriteFrame(frame);
@@ -77,7 +77,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
-        log("Sprite: no sprite frame \"%s\"", name.c_str());
+        logError("Sprite: no sprite frame \"%s\"", name.c_str());
         return false;
     }
     return initWithSpriteFrame(frame);
@@ -123,7 +123,7 @@ void Sprite::setSpriteFrame(const std::string& name) {
     if (frame)
         setSpriteFrame(frame);
     else
-        log("Sprite: no sprite frame \"%s\"", name.c_str());
+        logError("Sprite: no sprite frame \"%s\"", name.c_str());
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {

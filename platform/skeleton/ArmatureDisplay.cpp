@@ -18,8 +18,8 @@ ArmatureDisplay* ArmatureDisplay::create(SkeletonData* data, const std::string& 
 bool ArmatureDisplay::init(SkeletonData* data, const std::string& armatureName, TextureAtlasData* atlas) {
     const ArmatureData* armature = data ? data->getArmature(armatureName) : nullptr;
     if (!armature) {
-        log("ArmatureDisplay: no armature \"%s\" in skeleton data \"%s\"", armatureName.c_str(),
-            data ? data->getName().c_str() : "");
+        logError("ArmatureDisplay: no armature \"%s\" in skeleton data \"%s\"", armatureName.c_str(),
+                 data ? data->getName().c_str() : "");
         return false;
     }
     armatureName_ = armatureName;

@@ -6,7 +6,7 @@ namespace eng {
 
 EditorArmature* EditorArmature::create(EditorArmatureData* data) {
     if (!data) {
-        log("EditorArmature: no armature data");
+        logError("EditorArmature: no armature data");
         return nullptr;
     }
     return createWithInit<EditorArmature>(data);

@@ -45,7 +45,8 @@ std::vector<std::string> EditorArmatureAnimation::getMovementNames() const {
 bool EditorArmatureAnimation::play(const std::string& name, float blendSeconds, int loop) {
     const EditorMovementData* movement = owner_->getArmatureData()->getMovement(name);
     if (!movement) {
-        log("EditorArmatureAnimation: armature \"%s\" has no movement \"%s\"", owner_->getName().c_str(), name.c_str());
+        logError("EditorArmatureAnimation: armature \"%s\" has no movement \"%s\"", owner_->getName().c_str(),
+                 name.c_str());
         return false;
     }
     current_ = name;

@@ -103,12 +103,12 @@ EditorArmatureData* EditorArmatureData::createFromJson(const std::string& text, 
 EditorArmatureData* EditorArmatureData::createFromFile(const std::string& file) {
     const std::string text = FileUtils::getInstance()->getStringFromFile(file);
     if (text.empty()) {
-        log("EditorArmatureData: no armature file \"%s\"", file.c_str());
+        logError("EditorArmatureData: no armature file \"%s\"", file.c_str());
         return nullptr;
     }
     std::string error;
     EditorArmatureData* data = createFromJson(text, &error);
-    if (!data) log("EditorArmatureData: \"%s\" is no armature file: %s", file.c_str(), error.c_str());
+    if (!data) logError("EditorArmatureData: \"%s\" is no armature file: %s", file.c_str(), error.c_str());
     return data;
 }
 

@@ -31,7 +31,7 @@ Sprite* EditorBone::pictureSprite(const std::string& pictureName) {
         return Sprite::createWithSpriteFrame(frame);
     if (!pictureName.empty() && FileUtils::getInstance()->isFileExist(pictureName))
         if (Sprite* sprite = Sprite::create(pictureName)) return sprite;
-    log("EditorBone: no picture \"%s\", the display is blank", pictureName.c_str());
+    logError("EditorBone: no picture \"%s\", the display is blank", pictureName.c_str());
     return Sprite::create();
 }
 

@@ -21,8 +21,8 @@ bool SkeletonAnimation::fadeIn(const std::string& name, float fadeInTime, int pl
         wanted = !current_.name.empty() ? current_.name : animations_.empty() ? "" : animations_[0].name;
     const SkeletonAnimationData* animation = find(wanted);
     if (!animation) {
-        log("SkeletonAnimation: armature \"%s\" has no animation \"%s\"", owner_->getArmatureName().c_str(),
-            wanted.c_str());
+        logError("SkeletonAnimation: armature \"%s\" has no animation \"%s\"", owner_->getArmatureName().c_str(),
+                 wanted.c_str());
         return false;
     }
     current_ = *animation;

@@ -16,7 +16,7 @@ namespace {
 bool readFile(const std::string& file, std::string& fullPath, std::string& text) {
     fullPath = file.empty() ? "" : FileUtils::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) {
-        log("SkeletonFactory: no file \"%s\"", file.c_str());
+        logError("SkeletonFactory: no file \"%s\"", file.c_str());
         return false;
     }
     text = FileUtils::getInstance()->getStringFromFile(fullPath);
@@ -38,7 +38,7 @@ T* loadNamed(std::map<std::string, RefPtr<T>>& loaded, const std::string& file, 
     if (!readFile(file, fullPath, text)) return nullptr;
     T* object = parse(text, fullPath, &error);
     if (!object) {
-        log("SkeletonFactory: %s is not %s: %s", file.c_str(), kind, error.c_str());
+        logError("SkeletonFactory: %s is not %s: %s", file.c_str(), kind, error.c_str());
         return nullptr;
     }
     if (!name.empty()) object->setName(name);
@@ -106,13 +106,14 @@ ArmatureDisplay* SkeletonFactory::buildArmatureDisplay(const std::string& armatu
             if (!data && loaded->getArmature(armatureName)) data = loaded.get();
     }
     if (!data || !data->getArmature(armatureName)) {
-        log("SkeletonFactory: no armature \"%s\" in %s", armatureName.c_str(),
-            dataName.empty() ? "any loaded skeleton data" : ("skeleton data \"" + dataName + "\"").c_str());
+        logError("SkeletonFactory: no armature \"%s\" in %s", armatureName.c_str(),
+                 dataName.empty() ? "any loaded skeleton data" : ("skeleton data \"" + dataName + "\"").c_str());
         return nullptr;
     }
     TextureAtlasData* atlas = getTextureAtlasData(atlasName.empty() ? data->getName() : atlasName);
     if (!atlas)
-        log("SkeletonFactory: no texture atlas for armature \"%s\"; its slots show no pictures", armatureName.c_str());
+        logError("SkeletonFactory: no texture atlas for armature \"%s\"; its slots show no pictures",
+                 armatureName.c_str());
     return ArmatureDisplay::create(data, armatureName, atlas);
 }
 

@@ -22,7 +22,7 @@ const std::string& SkeletonSlot::getDisplayName() const {
 
 void SkeletonSlot::setDisplayIndex(int index) {
     if (index < -1 || index >= static_cast<int>(data_.displays.size())) {
-        log("SkeletonSlot: slot \"%s\" has no picture %d; it shows none", data_.name.c_str(), index);
+        logError("SkeletonSlot: slot \"%s\" has no picture %d; it shows none", data_.name.c_str(), index);
         index = -1;
     }
     displayIndex_ = index;
@@ -32,8 +32,8 @@ void SkeletonSlot::setDisplayIndex(int index) {
     const SubTextureData* piece = atlas_ ? atlas_->getSubTexture(picture) : nullptr;
     Texture2D* texture = piece ? atlas_->getTexture() : nullptr;
     if (!texture) {
-        log("SkeletonSlot: no picture \"%s\" for slot \"%s\" in the texture atlas", picture.c_str(),
-            data_.name.c_str());
+        logError("SkeletonSlot: no picture \"%s\" for slot \"%s\" in the texture atlas", picture.c_str(),
+                 data_.name.c_str());
         display_->setTexture(nullptr);
         display_->setTextureRect(Rect::ZERO);
         return;

@@ -30,12 +30,12 @@ SkeletonTrackNode* SkeletonTrackNode::createWithJson(const std::string& text, st
 SkeletonTrackNode* SkeletonTrackNode::createWithJsonFile(const std::string& file) {
     const std::string text = FileUtils::getInstance()->getStringFromFile(file);
     if (text.empty()) {
-        log("SkeletonTrackNode: no skeleton file \"%s\"", file.c_str());
+        logError("SkeletonTrackNode: no skeleton file \"%s\"", file.c_str());
         return nullptr;
     }
     std::string error;
     SkeletonTrackNode* node = createWithJson(text, &error);
-    if (!node) log("SkeletonTrackNode: \"%s\" is no skeleton file: %s", file.c_str(), error.c_str());
+    if (!node) logError("SkeletonTrackNode: \"%s\" is no skeleton file: %s", file.c_str(), error.c_str());
     return node;
 }
 
@@ -58,7 +58,7 @@ TrackEntry SkeletonTrackNode::entry(const std::string& name, bool loop, float de
 
 TrackEntry* SkeletonTrackNode::setAnimation(int track, const std::string& name, bool loop) {
     if (track < 0 || !hasAnimation(name)) {
-        log("SkeletonTrackNode: no animation \"%s\" for track %d", name.c_str(), track);
+        logError("SkeletonTrackNode: no animation \"%s\" for track %d", name.c_str(), track);
         return nullptr;
     }
     Track& t = tracks_[track];
@@ -70,7 +70,7 @@ TrackEntry* SkeletonTrackNode::setAnimation(int track, const std::string& name, 
 
 TrackEntry* SkeletonTrackNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
     if (track < 0 || !hasAnimation(name)) {
-        log("SkeletonTrackNode: no animation \"%s\" for track %d", name.c_str(), track);
+        logError("SkeletonTrackNode: no animation \"%s\" for track %d", name.c_str(), track);
         return nullptr;
     }
     Track& t = tracks_[track];

@@ -25,7 +25,8 @@ TextureAtlasData* TextureAtlasData::createFromJson(const std::string& text, cons
     atlas->scale_ = scale;
     atlas->imageFullPath_ = siblingFilePath(atlasFullPath, atlas->imagePath_);
     if (atlas->imageFullPath_.empty())
-        log("TextureAtlasData: picture path \"%s\" of %s refused", atlas->imagePath_.c_str(), atlasFullPath.c_str());
+        logError("TextureAtlasData: picture path \"%s\" of %s refused", atlas->imagePath_.c_str(),
+                 atlasFullPath.c_str());
     for (const auto& json : pieces->GetArray()) {
         if (!json.IsObject()) continue;
         atlas->subTextures_.push_back(

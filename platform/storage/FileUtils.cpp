@@ -53,7 +53,7 @@ std::string makeTemporaryFolder() {
     fs::path base = fs::temp_directory_path(error);
     std::string pattern = withTrailingSlash(error ? "/tmp" : base.string()) + "eng-writable-XXXXXX";
     if (!mkdtemp(pattern.data())) {
-        log("FileUtils: cannot make a temporary writable folder under %s", pattern.c_str());
+        logError("FileUtils: cannot make a temporary writable folder under %s", pattern.c_str());
         return "";
     }
     g_ownTemporaryFolders.paths.push_back(pattern);
@@ -74,7 +74,7 @@ bool writeWholeFile(const char* data, size_t size, const std::string& fullPath) 
     if (fullPath.empty()) return false;
     std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
     if (!out) {
-        log("FileUtils: cannot write %s", fullPath.c_str());
+        logError("FileUtils: cannot write %s", fullPath.c_str());
         return false;
     }
     out.write(data, static_cast<std::streamsize>(size));
@@ -190,7 +190,8 @@ bool FileUtils::renameFile(const std::string& folder, const std::string& oldName
         return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
     };
     if (folder.empty() || folder.back() != '/' || !plain(oldName) || !plain(newName)) {
-        log("FileUtils: cannot rename \"%s\" to \"%s\" in \"%s\"", oldName.c_str(), newName.c_str(), folder.c_str());
+        logError("FileUtils: cannot rename \"%s\" to \"%s\" in \"%s\"", oldName.c_str(), newName.c_str(),
+                 folder.c_str());
         return false;
     }
     return std::rename((folder + oldName).c_str(), (folder + newName).c_str()) == 0;
@@ -217,20 +218,20 @@ void FileUtils::setWritablePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(writableMutex_);
     writablePath_ = withTrailingSlash(path);
     if (!writablePath_.empty() && !createDirectory(writablePath_))
-        log("FileUtils: cannot make the writable folder %s", writablePath_.c_str());
+        logError("FileUtils: cannot make the writable folder %s", writablePath_.c_str());
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
     std::string fullPath = resolve(filename, false);
     if (fullPath.empty()) {
-        log("FileUtils: property list %s not found", filename.c_str());
+        logError("FileUtils: property list %s not found", filename.c_str());
         return {};
     }
     std::string error;
     Value root = readPlist(getStringFromFile(fullPath), &error);
     if (root.getType() != Value::Type::Map) {
-        log("FileUtils: property list %s is not a dictionary: %s", fullPath.c_str(),
-            error.empty() ? "another root" : error.c_str());
+        logError("FileUtils: property list %s is not a dictionary: %s", fullPath.c_str(),
+                 error.empty() ? "another root" : error.c_str());
         return {};
     }
     return root.asValueMap();

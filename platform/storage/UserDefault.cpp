@@ -33,7 +33,7 @@ ValueMap parseDefaults(const std::string& text, const std::string& path) {
     rapidjson::Document document;
     document.Parse(text.c_str(), text.size());
     if (document.HasParseError() || !document.IsObject()) {
-        log("UserDefault: %s is malformed; starting empty", path.c_str());
+        logError("UserDefault: %s is malformed; starting empty", path.c_str());
         return values;
     }
     // Iterated as const: C++20 finds a mutable rapidjson iterator's != ambiguous.
@@ -124,7 +124,7 @@ void UserDefault::flush() {
     writer.StartObject();
     for (const auto& [key, value] : values_) {
         if (value.getType() == Value::Type::Real && !std::isfinite(value.asDouble())) {
-            log("UserDefault: %s is not a finite number; not stored", key.c_str());
+            logError("UserDefault: %s is not a finite number; not stored", key.c_str());
             continue;
         }
         writer.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
@@ -154,7 +154,7 @@ void UserDefault::flush() {
     const size_t slash = path.rfind('/');
     if (!files->writeStringToFile(std::string(buffer.GetString(), buffer.GetSize()), temporary) ||
         !files->renameFile(path.substr(0, slash + 1), temporary.substr(slash + 1), path.substr(slash + 1))) {
-        log("UserDefault: cannot write %s", path.c_str());
+        logError("UserDefault: cannot write %s", path.c_str());
         files->removeFile(temporary);
     }
 }

@@ -15,7 +15,7 @@ Node* SceneReader::createNode(const std::string& file) {
         ReadContext context;
         return readSceneTree(file, context);
     } catch (const SceneFileError& error) {
-        log("SceneReader: cannot load \"%s\": %s", file.c_str(), error.what());
+        logError("SceneReader: cannot load \"%s\": %s", file.c_str(), error.what());
         return nullptr;
     }
 }
@@ -26,7 +26,7 @@ Timeline* SceneReader::createTimeline(const std::string& file) {
         loadSceneDocument(file, document);
         return readTimeline(document);
     } catch (const SceneFileError& error) {
-        log("SceneReader: cannot load the timeline of \"%s\": %s", file.c_str(), error.what());
+        logError("SceneReader: cannot load the timeline of \"%s\": %s", file.c_str(), error.what());
         return nullptr;
     }
 }

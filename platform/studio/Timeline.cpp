@@ -52,7 +52,7 @@ void Timeline::play(const std::string& animationName, bool loop) {
             gotoFrameAndPlay(info.startIndex, info.endIndex, loop);
             return;
         }
-    log("Timeline: no animation named \"%s\"", animationName.c_str());
+    logError("Timeline: no animation named \"%s\"", animationName.c_str());
 }
 
 void Timeline::gotoFrameAndPlay(int startIndex, int endIndex, bool loop) {

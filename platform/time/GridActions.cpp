@@ -9,7 +9,7 @@ namespace eng {
 
 bool GridAction::init(float duration, const Size& gridSize) {
     if (gridSize.width < 1 || gridSize.height < 1) {
-        log("GridAction: a grid needs at least one cell each way, not %g x %g", gridSize.width, gridSize.height);
+        logError("GridAction: a grid needs at least one cell each way, not %g x %g", gridSize.width, gridSize.height);
         return false;
     }
     gridSize_ = gridSize;
@@ -22,7 +22,7 @@ void GridAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     NodeGrid* node = grid();
     if (!node) {
-        log("%s: runs on a grid node only; nothing is distorted", kind());
+        logError("%s: runs on a grid node only; nothing is distorted", kind());
         return;
     }
     GridState& state = node->editGrid();

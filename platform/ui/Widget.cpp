@@ -114,7 +114,7 @@ Widget* Widget::createCloneInstance() const { return Widget::create(); }
 Widget* Widget::clone() const {
     Widget* copy = createCloneInstance();
     if (!copy) {
-        log("Widget: a %s is not cloned", getDescription());
+        logError("Widget: a %s is not cloned", getDescription());
         return nullptr;
     }
     copy->copyProperties(this);

@@ -46,7 +46,7 @@ RefPtr<Texels> decodeOrSayWhy(const std::string& path) {
     codec::Decoded decoded;
     std::string error;
     if (decodeTexels(path, decoded, error)) return made(decoded);
-    log("Image: %s", error.c_str());
+    logError("Image: %s", error.c_str());
     return {};
 }
 

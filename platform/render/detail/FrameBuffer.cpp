@@ -41,7 +41,7 @@ bool FrameBuffer::init(GLuint colourTexture, int width, int height, bool depthSt
     }
     DrawBatch::get().invalidate();  // the binding and masks changed behind the batch's back
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log("Renderer: a %dx%d frame buffer is incomplete (0x%x)", width, height, status);
+        logError("Renderer: a %dx%d frame buffer is incomplete (0x%x)", width, height, status);
         return false;
     }
     return true;

@@ -54,14 +54,16 @@ bool makeCurrent() {
     setenv("GALLIUM_DRIVER", "llvmpipe", 1);
     EGLDisplay display = surfacelessDisplay();
     if (display == EGL_NO_DISPLAY) {
-        log("Renderer: no EGL display on the surfaceless platform (install %s); nothing is drawn, pictures read "
+        logError(
+            "Renderer: no EGL display on the surfaceless platform (install %s); nothing is drawn, pictures read "
             "back empty",
             kPackages);
         return false;
     }
     EGLContext context = es2Context(display);
     if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        log("Renderer: no OpenGL ES 2 context (EGL error 0x%x; install %s); nothing is drawn, pictures read back "
+        logError(
+            "Renderer: no OpenGL ES 2 context (EGL error 0x%x; install %s); nothing is drawn, pictures read back "
             "empty",
             eglGetError(), kPackages);
         return false;
@@ -83,7 +85,7 @@ bool ready() {
     if (std::this_thread::get_id() == owner) return true;
     // GL calls on a thread without the context would go nowhere, or worse.
     static std::atomic<bool> told{false};
-    if (!told.exchange(true)) log("Renderer: GL used off the main thread; nothing is drawn there");
+    if (!told.exchange(true)) logError("Renderer: GL used off the main thread; nothing is drawn there");
     return false;
 }
 

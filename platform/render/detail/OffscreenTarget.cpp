@@ -9,7 +9,7 @@ namespace eng::gl {
 std::unique_ptr<OffscreenTarget> OffscreenTarget::make(int width, int height, Texture2D::PixelFormat format,
                                                        bool depthStencil, const AffineTransform& rootToDevice) {
     if (width <= 0 || height <= 0) {
-        log("RenderTexture: bad size %dx%d", width, height);
+        logError("RenderTexture: bad size %dx%d", width, height);
         return nullptr;
     }
     std::unique_ptr<OffscreenTarget> target(new OffscreenTarget());

@@ -183,9 +183,9 @@ bool RenderContext::pushClip(bool inverted) {
     if (level_ == levels_ || overflow_ > 0) {
         if (overflow_++ == 0 && drawable()) {
             if (levels_ == 0)
-                log("ClippingNode: the render target has no stencil buffer; drawn unclipped");
+                logError("ClippingNode: the render target has no stencil buffer; drawn unclipped");
             else
-                log("ClippingNode: more than %d nested clipping levels; drawn unclipped", levels_);
+                logError("ClippingNode: more than %d nested clipping levels; drawn unclipped", levels_);
         }
         return false;
     }

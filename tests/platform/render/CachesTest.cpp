@@ -69,7 +69,8 @@ TEST_F(Caches, MissingOrBrokenPictureGivesNoTextureAndOneLogLine) {
     for (const char* name : {"no_such_picture.png", "broken.png", "not_a_picture.png"}) {
         size_t start = LogCapture::lines().size();
         EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr) << name;
-        EXPECT_EQ(logLinesSince(start), 1u) << name;
+        ASSERT_EQ(logLinesSince(start), 1u) << name;
+        EXPECT_EQ(LogCapture::lines().back().priority, LogPriority::Error) << name;  // the monkey lists it
     }
     EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 0u);
 }
