@@ -49,7 +49,11 @@ bool openLayer(const char* caller, const std::string& className, const SceneEntr
     if (!layer) {
         // A registered class that is no layer (a component): a bare object is the caller's to free.
         if (object && !dynamic_cast<eng::Ref*>(object)) delete object;
-        eng::log("%s: \"%s\" is not built, nothing opens", caller ? caller : "openLayer", className.c_str());
+        if (DynObject::isRegistered(className))
+            eng::log("%s: \"%s\" made no layer, nothing opens", caller ? caller : "openLayer", className.c_str());
+        else
+            eng::log("%s: no class is registered under \"%s\", nothing opens", caller ? caller : "openLayer",
+                     className.c_str());
         return false;
     }
     return openLayer(caller, layer, entrance);

@@ -18,7 +18,9 @@ struct SceneEntrance {
 enum class ScreenNeeds { PlainScene, PhysicsScene };
 
 // A new layer of the registered class alone in a new scene, entered through `entrance`. When the
-// name is not registered: false and one log line `<caller>: "<className>" is not built, nothing opens`.
+// name is not registered, or its class makes no layer: false and one log line, `<caller>: no class
+// is registered under "<className>", nothing opens` or `<caller>: "<className>" made no layer,
+// nothing opens`.
 bool openLayer(const char* caller, const std::string& className, const SceneEntrance& entrance = {});
 
 // The layer alone in a new scene, entered through `entrance`; a registered screen gets the scene

@@ -5,12 +5,11 @@
 
 #include "PlayThrough.h"
 #include "Player.h"
-#include "common/DynObject.h"
 #include "common/meadowFoodData.h"
 #include "harness/Harness.h"
+#include "scene/Node.h"
 #include "shell/GlobalControls.h"
 #include "shell/MapStations.h"
-#include "ui/Widget.h"
 
 namespace h = eng::harness;
 
@@ -65,21 +64,11 @@ bool backToMap(Player& player) {
     return toNewHome(player) && pressPlay(player) && player.waitFor("MapLayer", curtainAndFade);
 }
 
-// One touch spot: its burst, then its station or, for a station not built yet, the map again.
+// One touch spot: its burst, then its station.
 bool playSpot(Player& player, const MapStation& station) {
     if (!player.tap(station.spot)) return false;
     player.advance(0.4);
     player.picture(std::string("map-") + station.spot);
-    if (!DynObject::isRegistered(station.stationClass)) {
-        player.advance(2.2);
-        auto* spot = dynamic_cast<eng::ui::Widget*>(h::find(station.spot));
-        if (h::layerClass() != "MapLayer" || !spot || !spot->isEnabled()) {
-            player.fail(std::string("the map did not take ") + station.spot + " back");
-            return false;
-        }
-        note(std::string(station.spot) + ": " + station.stationClass + " is not built yet");
-        return true;
-    }
     if (std::string(station.spot) == "hamburger_touch") return playBurger(player);  // it ends on the map
     if (!player.waitFor(station.stationClass, 3.5)) return false;
     player.picture(station.stationClass);
@@ -108,15 +97,6 @@ bool playHome(Player& player) {
     if (!player.tap("btn_play")) return false;
     player.advance(0.3);
     player.picture("curtain");
-    if (!DynObject::isRegistered("meadowCarrotLayer")) {
-        player.advance(curtainAndFade);
-        if (h::layerClass() != "HomeLayer") {
-            player.fail("play left the home scene for " + h::layerClass() + " without a farm");
-            return false;
-        }
-        note("play: meadowCarrotLayer is not built yet");
-        return true;
-    }
     if (!player.waitFor("meadowCarrotLayer", curtainAndFade)) return false;
     player.picture("farm");
     return true;

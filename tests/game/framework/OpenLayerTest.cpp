@@ -134,11 +134,11 @@ TEST_F(OpenLayerTest, NothingToOpenSaysSoAndTheScreenStays) {
     };
     const Case cases[] = {
         {"an unknown name", [] { return openLayer("OpenLayerTest", "NoSuchLayer"); },
-         "OpenLayerTest: \"NoSuchLayer\" is not built, nothing opens"},
+         "OpenLayerTest: no class is registered under \"NoSuchLayer\", nothing opens"},
         {"a registered component", [] { return openLayer("OpenLayerTest", "TouchComponent"); },
-         "OpenLayerTest: \"TouchComponent\" is not built, nothing opens"},
+         "OpenLayerTest: \"TouchComponent\" made no layer, nothing opens"},
         {"a bare registry object", [] { return openLayer("OpenLayerTest", "DynObject"); },
-         "OpenLayerTest: \"DynObject\" is not built, nothing opens"},
+         "OpenLayerTest: \"DynObject\" made no layer, nothing opens"},
         {"a layer that failed to build", [] { return openLayer("OpenLayerTest", static_cast<eng::Layer*>(nullptr)); },
          "OpenLayerTest: no layer to open, nothing opens"},
     };

@@ -172,7 +172,7 @@ TEST_F(MapToMeatTest, TheBurgerSpotOpensTheStepByNameWithAWhiteFade) {
     EXPECT_EQ(h::transition()->kind, "Fade");
     EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
     EXPECT_EQ(h::transition()->color, eng::Color3B::WHITE);
-    EXPECT_FALSE(h::logged("is not built"));
+    EXPECT_FALSE(h::logged("nothing opens"));
 }
 
 }  // namespace

@@ -41,14 +41,10 @@ TEST_F(PattyFryingTest, TheWholeStepEndsWithTheOverlayTheCurtainAndBunCutting) {
     EXPECT_EQ(countSince(mark, "sound/fry ready.mp3"), 3);
     EXPECT_NE(AdLoadingLayerBase::s_currentInstance, nullptr) << "the curtain is up";
     h::advance(BurgerScript::curtainGivesUp);
-    if (DynObject::isRegistered(hamburgerHamburgerBakeLayer::nextStep)) {
-        ASSERT_FALSE(h::sceneChanges().empty());
-        EXPECT_EQ(h::sceneChanges().back().layerClass, hamburgerHamburgerBakeLayer::nextStep);
-        EXPECT_EQ(h::sceneChanges().back().transition, "PageTurn");
-        EXPECT_FLOAT_EQ(h::sceneChanges().back().duration, 1.8f);
-    } else {
-        EXPECT_TRUE(h::logged("hamburgerHamburgerBakeLayer: \"hamburgerCutHamburger\" is not built, nothing opens"));
-    }
+    ASSERT_FALSE(h::sceneChanges().empty());
+    EXPECT_EQ(h::sceneChanges().back().layerClass, hamburgerHamburgerBakeLayer::nextStep);
+    EXPECT_EQ(h::sceneChanges().back().transition, "PageTurn");
+    EXPECT_FLOAT_EQ(h::sceneChanges().back().duration, 1.8f);
     EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback) << "the continuation cleared itself";
 }
 

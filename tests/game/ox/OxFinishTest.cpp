@@ -149,14 +149,9 @@ TEST_F(OxFinishTest, WithTheStoryGoingOnTheNextButtonLeavesOnceThroughTheCurtain
     h::advance(4.0);  // no ad answers: the curtain gives up after 3 s
     EXPECT_FALSE(curtainUp());
     EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
-    if (DynObject::isRegistered("TouchMeatLayer")) {
-        ASSERT_FALSE(h::sceneChanges().empty());
-        EXPECT_EQ(h::sceneChanges().back().layerClass, "TouchMeatLayer");
-        EXPECT_EQ(h::sceneChanges().back().transition, "Fade");
-        return;
-    }
-    EXPECT_TRUE(h::logged("\"TouchMeatLayer\" is not built"));
-    EXPECT_EQ(h::layerClass(), "NiuMakeLayer");
+    ASSERT_FALSE(h::sceneChanges().empty());
+    EXPECT_EQ(h::sceneChanges().back().layerClass, "TouchMeatLayer");
+    EXPECT_EQ(h::sceneChanges().back().transition, "Fade");
 }
 
 TEST_F(OxFinishTest, OnceTheStoryIsDoneTheNextButtonOpensTheMapWithAWhiteFade) {

@@ -178,29 +178,6 @@ TEST_F(MapTest, EveryAcceptedTapStopsTheOxAndOnlyStationsLeave) {
     EXPECT_EQ(h::sceneChanges().size(), 2u);
 }
 
-TEST_F(MapTest, AStationThatOpensNothingGivesItsSpotBackAndSaysSo) {
-    const MapStation* missing = nullptr;
-    for (const MapStation& station : MapStations::all())
-        if (!DynObject::isRegistered(station.stationClass)) missing = &station;
-    if (!missing) GTEST_SKIP() << "every station is built";
-    start();
-    h::advance(0.5);
-    ASSERT_TRUE(h::tap(missing->spot));
-    h::advance(2.4);
-    EXPECT_EQ(h::layerClass(), "MapLayer");
-    EXPECT_TRUE(spot(missing->spot)->isEnabled());
-    EXPECT_TRUE(h::logged(std::string("MapLayer: \"") + missing->stationClass + "\" is not built, nothing opens"));
-    eng::Node* niu = h::find("niuNode");
-    const eng::Vec2 standing = niu->getPosition();
-    h::advance(1.0);
-    EXPECT_NE(niu->getPosition(), standing);  // the ox walks on with the map idle again
-    const size_t changes = h::sceneChanges().size();
-    ASSERT_TRUE(h::tap(missing->spot));
-    EXPECT_FALSE(spot(missing->spot)->isEnabled());
-    h::advance(2.4);
-    EXPECT_EQ(h::sceneChanges().size(), changes);
-}
-
 TEST_F(MapTest, TapsWaitForTheMapToFinishComingIn) {
     StationStandIn::ensureAll();
     h::runLayer(eng::Layer::create());
