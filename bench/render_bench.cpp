@@ -4,7 +4,8 @@
 // Each frame is timed beside a plain pass of its own, so that both see the machine as it is at that
 // moment (a pass timed once, before the frames, read anywhere from 0.8 to 2.2 ms on this shared
 // machine). llvmpipe compiles its shader variants at the first draw, so one frame is drawn before
-// the timed loop. LP_NUM_THREADS (llvmpipe's rendering threads) is 4 unless set; the figure shows it.
+// the timed loop. LP_NUM_THREADS (llvmpipe's rendering threads) is the host's own unless set, so the
+// frames are drawn as the play-through draws them; the figure shows it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -102,10 +103,10 @@ void BM_RenderAndCountAgainstPlainPass(benchmark::State& state) {
         target->beginWithClear(0, 0, 0, 0);
         target->visit(screen);
         target->end();
-        Image* image = target->newImage();
-        const uint64_t visible = EatSprite::calcute(image);
-        image->release();
-        return visible;
+        Renderer::getInstance()->render();
+        // GL's own bytes, as the eat check reads them: flipping or un-premultiplying changes no count.
+        const std::vector<unsigned char>& pixels = target->readPixels();
+        return EatSprite::calcute(pixels.data(), pixels.size() / 4);
     };
     state.counters["visible_pixels"] = static_cast<double>(frame());  // warm-up: shader variants compile here
     timeAgainstPlainPass(state, kWidth, kHeight, frame);
@@ -141,7 +142,7 @@ BENCHMARK(BM_FarmFrameAgainstPlainPass)->UseManualTime()->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("LP_NUM_THREADS", "4", 0);
+    host::useHostRenderThreads();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,13 +3,12 @@
 //        nothing drawn; --frame: the device's screen in pixels, the phone's by default)
 //   host --determinism [--out DIR]   its first legs played twice and compared
 //   host --monkey EVENTS SEED [ROUTE|K/N]  random play on every built screen (or one, or a share)
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
+#include "Boot.h"
 #include "Determinism.h"
 #include "PlayThrough.h"
 #include "monkey/Monkey.h"
@@ -34,10 +33,7 @@ bool parseFrame(const char* text, eng::Size& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // llvmpipe's rendering threads, unless the caller chose: one a core, up to llvmpipe's 16 (a
-    // picture's 64-pixel tiles keep them all busy).
-    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 0);
+    host::useHostRenderThreads();
     std::string outDir = "out/play";
     eng::Size frame = host::PHONE_FRAME;
     bool play = false, determinism = false, pictures = true;
