@@ -20,7 +20,8 @@ public:
     static constexpr int showRequestTag = 1501;
     static constexpr const char* timeCheckKey = "AdLoadingLayerBase::timeCheck";
 
-    // The continuation: what runs when the curtain finishes.
+    // The continuation: what runs when the curtain finishes. The curtain takes it out of the slot
+    // before running it, so a continuation finds the slot empty and never clears it itself.
     static std::function<void()> loadingDoneCallback;
     // The pending action that puts the curtain up on the next frame; held, so it never dangles
     // when its scene goes first.

@@ -54,7 +54,6 @@ SceneEntrance pushedThroughColour() {
 void endTheStory() {
     auto* director = eng::Director::getInstance();
     director->popToRootScene();
-    AdLoadingLayerBase::loadingDoneCallback = nullptr;
     meadowFoodData::setIsDone(true);
     openLayer("DrinkDecLayer", "MapLayer", pushedThroughColour());
 }

@@ -364,6 +364,5 @@ void NiuMakeLayer::leave() {
         // Popping first would uncover an older scene when there is nothing to open.
         if (DynObject::isRegistered(next)) eng::Director::getInstance()->popToRootScene();
         openLayer("NiuMakeLayer", next, {SceneEntrance::Fade, leaveFade, eng::Color3B::WHITE});
-        AdLoadingLayerBase::loadingDoneCallback = nullptr;
     });
 }

@@ -209,7 +209,6 @@ void meadowCarrotLayer::leave() {
         return;
     }
     AdLoadingLayerBase::leaveThroughCurtain([] {
-        AdLoadingLayerBase::loadingDoneCallback = nullptr;
         openThroughWhite(kFriesStep);
     });
 }

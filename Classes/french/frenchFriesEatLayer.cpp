@@ -265,5 +265,4 @@ void frenchFriesEatLayer::leave() {
     } else {
         openLayer("frenchFriesEatLayer", "MapLayer", {SceneEntrance::Fade, mapFade, eng::Color3B::WHITE});
     }
-    AdLoadingLayerBase::loadingDoneCallback = nullptr;
 }

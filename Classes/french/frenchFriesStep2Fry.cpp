@@ -117,7 +117,6 @@ void frenchFriesStep2Layer::succeed(eng::Node* colander) {
             ActionHelper::delayFunc(2.3f, this, [] {
                 AdLoadingLayerBase::leaveThroughCurtain([] {
                     eng::Director::getInstance()->popToRootScene();
-                    AdLoadingLayerBase::loadingDoneCallback = nullptr;
                     openLayer("frenchFriesStep2Layer", nextStep, {SceneEntrance::Fade, fadeSeconds});
                 });
             });

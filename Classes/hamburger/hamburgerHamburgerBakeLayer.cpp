@@ -119,7 +119,6 @@ void hamburgerHamburgerBakeLayer::touchEnd(eng::ui::Widget* widget) {
 
 void hamburgerHamburgerBakeLayer::leave() {
     AdLoadingLayerBase::leaveThroughCurtain([] {
-        AdLoadingLayerBase::loadingDoneCallback = nullptr;
         openLayer("hamburgerHamburgerBakeLayer", nextStep, {SceneEntrance::PageTurn, pageTurnSeconds});
     });
 }

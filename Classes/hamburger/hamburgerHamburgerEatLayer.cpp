@@ -228,7 +228,6 @@ void hamburgerHamburgerEatLayer::touchEnd(eng::ui::Widget* widget) {
 void hamburgerHamburgerEatLayer::leave() {
     AdLoadingLayerBase::leaveThroughCurtain([] {
         eng::Director::getInstance()->popToRootScene();
-        AdLoadingLayerBase::loadingDoneCallback = nullptr;
         if (!meadowFoodData::getIsDone()) {
             openLayer("hamburgerHamburgerEatLayer", DrinkLayer::create(), {SceneEntrance::PageTurn, toDrinksPageTurn});
         } else {

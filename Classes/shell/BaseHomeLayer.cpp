@@ -32,7 +32,6 @@ void BaseHomeLayer::playClick() {
 }
 
 void BaseHomeLayer::homeContinuation() {
-    AdLoadingLayerBase::loadingDoneCallback = nullptr;
     auto* layer = dynamic_cast<eng::Layer*>(DynObject::createDynObject(nextLayerName));
     SingleInstance<SoundPlayer>::getInstance()->playEffect(playSound);
     if (layer)

@@ -54,6 +54,5 @@ void GlobalControls::goHome() {
     RVVisibleRect::setupVisibleRect(AppDelegate::designWidth, AppDelegate::designHeight);
     auto* director = eng::Director::getInstance();
     director->popToRootScene();
-    AdLoadingLayerBase::loadingDoneCallback = nullptr;
     openLayer("GlobalControls", HomeLayer::create(), {SceneEntrance::PageTurn, homePageTurn});
 }

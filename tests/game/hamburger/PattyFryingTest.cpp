@@ -45,7 +45,7 @@ TEST_F(PattyFryingTest, TheWholeStepEndsWithTheOverlayTheCurtainAndBunCutting) {
     EXPECT_EQ(h::sceneChanges().back().layerClass, hamburgerHamburgerBakeLayer::nextStep);
     EXPECT_EQ(h::sceneChanges().back().transition, "PageTurn");
     EXPECT_FLOAT_EQ(h::sceneChanges().back().duration, 1.8f);
-    EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback) << "the continuation cleared itself";
+    EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback) << "the curtain emptied the slot";
 }
 
 TEST_F(PattyFryingTest, ATapOnTheTiltedBottlePoursAsATiltWould) {

@@ -1,5 +1,6 @@
 // The ad curtain between two steps, with the ad network's answers scripted.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -347,6 +348,17 @@ TEST_F(CurtainTest, ForegroundWhileAFullScreenAdIsUpShowsNoCurtain) {
     h::bringToForeground();
     h::advance(0.5);
     EXPECT_TRUE(curtainUp());
+}
+
+TEST_F(CurtainTest, TheContinuationFindsTheSlotEmpty) {
+    std::optional<bool> slotEmpty;  // as the continuation found it
+    AdLoadingLayerBase::leaveThroughCurtain([&slotEmpty] { slotEmpty = !AdLoadingLayerBase::loadingDoneCallback; });
+    h::frames(1);
+    ASSERT_TRUE(curtainUp());
+    waitOutTheCurtain();
+    ASSERT_TRUE(slotEmpty.has_value()) << "the continuation ran";
+    EXPECT_TRUE(*slotEmpty) << "the curtain takes the continuation out before it runs it";
+    EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
 }
 
 TEST_F(CurtainTest, ACrossPromotionWaitFallsBackToAPreloadedInterstitial) {
