@@ -208,7 +208,5 @@ void meadowCarrotLayer::leave() {
         openThroughWhite(kMap);
         return;
     }
-    AdLoadingLayerBase::leaveThroughCurtain([] {
-        openThroughWhite(kFriesStep);
-    });
+    AdLoadingLayerBase::leaveThroughCurtain([] { openThroughWhite(kFriesStep); });
 }

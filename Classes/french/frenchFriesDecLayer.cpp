@@ -105,7 +105,8 @@ void frenchFriesDecLayer::touchEnd(eng::ui::Widget* widget) {
     eng::log("%s", name.c_str());
     if (name == "btn_next") {
         savePicture();
-        openLayer("frenchFriesDecLayer", frenchFriesEatLayer::create(), {SceneEntrance::Fade, pushFade, pushColour, true});
+        openLayer("frenchFriesDecLayer", frenchFriesEatLayer::create(),
+                  {SceneEntrance::Fade, pushFade, pushColour, true});
     } else if (isContain(name)) {
         curCategory = name;
         hideDecBg("");

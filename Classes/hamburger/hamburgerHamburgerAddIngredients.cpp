@@ -223,7 +223,8 @@ void hamburgerHamburgerAddIngredients::mixEnd(ZRComponent* component, OperateLis
             eng::CallFunc::create([this] {
                 if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
                 ActionHelper::delayFunc(finishDelay, this, [] {
-                    openLayer("hamburgerHamburgerAddIngredients", hamburgerHamburgerRollLayer::create(), {SceneEntrance::PageTurn, pageTurnSeconds});
+                    openLayer("hamburgerHamburgerAddIngredients", hamburgerHamburgerRollLayer::create(),
+                              {SceneEntrance::PageTurn, pageTurnSeconds});
                 });
             })));
     });

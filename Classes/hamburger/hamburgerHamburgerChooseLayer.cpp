@@ -80,7 +80,8 @@ void hamburgerHamburgerChooseLayer::touchEnd(eng::ui::Widget* widget) {
             if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay, pickedZOrder);
             ActionHelper::delayFunc(finishDelay, this, [] {
                 setEventsOn(true);
-                openLayer("hamburgerHamburgerChooseLayer", hamburgerHamburgerAddIngredients::create(), {SceneEntrance::PageTurn, pageTurnSeconds});
+                openLayer("hamburgerHamburgerChooseLayer", hamburgerHamburgerAddIngredients::create(),
+                          {SceneEntrance::PageTurn, pageTurnSeconds});
             });
         })));
 }

@@ -171,7 +171,8 @@ void hamburgerHamburgerRollLayer::toSpots() {
                 eng::ScaleTo::create(0.8f, 0.7f), last ? eng::CallFunc::create([this] {
                     if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);
                     ActionHelper::delayFunc(finishDelay, this, [] {
-                        openLayer("hamburgerHamburgerRollLayer", hamburgerHamburgerBakeLayer::create(), {SceneEntrance::PageTurn, pageTurnSeconds});
+                        openLayer("hamburgerHamburgerRollLayer", hamburgerHamburgerBakeLayer::create(),
+                                  {SceneEntrance::PageTurn, pageTurnSeconds});
                     });
                 })
                                                        : nullptr));

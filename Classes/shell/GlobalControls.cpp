@@ -2,8 +2,8 @@
 
 #include "AppDelegate.h"
 #include "common/AdLoadingLayerBase.h"
-#include "common/OpenLayer.h"
 #include "common/BaseStepLayer.h"
+#include "common/OpenLayer.h"
 #include "common/RVVisibleRect.h"
 #include "common/systemfunction/GXSystemFunction.h"
 #include "eng.h"
