@@ -17,8 +17,6 @@ constexpr float kFlightTime = 0.6f;
 constexpr float kBarFillTime = 0.3f;
 constexpr int kCounterParticleZOrder = 30;
 
-SoundPlayer* sound() { return SingleInstance<SoundPlayer>::getInstance(); }
-
 // The hearts start in the middle of the heart button, or at the room's origin without one.
 eng::Vec2 startPoint(StudioLayer* layer, eng::Node* heart) {
     eng::Vec2 world;
@@ -47,7 +45,7 @@ void flyToCounter(StudioLayer* layer, eng::Node* heart, eng::Vec2 home) {
     heart->runAction(eng::Sequence::create(eng::MoveTo::create(kFlightTime, target), eng::CallFunc::create([=] {
                                                meadowBabyCareLogic::getInstance()->landHeart(layer, heart, home);
                                            })));
-    sound()->playEffect("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
 }
 
 void waitForTap(StudioLayer* layer, eng::Node* heart, eng::Vec2 home) {
@@ -84,8 +82,8 @@ void meadowBabyCareLogic::getHearts(StudioLayer* layer) {
 }
 
 void meadowBabyCareLogic::launchHeart(StudioLayer* layer, eng::Node* heart, int index) {
-    if (index == 0) sound()->playEffect("sound/coin.mp3");
-    sound()->playEffect("sound/general/ingredients_fly_in.mp3");
+    if (index == 0) SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/coin.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     const eng::Vec2 home = heart->getPosition();
     heart->setPosition(startPoint(layer, heart));
     heart->setScale(0.5f);
@@ -119,7 +117,7 @@ void meadowBabyCareLogic::landHeart(StudioLayer* layer, eng::Node* heart, eng::V
         burst->setPosition(layer->convertToNodeSpace(world));
         layer->addChild(burst, kCounterParticleZOrder);
     }
-    sound()->playEffect("sound/general/draw_success.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/draw_success.mp3");
     runPendingStepEnd();
 }
 

@@ -17,8 +17,6 @@ constexpr const char* kStars = "particles/fallStarParticle.plist";
 constexpr float kCornerInsetX = 120;
 constexpr float kCornerInsetY = 70;
 
-SoundPlayer* sound() { return SingleInstance<SoundPlayer>::getInstance(); }
-
 eng::Vec2 middleOf(eng::Node* node) {
     const eng::Size size = node->getContentSize();
     return {size.width / 2, size.height / 2};
@@ -97,7 +95,7 @@ bool meadowHeartRewardAdapter::showreward(int index) {
             eng::ActionInterval* shake = ActionHelper::createShakeAction(5, 0.05f);
             shake->setTag(shakeTag);
             heart->runAction(shake);
-            sound()->playEffect("sound/mini game_miss.mp3");
+            SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/mini game_miss.mp3");
         }
     } else {
         heartUnlock();
@@ -134,7 +132,7 @@ void meadowHeartRewardAdapter::heartUnlock() {
     for (int i = 0; i < needCount; ++i) {
         // Runs on the item, so it is lost when the item leaves; while it runs, the list holds the item.
         ActionHelper::delayFunc(i * heartInterval, item, [self, list, item, start, target, i, last, index] {
-            sound()->playEffect("sound/general/ingredients_fly_in.mp3");
+            SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
             meadowBabyCareLogic::getInstance()->addCoin(-1);
             eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
                 meadowBabyCareLogic::heartChangeEvent);

@@ -14,10 +14,6 @@ bool isVertical(const QTP::MyScollView* list) {
 
 }  // namespace
 
-eng::Node* BaseDecorationLayer::node(const std::string& name) const {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
-
 QTP::MyBaseAdapter* BaseDecorationLayer::createAdapter(const std::string& category) {
     return QTP::MyBaseAdapter::create(getIconPath(category));
 }

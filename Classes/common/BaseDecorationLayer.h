@@ -44,7 +44,6 @@ public:
 
 protected:
     BaseDecorationLayer() = default;
-    eng::Node* node(const std::string& name) const;
 
     std::string showAnimation = "showIcon";
     std::string hideAnimation = "hideIcon";

@@ -29,10 +29,6 @@ eng::Action* bump() {
 
 BaseMakeLayer::~BaseMakeLayer() = default;
 
-eng::Node* BaseMakeLayer::node(const std::string& name) const {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
-
 bool BaseMakeLayer::initMakeStep(const std::string& sceneFile, const std::vector<std::string>& stirPictures,
                                  eng::Vec2 checkPoint) {
     if (!BaseStepLayer::init()) return false;

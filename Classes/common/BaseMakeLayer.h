@@ -65,7 +65,6 @@ protected:
     // An ingredient made draggable, held still until it has flown in; null when it cannot pour.
     DragFall* prepareThing(eng::Node* item, bool needGravity);
 
-    eng::Node* node(const std::string& name) const;
     // Plays the named timeline animation on "bowl" and "bowlUp", where they have it.
     void playOnBowls(const std::string& animation, float seconds);
     static void setEventsOn(bool on);

@@ -49,6 +49,10 @@ bool BaseStepLayer::init() {
     return true;
 }
 
+eng::Node* BaseStepLayer::node(const std::string& name) const {
+    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
+}
+
 bool BaseStepLayer::onBack() { return keyBack ? keyBack() : false; }
 
 void BaseStepLayer::stopPrompt() {
@@ -70,8 +74,7 @@ void BaseStepLayer::changeHDPic(const std::string& name, const std::string& suff
     if (!view) return;
     const eng::Size frame = view->getFrameSize();
     if (std::max(frame.width, frame.height) < 2048) return;
-    if (!studioLayer) return;
-    auto* sprite = dynamic_cast<eng::Sprite*>(studioLayer->getNodeByName(name));
+    auto* sprite = dynamic_cast<eng::Sprite*>(node(name));
     if (!sprite || !sprite->getTexture()) return;
     const std::string path = eng::TextureCache::getInstance()->getTextureFilePath(sprite->getTexture());
     const size_t dot = path.rfind('.');
@@ -95,11 +98,11 @@ void BaseStepLayer::onEnter() {
     if (!studioLayer) return;
     coverBackground();
     for (const std::string& name : cornerBtns)
-        if (eng::Node* button = studioLayer->getNodeByName(name)) button->setVisible(false);
+        if (eng::Node* button = node(name)) button->setVisible(false);
 }
 
 void BaseStepLayer::coverBackground() {
-    eng::Node* bg = studioLayer->getNodeByName("bg");
+    eng::Node* bg = node("bg");
     if (!bg) return;
     const eng::Size size = bg->getContentSize();
     const eng::Size visible = visibleSize();
@@ -151,7 +154,7 @@ void BaseStepLayer::dispatchClick(eng::ui::Widget* widget) {
 void BaseStepLayer::slideInCornerButtons() {
     float delay = 0;
     for (const std::string& name : cornerBtns) {
-        eng::Node* button = studioLayer->getNodeByName(name);
+        eng::Node* button = node(name);
         if (!button || name == "btn_more") continue;
         const eng::Vec2 target = button->getPosition();
         eng::Node* parent = button->getParent();
@@ -166,11 +169,11 @@ void BaseStepLayer::slideInCornerButtons() {
 }
 
 void BaseStepLayer::animateNextButton() {
-    if (eng::Node* light = studioLayer->getNodeByName("btn_next_light")) {
+    if (eng::Node* light = node("btn_next_light")) {
         light->stopAllActions();
         light->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 90.0f)));
     }
-    eng::Node* next = studioLayer->getNodeByName("btn_next");
+    eng::Node* next = node("btn_next");
     if (!next) return;
     const float scale = next->getScale();
     next->stopAllActions();

@@ -43,6 +43,8 @@ public:
 
 protected:
     BaseStepLayer();
+    // A node of the screen's scene file, by name; null while the screen has no scene file.
+    eng::Node* node(const std::string& name) const;
     void dispatchClick(eng::ui::Widget* widget);
     void coverBackground();
     void slideInCornerButtons();

@@ -20,8 +20,6 @@ REGISTER_SCREEN(DrinkDecLayer);
 
 namespace {
 
-SoundPlayer* sound() { return SingleInstance<SoundPlayer>::getInstance(); }
-
 struct ZOrder {
     const char* node;
     int z;
@@ -62,10 +60,6 @@ void endTheStory() {
 DrinkDecLayer* DrinkDecLayer::create() { return dynamic_cast<DrinkDecLayer*>(createObject()); }
 
 std::string DrinkDecLayer::strawPicture(int straw) { return "drink/straw/straw" + std::to_string(straw) + ".png"; }
-
-eng::Node* DrinkDecLayer::node(const std::string& name) {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
 
 bool DrinkDecLayer::isContain(const std::string& name) {
     for (const char* category : categories)
@@ -108,15 +102,15 @@ bool DrinkDecLayer::init() {
 }
 
 void DrinkDecLayer::onExitTransitionDidStart() {
-    if (_drinkSoundId >= 0) sound()->stopEffectLoop(_drinkSoundId);
+    if (_drinkSoundId >= 0) SingleInstance<SoundPlayer>::getInstance()->stopEffectLoop(_drinkSoundId);
     BaseStepLayer::onExitTransitionDidStart();
 }
 
 void DrinkDecLayer::showUI() {
-    sound()->playEffect("sound/Spill corn kernal.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/Spill corn kernal.mp3");
     eng::Node* cup = node(_drinkName);
     const int index = drink::indexOf(_drinkName);
-    sound()->playEffect("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     if (!cup) return;
     cup->runAction(eng::Sequence::create(
         eng::JumpTo::create(jumpSeconds, NodalHelper::getLocationPosByOtherNode(cup, this), jumpHeight, 2),
@@ -128,7 +122,7 @@ void DrinkDecLayer::lidOn(int drinkIndex) {
     eng::Node* flying = node(lid.flying);
     if (!flying) return;
     flying->setVisible(true);
-    sound()->playEffect("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     ActionHelper::showBezier(
         flying, flying->getPosition(), ActionHelper::kShowFromRight,
         [this, landedName = std::string(lid.landed)] {
@@ -167,7 +161,7 @@ void DrinkDecLayer::hideDecBg(const std::string&) {
 void DrinkDecLayer::selectedItemEvent(eng::Ref*, eng::ui::ListView::EventType type) {
     if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END || !_listView) return;
     const int index = static_cast<int>(_listView->getCurSelectedIndex());
-    sound()->playEffect("sound/other/category_selection_1.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/other/category_selection_1.mp3");
     clickItemEvent(_listView, index);
 }
 
@@ -178,7 +172,7 @@ void DrinkDecLayer::clickItemEvent(eng::ui::ListView* list, int index) {
         _selectMark->removeFromParent();
         _selectMark = nullptr;
     }
-    sound()->playEffect("sound/general/select.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/select.mp3");
     _selectMark = eng::Sprite::create("png/dec/bg_up.png");
     if (_selectMark) {
         _selectMark->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
@@ -212,7 +206,7 @@ void DrinkDecLayer::strawLanded(eng::Sprite* flyer, int straw) {
         studioLayer->addChild(burst);
         burst->setPosition(NodalHelper::getLocationPosByOtherNode(burst, cupStraw));
     }
-    sound()->playEffect("sound/done.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/done.mp3");
     cupStraw->setVisible(true);
     if (auto* sprite = dynamic_cast<eng::Sprite*>(cupStraw)) sprite->setTexture(strawPicture(straw));
     bringNextIn();
@@ -251,7 +245,7 @@ void DrinkDecLayer::touchEnd(eng::ui::Widget* widget) {
         }
     } else if (isContain(name)) {
         hideDecBg(name);
-        sound()->playEffect("sound/select.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/select.mp3");
     } else if (name == "btn_reset") {
         askReset();
     }
@@ -263,7 +257,7 @@ void DrinkDecLayer::askReset() {
     if (!dialog) return;
     dialog->answerCallback = [](MyDialog*, int answer) {
         if (answer != 0) return;
-        sound()->playEffect("sound/reset.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/reset.mp3");
         openLayer("DrinkDecLayer", "DrinkLayer", pushedThroughColour());
     };
     scene->addChild(dialog);
@@ -297,7 +291,8 @@ void DrinkDecLayer::initDrink() {
 
 void DrinkDecLayer::holdStarts() {
     stopPrompt();
-    if (_drinkSoundId == noSound) _drinkSoundId = sound()->playEffectLoop("sound/drink.mp3");
+    if (_drinkSoundId == noSound)
+        _drinkSoundId = SingleInstance<SoundPlayer>::getInstance()->playEffectLoop("sound/drink.mp3");
     eng::Director::getInstance()->getActionManager()->resumeTarget(_drinkFill);
     if (eng::Node* hint = node("tapeat")) hint->setVisible(false);
 }
@@ -305,18 +300,18 @@ void DrinkDecLayer::holdStarts() {
 void DrinkDecLayer::holdEnds() {
     stopPrompt();
     eng::Director::getInstance()->getActionManager()->pauseTarget(_drinkFill);
-    if (_drinkSoundId >= 0) sound()->stopEffectLoop(_drinkSoundId);
+    if (_drinkSoundId >= 0) SingleInstance<SoundPlayer>::getInstance()->stopEffectLoop(_drinkSoundId);
     _drinkSoundId = noSound;
 }
 
 void DrinkDecLayer::drinkFinished() {
-    if (_drinkSoundId >= 0) sound()->stopEffectLoop(_drinkSoundId);
+    if (_drinkSoundId >= 0) SingleInstance<SoundPlayer>::getInstance()->stopEffectLoop(_drinkSoundId);
     _drinkSoundId = cupEmpty;
     if (eng::ParticleSystem* burst = eng::ParticleSystem::create("particles/fullScreen/flowerHeart.plist")) {
         burst->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         addChild(burst, 1000);
     }
-    sound()->playEffect("sound/win.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/win.mp3");
     ActionHelper::delayFunc(afterDrink, this, [this] {
         eng::Node* again = node("eat_again");
         if (!again) return;

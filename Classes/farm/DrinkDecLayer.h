@@ -47,7 +47,6 @@ protected:
     DrinkDecLayer() = default;
 
 private:
-    eng::Node* node(const std::string& name);
     void lidOn(int drinkIndex);
     void strawLanded(eng::Sprite* flyer, int straw);
     void bringNextIn();

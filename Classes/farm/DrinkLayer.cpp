@@ -15,8 +15,6 @@ REGISTER_SCREEN(DrinkLayer);
 
 namespace {
 
-SoundPlayer* sound() { return SingleInstance<SoundPlayer>::getInstance(); }
-
 std::string spotName(const std::string& drinkName) { return "machine_touch_" + drinkName; }
 
 std::string streamPicture(const std::string& drinkName, int frame) {
@@ -31,10 +29,6 @@ eng::Animation::Frame showPicture(const std::string& picture) {
 }  // namespace
 
 DrinkLayer* DrinkLayer::create() { return dynamic_cast<DrinkLayer*>(createObject()); }
-
-eng::Node* DrinkLayer::node(const std::string& name) {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
 
 bool DrinkLayer::init() {
     if (!BaseStepLayer::init()) return false;
@@ -60,7 +54,7 @@ void DrinkLayer::onEnterTransitionDidFinish() {
 
 void DrinkLayer::onExitTransitionDidStart() {
     // A pour cut short by leaving must not go on sounding in the next scene.
-    sound()->stopEffectLoop(_pourSoundId);
+    SingleInstance<SoundPlayer>::getInstance()->stopEffectLoop(_pourSoundId);
     BaseStepLayer::onExitTransitionDidStart();
 }
 
@@ -102,14 +96,14 @@ void DrinkLayer::tapped(const std::string& drinkName, eng::Node* spot) {
         eng::Node* other = node(spotName(each));
         if (auto* tap = other ? dynamic_cast<ZRComponent*>(other->getComponent("TouchNodeComponent")) : nullptr)
             tap->setEnabled(false);
-        sound()->playEffect("sound/choose.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/choose.mp3");
     }
     if (eng::Node* star = node("cicleStar")) star->setPosition(NodalHelper::getLocationPosByOtherNode(star, spot));
     if (auto* lit = dynamic_cast<eng::Sprite*>(spot)) lit->setTexture(tappedPicture);
     eng::Node* cup = node(drinkName);
     if (!cup) return;
     cup->setVisible(true);
-    sound()->playEffect("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     ActionHelper::showBezier(
         cup, cup->getPosition(), ActionHelper::kShowFromLeft, [this, drinkName] { showBowl(drinkName); }, cupFlight);
 }
@@ -126,7 +120,7 @@ void DrinkLayer::showBowl(const std::string& drinkName) {
     if (eng::Node* rim = node(drink::part(drinkName, "_up"))) rim->setLocalZOrder(100);
     const FillContainer fill = FillContainer::build(cup, node(drink::part(drinkName, "_in")));
     eng::ActionInterval* rise = fill.rise(pourSeconds);
-    _pourSoundId = sound()->playEffectLoop("sound/add water.mp3");
+    _pourSoundId = SingleInstance<SoundPlayer>::getInstance()->playEffectLoop("sound/add water.mp3");
     meadowFoodData::setSelectGameName(drinkName);
     if (!rise) return;
     fill.stencil->runAction(
@@ -135,12 +129,12 @@ void DrinkLayer::showBowl(const std::string& drinkName) {
 
 void DrinkLayer::cupFull(const std::string& drinkName) {
     if (eng::Node* stream = node(drink::part(drinkName, "_fall"))) stream->setVisible(false);
-    sound()->stopEffectLoop(_pourSoundId);
+    SingleInstance<SoundPlayer>::getInstance()->stopEffectLoop(_pourSoundId);
     if (eng::ParticleSystem* burst = eng::ParticleSystem::create("particles/finish.plist")) {
         burst->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         addChild(burst, 1000);
     }
-    sound()->playEffect("sound/done.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/done.mp3");
     ActionHelper::delayFunc(leaveDelay, this, [] {
         openLayer("DrinkLayer", "DrinkDecLayer", {SceneEntrance::Fade, fadeSeconds, eng::Color3B::WHITE});
     });

@@ -34,7 +34,6 @@ protected:
     DrinkLayer() = default;
 
 private:
-    eng::Node* node(const std::string& name);
     void tapped(const std::string& drinkName, eng::Node* spot);
     void cupFull(const std::string& drinkName);
 

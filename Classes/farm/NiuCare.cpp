@@ -1,5 +1,6 @@
 // The ox's three care actions: feeding and drinking run by themselves for a fixed time; brushing
 // advances only while the child holds the brush over the ox's back. Each ends with the praise.
+#include "common/SoundPlayer.h"
 #include "common/component/ComponentEventKeys.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/helper/ActionHelper.h"
@@ -28,10 +29,11 @@ eng::ActionManager* actions() { return eng::Director::getInstance()->getActionMa
 
 // The sound now, then twice more a second apart.
 static void chomp(eng::Node* layer, const std::string& sound) {
-    farm::playSound(sound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(sound);
     ActionHelper::delayFunc(kChompGap, layer, [layer, sound] {
-        farm::playSound(sound);
-        ActionHelper::delayFunc(kChompGap, layer, [sound] { farm::playSound(sound); });
+        SingleInstance<SoundPlayer>::getInstance()->playEffect(sound);
+        ActionHelper::delayFunc(kChompGap, layer,
+                                [sound] { SingleInstance<SoundPlayer>::getInstance()->playEffect(sound); });
     });
 }
 

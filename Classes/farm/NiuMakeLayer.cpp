@@ -6,6 +6,7 @@
 #include "common/LoadingTo.h"
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
+#include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/FillContainer.h"
 #include "common/helper/NodalHelper.h"
@@ -37,10 +38,6 @@ std::string wishPicture(const char* wish) { return std::string("cloud_") + wish;
 }  // namespace
 
 NiuMakeLayer* NiuMakeLayer::create() { return dynamic_cast<NiuMakeLayer*>(createObject()); }
-
-eng::Node* NiuMakeLayer::node(const std::string& name) {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
 
 bool NiuMakeLayer::init() {
     if (!BaseStepLayer::init()) return false;
@@ -99,7 +96,7 @@ void NiuMakeLayer::playOx(const std::string& animation) {
 }
 
 void NiuMakeLayer::walkIn() {
-    farm::playSound("sound/niu.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/niu.mp3");
     playOx("wake");
     eng::Node* holder = node("niuNode");
     if (!holder) return;
@@ -117,7 +114,7 @@ void NiuMakeLayer::niuAction() {
     holder->stopAllActions();
     holder->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::CallFunc::create([this] {
-            farm::playSound("sound/niu.mp3");
+            SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/niu.mp3");
             playOx("eye");
         }),
         eng::DelayTime::create(idleHalf), eng::CallFunc::create([this] { playOx("newAnimation"); }),
@@ -128,14 +125,14 @@ void NiuMakeLayer::bringListIn() {
     eng::Node* list = node("ScrollView");
     if (!list) return;
     list->setVisible(true);
-    farm::playSound("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     ActionHelper::showEaseElastic(
         list, list->getPosition(), ActionHelper::kShowFromLeft,
         [this] {
             eng::Node* bar = node("progressbar");
             if (!bar) return;
             bar->setVisible(true);
-            farm::playSound("sound/general/ingredients_fly_in.mp3");
+            SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
             ActionHelper::showEaseElastic(bar, bar->getPosition(), ActionHelper::kShowFromTop, nullptr, listEntrance);
         },
         listEntrance);
@@ -203,7 +200,7 @@ void NiuMakeLayer::touchEnd(eng::ui::Widget* widget) {
     if (!box || !isWish(name) || choosing || needsMet >= wishesToMeet) return;
     stopPrompt();
     chooseTool(box);
-    farm::playSound("sound/choose.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/choose.mp3");
     eng::log("%d", box->isSelected() ? 1 : 0);
 }
 
@@ -228,7 +225,7 @@ void NiuMakeLayer::chooseTool(eng::ui::CheckBox* box) {
                                                if (tool == "forage" && forageFill) forageFill->setVisible(true);
                                                if (tool == "water") refillTrough();
                                                trail->removeFromParent();
-                                               farm::playSound("sound/done.mp3");
+                                               SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/done.mp3");
                                                held->setSelected(false);
                                                hideNeed(tool);
                                            })));
@@ -271,7 +268,7 @@ void NiuMakeLayer::hideNeed(const std::string& tool) {
     sign->setOpacity(0);
     sign->setLocalZOrder(signZOrder);
     const eng::Vec2 home = sign->getPosition();
-    farm::playSound("sound/chijing.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/chijing.mp3");
     sign->runAction(eng::Sequence::create(eng::FadeIn::create(0.25f), ActionHelper::getScaleBtnAction(),
                                           eng::MoveBy::create(2.0f, {0, signRise}), eng::FadeOut::create(0.25f),
                                           eng::CallFunc::create([this, sign, home] {
@@ -300,7 +297,7 @@ void NiuMakeLayer::showGood() {
     heart->setOpacity(0);
     heart->setLocalZOrder(signZOrder);
     const eng::Vec2 home = heart->getPosition();
-    farm::playSound("sound/big unicorn smile.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/big unicorn smile.mp3");
     heart->runAction(eng::Sequence::create(
         eng::FadeIn::create(0.25f), eng::MoveBy::create(2.0f, {0, signRise}), eng::FadeOut::create(0.25f),
         eng::CallFunc::create([this, heart, home] {
@@ -345,7 +342,7 @@ void NiuMakeLayer::showFinish() {
                                           burst->setPosition(farm::middleOf(this));
                                           addChild(burst, signZOrder);
                                       }
-                                      farm::playSound("sound/win.mp3");
+                                      SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/win.mp3");
                                       ActionHelper::delayFunc(nextAfterBeef, this, [this] { showNextButton(); });
                                   })));
     }

@@ -59,7 +59,6 @@ public:
 protected:
     NiuMakeLayer() = default;
 
-    eng::Node* node(const std::string& name);
     eng::Sprite* makeMangerFill(const std::string& picture);
     void walkIn();
     void bringListIn();

@@ -1,5 +1,6 @@
 // The three care steps of the farm: a tool dropped on a plot digs, sows or waters it, and the
 // bookkeeping after each step.
+#include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
 #include "farm/meadowCarrotLayer.h"
@@ -103,7 +104,7 @@ void meadowCarrotLayer::pour(meadowToothTool* tool, eng::Node* state) {
     eng::Node* plot = state->getParent();
     if (!bag || !plot) return;
     showOwnOpacityOnly(bag, 0);  // the open bag, its child, shows alone
-    farm::playSound("sound/Spill corn kernal.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/Spill corn kernal.mp3");
     bag->runAction(eng::JumpBy::create(0.25f, {0, 0}, 25, 2));
     if (eng::Sprite* seed = eng::Sprite::create("meadow/PNG/carrot/seed.png")) {
         seed->setName("seed");

@@ -3,6 +3,7 @@
 #include "common/AdLoadingLayerBase.h"
 #include "common/LoadingTo.h"
 #include "common/OpenLayer.h"
+#include "common/SoundPlayer.h"
 #include "common/component/TimerChangeComponent.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
@@ -52,7 +53,7 @@ void meadowCarrotLayer::ripen(eng::Node* plot, eng::Node* crop) {
     eng::Node* basket = node("basket");
     if (basket && !basket->isVisible()) {
         basket->setVisible(true);
-        farm::playSound("sound/general/ingredients_fly_in.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
         ActionHelper::showEaseElastic(basket, basket->getPosition(), ActionHelper::kShowFromLeft, nullptr, 0.9f);
     }
     ActionHelper::delayFunc(1.0f, this, [this, plot, crop] { ripe(plot, crop); });
@@ -92,7 +93,7 @@ void meadowCarrotLayer::pull(eng::Node* plot, eng::Node* crop, ZRComponent* grip
     crop->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.0f, 0.8f),
                                           eng::EaseBounceOut::create(eng::ScaleTo::create(0.5f, 1.0f)),
                                           ActionHelper::getScaleBtnAction()));
-    farm::playSound("sound/lachang.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/lachang.mp3");
     ActionHelper::delayFunc(1.5f, this, [this, plot, crop] { flight(plot, crop); });
 }
 
@@ -134,14 +135,14 @@ void meadowCarrotLayer::finishBurst() {
         burst->setPosition(farm::middleOf(this));
         addChild(burst, 1000);
     }
-    farm::playSound("sound/done.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/done.mp3");
 }
 
 void meadowCarrotLayer::showNext() {
     eng::Node* next = node("btn_next");
     if (!next || next->isVisible()) return;
     next->setVisible(true);
-    farm::playSound("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     ActionHelper::showEaseElastic(next, next->getPosition(), ActionHelper::kShowFromRight, nullptr, 0.9f);
 }
 
@@ -161,7 +162,7 @@ void meadowCarrotLayer::showtomato() {
         return;
     }
     award->setVisible(true);
-    farm::playSound("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     ActionHelper::showEaseElastic(
         award, award->getPosition(), ActionHelper::kShowFromTop,
         [this, award] {
@@ -187,7 +188,7 @@ void meadowCarrotLayer::packetLanded(int index) {
     if (eng::Node* packetPicture = node("award_0"))
         packetPicture->runAction(
             eng::Sequence::create(eng::ScaleTo::create(0.25f, 1.1f), eng::ScaleTo::create(0.25f, 1.0f)));
-    farm::playSound("sound/choose.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/choose.mp3");
     if (index != 6) return;
     farm::showPicture(node("award"), "meadow/PNG/carrot_1/Tomato_seeds0.png");
     farm::showPicture(node("award_0"), "meadow/PNG/carrot_1/Tomato_seeds0.png");

@@ -1,6 +1,7 @@
 #include "farm/meadowCarrotLayer.h"
 
 #include "common/Registration.h"
+#include "common/SoundPlayer.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/component/ZRRect.h"
 #include "common/helper/ActionHelper.h"
@@ -23,8 +24,11 @@ eng::ActionInterval* swing(float from, float to) {
 }
 
 eng::ActionInterval* mooEvery7s() {
-    return eng::RepeatForever::create(eng::Sequence::create(
-        eng::CallFunc::create([] { farm::playSound("sound/meadow/nainiu.mp3"); }), eng::DelayTime::create(7.0f)));
+    return eng::RepeatForever::create(eng::Sequence::create(eng::CallFunc::create([] {
+                                                                SingleInstance<SoundPlayer>::getInstance()->playEffect(
+                                                                    "sound/meadow/nainiu.mp3");
+                                                            }),
+                                                            eng::DelayTime::create(7.0f)));
 }
 
 bool isToolButton(const std::string& name) {
@@ -35,10 +39,6 @@ bool isToolButton(const std::string& name) {
 }  // namespace
 
 meadowCarrotLayer* meadowCarrotLayer::create() { return dynamic_cast<meadowCarrotLayer*>(createObject()); }
-
-eng::Node* meadowCarrotLayer::node(const std::string& name) {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
 
 eng::Node* meadowCarrotLayer::plotState(int index) {
     eng::Node* plot = node(farm::numbered("soil%d", index));
@@ -137,7 +137,7 @@ void meadowCarrotLayer::onEnterTransitionDidFinish() {
         for (size_t i = 2; i < items.size(); ++i)
             if (auto* widget = dynamic_cast<eng::ui::Widget*>(items[i])) widget->setEnabled(true);
     }
-    farm::playSound("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     enableBtn("btn_shovel");
 }
 
@@ -153,7 +153,7 @@ void meadowCarrotLayer::startBird() {
         eng::DelayTime::create(0.33f), frame("meadow/PNG/farm/bird2.png"), eng::DelayTime::create(0.33f),
         eng::CallFunc::create([bird] {
             farm::showPicture(bird, "meadow/PNG/farm/bird0.png");
-            farm::playSound("sound/meadow/niao.mp3");
+            SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/meadow/niao.mp3");
         }),
         eng::DelayTime::create(0.3f), eng::DelayTime::create(3.0f), eng::CallFunc::create([bird] {
             bird->runAction(eng::JumpBy::create(1.0f, {0, 0}, 30, 2));
@@ -163,7 +163,7 @@ void meadowCarrotLayer::startBird() {
 
 void meadowCarrotLayer::cowTapped(ZRComponent* component) {
     component->setEnabled(false);
-    farm::playSound("sound/niu.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/niu.mp3");
     ActionHelper::delayFunc(1.0f, this, [component] { component->setEnabled(true); });
 }
 
@@ -200,7 +200,7 @@ void meadowCarrotLayer::touchEnd(eng::ui::Widget* widget) {
 }
 
 void meadowCarrotLayer::chooseTool(eng::ui::CheckBox* box, unsigned long) {
-    farm::playSound("sound/choose.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/choose.mp3");
     box->setTouchEnabled(false);
     box->stopActionByTag(pulseTag);
     std::string toolName = box->getName();
@@ -216,7 +216,7 @@ void meadowCarrotLayer::chooseTool(eng::ui::CheckBox* box, unsigned long) {
         },
         0.9f);
     tool->setVisible(true);
-    farm::playSound("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
 }
 
 void meadowCarrotLayer::pointFingerFrom(eng::Node* from, const eng::Vec2& lift) {
@@ -305,7 +305,7 @@ void meadowCarrotLayer::normalAnimation() {
 
 void meadowCarrotLayer::endBtn(const std::string&) {
     if (auto* star = dynamic_cast<eng::ParticleSystem*>(node("cicleStar"))) star->stopSystem();
-    farm::playSound("sound/general/draw_success.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/draw_success.mp3");
 }
 
 void meadowCarrotLayer::addParticle(const eng::Vec2& world) {
@@ -313,5 +313,5 @@ void meadowCarrotLayer::addParticle(const eng::Vec2& world) {
         burst->setPosition(convertToNodeSpace(world));
         addChild(burst);
     }
-    farm::playSound("sound/general/draw_success.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/draw_success.mp3");
 }

@@ -64,7 +64,6 @@ public:
 protected:
     meadowCarrotLayer() = default;
 
-    eng::Node* node(const std::string& name);
     eng::Node* plotState(int index);
     void pointFingerFrom(eng::Node* from, const eng::Vec2& to);
     void hintToolButton(const std::string& button);

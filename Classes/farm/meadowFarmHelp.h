@@ -1,15 +1,12 @@
 #pragma once
-// Small things every part of the vegetable farm does: sounds, numbered node names and points
-// carried from one node's space into another's.
+// Small things every part of the vegetable farm does: numbered node names and points carried from
+// one node's space into another's.
 #include <cstdio>
 #include <string>
 
-#include "common/SoundPlayer.h"
 #include "eng.h"
 
 namespace farm {
-
-inline void playSound(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
 
 // A sprite shows the whole of that picture; any other node is left as it is.
 inline void showPicture(eng::Node* node, const std::string& picture) {

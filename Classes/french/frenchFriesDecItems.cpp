@@ -1,6 +1,7 @@
 // The decoration step's categories, item lists and the decorations they apply.
 #include <cstdlib>
 
+#include "common/SoundPlayer.h"
 #include "common/component/ComponentEventKeys.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/component/TouchNodeComponent.h"
@@ -82,7 +83,7 @@ void frenchFriesDecLayer::hideDecBg(const std::string&) {
 
 void frenchFriesDecLayer::selectedItemEvent(eng::Ref*, eng::ui::ListView::EventType type) {
     if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END || !itemList) return;
-    french::playSound(categorySound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(categorySound);
     clickItemEvent(itemList, static_cast<int>(itemList->getCurSelectedIndex()));
 }
 
@@ -90,7 +91,7 @@ void frenchFriesDecLayer::clickItemEvent(eng::ui::ListView* list, int k) {
     eng::ui::Widget* item = list ? list->getItem(k) : nullptr;
     if (!item) return;
     if (selectedMark) selectedMark->removeFromParent();
-    french::playSound(selectSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(selectSound);
     selectedMark = eng::Sprite::create("png/dec/bg_up.png");
     if (selectedMark) {
         selectedMark->setPosition(middleOf(item));
@@ -120,7 +121,7 @@ void frenchFriesDecLayer::clickItemEvent(eng::ui::ListView* list, int k) {
                 studioLayer->addChild(burst);
                 burst->setPosition(studioLayer->convertToNodeSpace(target->convertToWorldSpace(middleOf(target))));
             }
-            french::playSound(landSound);
+            SingleInstance<SoundPlayer>::getInstance()->playEffect(landSound);
             applyDecoration(category, decoration);
         })));
 }

@@ -3,16 +3,13 @@
 #include "common/MyDialog.h"
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
+#include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
 #include "french/frenchFriesEatLayer.h"
 #include "french/frenchHelp.h"
 
 REGISTER_SCREEN(frenchFriesDecLayer);
-
-eng::Node* frenchFriesDecLayer::node(const std::string& name) {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
 
 bool frenchFriesDecLayer::init() {
     if (!BaseStepLayer::init()) return false;
@@ -56,7 +53,7 @@ void frenchFriesDecLayer::onEnterTransitionDidFinish() {
 }
 
 void frenchFriesDecLayer::showUI() {
-    french::playSound(spillSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(spillSound);
     for (int n = looseFries - 1; n >= 0; --n) {
         eng::Node* fries = node(french::numbered("fries_%d", n));
         if (!fries) continue;
@@ -69,7 +66,7 @@ void frenchFriesDecLayer::showUI() {
 }
 
 void frenchFriesDecLayer::landFries(int number) {
-    if (number == 10 || number == 20) french::playSound(spillSound);
+    if (number == 10 || number == 20) SingleInstance<SoundPlayer>::getInstance()->playEffect(spillSound);
     if (number == 0) ActionHelper::delayFunc(0.9f, this, [this] { fillBox(); });
 }
 
@@ -90,7 +87,7 @@ void frenchFriesDecLayer::flyInCategories() {
             eng::Node* button = node(categories[a] + "_ui");
             if (!button) return;
             button->setVisible(true);
-            french::playSound(flyInSound);
+            SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
             ActionHelper::showEaseElastic(
                 button, button->getPosition(), ActionHelper::kShowFromLeft, [this] { addCompoent(); }, 0.9f);
         });
@@ -110,7 +107,7 @@ void frenchFriesDecLayer::touchEnd(eng::ui::Widget* widget) {
     } else if (isContain(name)) {
         curCategory = name;
         hideDecBg("");
-        french::playSound(otherCategorySound);
+        SingleInstance<SoundPlayer>::getInstance()->playEffect(otherCategorySound);
     } else if (name == "btn_reset") {
         askReset();
     }
@@ -154,7 +151,7 @@ void frenchFriesDecLayer::askReset() {
     if (!dialog) return;
     dialog->answerCallback = [](MyDialog*, int answer) {
         if (answer != 0) return;
-        french::playSound(resetSound);
+        SingleInstance<SoundPlayer>::getInstance()->playEffect(resetSound);
         openLayer("frenchFriesDecLayer", frenchFriesDecLayer::create());
     };
     scene->addChild(dialog);

@@ -59,7 +59,6 @@ public:
 
 protected:
     frenchFriesDecLayer() = default;
-    eng::Node* node(const std::string& name);
     void landFries(int number);
     void fillBox();
     void flyInCategories();

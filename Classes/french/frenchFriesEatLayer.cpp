@@ -5,6 +5,7 @@
 #include "common/EatSprite.h"
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
+#include "common/SoundPlayer.h"
 #include "common/component/ComponentEventKeys.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
@@ -27,10 +28,6 @@ frenchFriesEatLayer* frenchFriesEatLayer::create() {
     }
     layer->autorelease();
     return layer;
-}
-
-eng::Node* frenchFriesEatLayer::node(const std::string& name) {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
 }
 
 bool frenchFriesEatLayer::init() {
@@ -56,7 +53,7 @@ void frenchFriesEatLayer::onEnterTransitionDidFinish() {
         againPos = again->getPosition();
         again->setVisible(false);
     }
-    french::playSound(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     struct Entrance {
         const char* name;
         int side;
@@ -77,7 +74,7 @@ void frenchFriesEatLayer::onEnterTransitionDidFinish() {
 void frenchFriesEatLayer::onExitTransitionDidStart() { BaseStepLayer::onExitTransitionDidStart(); }
 
 void frenchFriesEatLayer::initFood() {
-    french::playSound(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     eng::Node* layout = node("layout");
     friesEater = EatSprite::create();
     if (!layout || !friesEater) return;
@@ -205,7 +202,7 @@ void frenchFriesEatLayer::checkEnd() {
     eng::Node* again = node("eat_again");
     if (!again || again->isVisible()) return;
     studioLayer->playNodeSound("eat_again");
-    french::playSound(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     ActionHelper::showBackInOut(again, againPos, ActionHelper::kShowFromTop, nullptr, buttonFlight);
     again->setVisible(true);
     if (auto* widget = dynamic_cast<eng::ui::Widget*>(again)) widget->setEnabled(true);
@@ -236,7 +233,7 @@ void frenchFriesEatLayer::saveAbumle() {
     }
     addChild(album, albumZOrder);
     album->setRender(texture);
-    french::playSound(popUpSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(popUpSound);
 }
 
 void frenchFriesEatLayer::playVoice() { VoiceOver::cheer(voiceCount); }
@@ -248,7 +245,7 @@ void frenchFriesEatLayer::touchEnd(eng::ui::Widget* widget) {
         eng::Director::getInstance()->popScene();
     } else if (name == "btn_camer") {
         saveAbumle();
-        french::playSound(cameraSound);
+        SingleInstance<SoundPlayer>::getInstance()->playEffect(cameraSound);
     } else if (name == "eat_again") {
         openLayer("frenchFriesEatLayer", create());
     } else if (name == "btn_next") {

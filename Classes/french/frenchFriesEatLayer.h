@@ -43,7 +43,6 @@ public:
 
 protected:
     frenchFriesEatLayer() = default;
-    eng::Node* node(const std::string& name);
     void flyInFries();
     void setUpSauce(int sauce);
     void dropSign();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/OpenLayer.h"
+#include "common/SoundPlayer.h"
 #include "common/component/TouchAccleRoteComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
@@ -61,7 +62,7 @@ void frenchFriesStep1Layer::tilted(ZRComponent* tilt) {
     if (!board) return;
     board->runAction(eng::Sequence::create(eng::MoveBy::create(1.0f, {-180, 0}),
                                            eng::CallFunc::create([board] { board->removeAllComponents(); })));
-    ActionHelper::delayFunc(0.3f, this, [] { french::playSound(slideSound); });
+    ActionHelper::delayFunc(0.3f, this, [] { SingleInstance<SoundPlayer>::getInstance()->playEffect(slideSound); });
     if (eng::Node* heap = node(french::numbered("plate_content_%d", batchCounter + 1))) {
         heap->setVisible(true);
         heap->setOpacity(0);
@@ -130,7 +131,7 @@ void frenchFriesStep1Layer::finish() {
                 burst->setPosition(centre);
                 addChild(burst, 1000);
             }
-            french::playSound(doneSound);
+            SingleInstance<SoundPlayer>::getInstance()->playEffect(doneSound);
             ActionHelper::delayFunc(leaveDelay, this, [this] { goToFrying(); });
         })));
     board->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, {-500, 0}), eng::RotateTo::create(1.0f, 0),

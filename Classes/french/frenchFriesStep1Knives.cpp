@@ -1,5 +1,6 @@
 // The two knives of the cutting step: the first cuts the potato into slices, the second the
 // slices into chips. Each follows its blinking guide lines, four cuts a knife.
+#include "common/SoundPlayer.h"
 #include "common/component/ZRRect.h"
 #include "common/helper/FrameStatus.h"
 #include "common/helper/NodalHelper.h"
@@ -57,7 +58,7 @@ void frenchFriesStep1Layer::addKnifeCompoentOne() {
     knife->setPositionX(place.x + 1000);
     zone->setVisible(true);
     knife->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, place), eng::CallFunc::create([this, knife, zone] {
-                                               french::playSound(flyInSound);
+                                               SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
                                                blinkGuide(knifeOneGuides, 0);
                                                attachCutter(
                                                    knife, zone, [this](int n) { sliceCut(n); },
@@ -69,7 +70,7 @@ void frenchFriesStep1Layer::addKnifeCompoentOne() {
 void frenchFriesStep1Layer::sliceCut(int count) {
     stopGuide(knifeOneGuides, count - 1);
     if (count < guideCount) blinkGuide(knifeOneGuides, count);
-    french::playSound(cutFoodSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(cutFoodSound);
     if (eng::Node* part = node(french::numbered("potato_%d", 6 - count))) part->setVisible(false);
     if (eng::Node* knife = node("knife_1")) knife->setLocalZOrder(10 * count + 15);
     if (eng::Node* slices = node("potatoslice")) {
@@ -96,7 +97,7 @@ void frenchFriesStep1Layer::addKnifeCompoentTwo() {
     eng::Node* knife = node("knife_2");
     eng::Node* zone = node("cut_content");
     if (!knife || !zone) return;
-    french::playSound(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     knife->setVisible(true);
     blinkGuide(knifeTwoGuides, 0);
     attachCutter(
@@ -106,7 +107,7 @@ void frenchFriesStep1Layer::addKnifeCompoentTwo() {
 void frenchFriesStep1Layer::chipCut(int count) {
     stopGuide(knifeTwoGuides, count - 1);
     if (count < guideCount) blinkGuide(knifeTwoGuides, count);
-    french::playSound(cutFoodSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(cutFoodSound);
     if (eng::Node* slices = node("potatoslice")) {
         slices->setVisible(true);
         french::showPicture(slices, french::numbered("png/1/potato1_%d.png", count));

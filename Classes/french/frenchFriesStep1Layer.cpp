@@ -1,6 +1,7 @@
 #include "french/frenchFriesStep1Layer.h"
 
 #include "common/Registration.h"
+#include "common/SoundPlayer.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/component/ZRRect.h"
 #include "common/helper/ActionHelper.h"
@@ -26,10 +27,6 @@ const eng::Vec2 kBowlEdge[] = {
 };
 constexpr float kBowlEdgeBorder = 10;
 }  // namespace
-
-eng::Node* frenchFriesStep1Layer::node(const std::string& name) {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
 
 bool frenchFriesStep1Layer::init() {
     if (!BaseStepLayer::init()) return false;
@@ -91,7 +88,7 @@ void frenchFriesStep1Layer::showUI() {
     eng::Node* bowl = node("bowl");
     if (!bowl) return;
     bowl->setVisible(true);
-    french::playSound(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     ActionHelper::showBezier(
         bowl, bowl->getPosition(), ActionHelper::kShowFromLeft, [this] { showPoteto(); }, 1.25f);
 }
@@ -136,7 +133,8 @@ void frenchFriesStep1Layer::flyInPotato(int index) {
     eng::Vec2 waypoint = flyer->getPosition();
     if (eng::Node* temp = node("temp_pos_2")) waypoint = french::centreFor(flyer, temp);
     flyer->runAction(eng::Sequence::create(
-        eng::DelayTime::create(float(index - 1) * 0.5f), eng::CallFunc::create([] { french::playSound(flyInSound); }),
+        eng::DelayTime::create(float(index - 1) * 0.5f),
+        eng::CallFunc::create([] { SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound); }),
         eng::Spawn::create(eng::ScaleTo::create(0.5f, 0.8f),
                            eng::CardinalSplineTo::create(3.0f, {flyer->getPosition(), waypoint, landing}, 0)),
         eng::CallFunc::create([this, flyer, potato, index] {
@@ -158,7 +156,7 @@ void frenchFriesStep1Layer::showBoard() {
         bowl->runAction(eng::Spawn::create(eng::MoveTo::create(0.5f, french::centreFor(bowl, place)),
                                            eng::ScaleTo::create(0.5f, 1.0f)));
     board->setVisible(true);
-    french::playSound(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     board->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.5f),
         eng::Spawn::create(eng::ScaleTo::create(1.0f, 1.0f), eng::RotateTo::create(1.0f, 0),

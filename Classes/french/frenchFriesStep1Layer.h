@@ -52,7 +52,6 @@ public:
 protected:
     frenchFriesStep1Layer() = default;
 
-    eng::Node* node(const std::string& name);
     void setUpPhysics();
     void flyInPotato(int index);
     void dropPotato(int index);

@@ -4,6 +4,7 @@
 
 #include "common/AdLoadingLayerBase.h"
 #include "common/OpenLayer.h"
+#include "common/SoundPlayer.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
@@ -113,7 +114,7 @@ void frenchFriesStep2Layer::succeed(eng::Node* colander) {
                 burst->setPosition(size.width / 2, size.height / 2);
                 colander->addChild(burst);
             }
-            french::playSound(doneSound);
+            SingleInstance<SoundPlayer>::getInstance()->playEffect(doneSound);
             ActionHelper::delayFunc(2.3f, this, [] {
                 AdLoadingLayerBase::leaveThroughCurtain([] {
                     eng::Director::getInstance()->popToRootScene();
@@ -134,7 +135,7 @@ void frenchFriesStep2Layer::failureCheck() {
     eng::Node* smoke = node("smoke");
     SingleInstance<SoundPlayer>::getInstance()->stopAllEffect();
     loopEffectId = -1;
-    french::playSound(burntSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(burntSound);
     // The smoke's second plus the 1.3 s after it, counted from here so no frame is lost between.
     ActionHelper::delayFunc(restartAfterBurn, this, [] {
         openLayer("frenchFriesStep2Layer", frenchFriesStep2Layer::create(),

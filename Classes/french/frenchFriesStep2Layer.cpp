@@ -1,6 +1,7 @@
 #include "french/frenchFriesStep2Layer.h"
 
 #include "common/Registration.h"
+#include "common/SoundPlayer.h"
 #include "common/component/TouchAccleRoteComponent.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/component/ZRRect.h"
@@ -22,10 +23,6 @@ const eng::Vec2 kLandingPoints[frenchFriesStep2Layer::landingPointCount] = {
 eng::Vec2 frenchFriesStep2Layer::landingPoint(int number) {
     // Every ninth stick would count one past the table; point 0 is the one no other stick takes.
     return kLandingPoints[(landingPointCount - number % landingPointCount) % landingPointCount];
-}
-
-eng::Node* frenchFriesStep2Layer::node(const std::string& name) {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
 }
 
 bool frenchFriesStep2Layer::init() {
@@ -60,7 +57,7 @@ void frenchFriesStep2Layer::showThermometer() {
     eng::Node* label = thermometer ? thermometer->getChildByName("text") : nullptr;
     if (!label) return;
     temperature = 0;
-    french::playSound(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     thermometer->setVisible(true);
     ActionHelper::showBezier(
         thermometer, thermometer->getPosition(), ActionHelper::kShowFromRight,
@@ -95,7 +92,7 @@ void frenchFriesStep2Layer::showUI() {
     eng::Node* plate = node("plate");
     if (!plate) return;
     plate->setVisible(true);
-    french::playSound(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     ActionHelper::showBezier(
         plate, plate->getPosition(), ActionHelper::kShowFromRight,
         [this, plate] {
@@ -149,7 +146,7 @@ void frenchFriesStep2Layer::plateTipped(ZRComponent* tilt) {
     if (!plate) return;
     plate->runAction(eng::Sequence::create(eng::MoveBy::create(1.0f, {-280, 0}), eng::MoveBy::create(1.0f, {-400, 0}),
                                            eng::DelayTime::create(0.25f), eng::Hide::create()));
-    ActionHelper::delayFunc(0.3f, this, [] { french::playSound(tipSound); });
+    ActionHelper::delayFunc(0.3f, this, [] { SingleInstance<SoundPlayer>::getInstance()->playEffect(tipSound); });
     for (int i = 1; i <= stickCount; ++i) {
         eng::Node* stick = node(french::numbered("fries_%d", i));
         if (!stick) continue;

@@ -56,7 +56,6 @@ public:
 protected:
     frenchFriesStep2Layer() = default;
 
-    eng::Node* node(const std::string& name);
     void heatTick(eng::Node* label);
     void plateOnFryer(ZRComponent* drag);
     void plateTipped(ZRComponent* tilt);

@@ -1,16 +1,13 @@
 #pragma once
-// Small things every fries step does: sounds, numbered names and pictures, and points carried
-// from one node's space into another's.
+// Small things every fries step does: numbered names and pictures, and points carried from one
+// node's space into another's.
 #include <cstdio>
 #include <string>
 
-#include "common/SoundPlayer.h"
 #include "common/helper/NodalHelper.h"
 #include "eng.h"
 
 namespace french {
-
-inline void playSound(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
 
 inline std::string numbered(const char* format, int index) {
     char text[96];

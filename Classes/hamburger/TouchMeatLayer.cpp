@@ -23,8 +23,6 @@ const char* const finishBurst = "particles/finish.plist";
 constexpr float stencilAlphaThreshold = 0.01f;
 constexpr float plateJitter = 30;
 
-void play(const char* file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 // Uniform in [-1, 1) from one draw of the shared generator.
 float randomUnit() { return static_cast<float>(std::rand()) / 2147483648.0f * 2 - 1; }
 
@@ -43,10 +41,6 @@ void burst(const char* file, eng::Node* parent, int zOrder) {
 }  // namespace
 
 TouchMeatLayer* TouchMeatLayer::create() { return dynamic_cast<TouchMeatLayer*>(createObject()); }
-
-eng::Node* TouchMeatLayer::node(const std::string& name) const {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
 
 eng::Node* TouchMeatLayer::currentPiece() const { return node("beef" + std::to_string(meatIndex)); }
 
@@ -70,7 +64,7 @@ bool TouchMeatLayer::init() {
 void TouchMeatLayer::flyIn(eng::Node* target, int side, std::function<void()> landed) {
     if (!target) return;
     target->setVisible(true);
-    play(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     ActionHelper::showEaseElastic(target, target->getPosition(), side, landed, flyInSeconds);
 }
 
@@ -130,7 +124,7 @@ void TouchMeatLayer::hit(eng::Node* piece, const eng::Vec2& world) {
             clip->addChild(mark, markZOrder);
         }
     piece->runAction(ActionHelper::getScaleBtnAction());
-    play(hitSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(hitSound);
     ++hitCount;
     if (progressIn) progressIn->runAction(LoadingTo::create(0.25f, percentPerHit * hitCount));
     if (hitCount % hitsPerPiece != 0) return;
@@ -156,7 +150,7 @@ void TouchMeatLayer::plateMeat() {
 void TouchMeatLayer::onPlate(eng::Node*, eng::Node* plate) {
     plate->runAction(eng::Sequence::create(eng::CallFunc::create([plate] {
                                                burst(plateBurst, plate, burstZOrder);
-                                               play(doneSound);
+                                               SingleInstance<SoundPlayer>::getInstance()->playEffect(doneSound);
                                            }),
                                            eng::DelayTime::create(2.0f), eng::MoveBy::create(0.5f, {1000, 0}),
                                            eng::CallFunc::create([this, plate] { plateGone(plate); })));
@@ -179,7 +173,7 @@ void TouchMeatLayer::finish(eng::Node* plate) {
     plate->runAction(
         eng::Sequence::create(eng::JumpTo::create(1.0f, middle, 100, 1), eng::CallFunc::create([this] {
                                   burst(finishBurst, this, burstZOrder);
-                                  play(doneSound);
+                                  SingleInstance<SoundPlayer>::getInstance()->playEffect(doneSound);
                                   ActionHelper::delayFunc(leaveDelay, this, [] {
                                       openLayer("TouchMeatLayer", hamburgerHamburgerBakeLayer::create(),
                                                 {SceneEntrance::Fade, fadeSeconds, eng::Color3B::WHITE});

@@ -38,7 +38,6 @@ protected:
     TouchMeatLayer() = default;
 
 private:
-    eng::Node* node(const std::string& name) const;
     eng::Node* currentPiece() const;
     void flyIn(eng::Node* target, int side, std::function<void()> landed = nullptr);
     void swing(ZRComponent* component);

@@ -14,17 +14,11 @@ REGISTER_SCREEN(hamburgerCutHamburger);
 
 namespace {
 
-void play(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 const std::string flyIn = "sound/general/ingredients_fly_in.mp3";
 
 }  // namespace
 
 hamburgerCutHamburger* hamburgerCutHamburger::create() { return dynamic_cast<hamburgerCutHamburger*>(createObject()); }
-
-eng::Node* hamburgerCutHamburger::node(const std::string& name) const {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
-}
 
 bool hamburgerCutHamburger::init() {
     if (!BaseStepLayer::init()) return false;
@@ -39,7 +33,7 @@ bool hamburgerCutHamburger::init() {
 
 void hamburgerCutHamburger::onEnterTransitionDidFinish() {
     BaseStepLayer::onEnterTransitionDidFinish();
-    play(flyIn);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyIn);
     for (const char* name : {"food0", "food1"}) {
         eng::Node* piece = node(name);
         if (!piece) continue;
@@ -65,7 +59,7 @@ void hamburgerCutHamburger::showKnife() {
     ActionHelper::show(knife, knife->getPosition(), ActionHelper::kShowFromLeft,
                        [this, cutPoints] { setUpCut(cutPoints); });
     knife->setVisible(true);
-    play(flyIn);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyIn);
     if (frames) frames->remove();
 }
 
@@ -90,7 +84,7 @@ void hamburgerCutHamburger::setUpCut(const std::vector<eng::Vec2>& cutPoints) {
 
 void hamburgerCutHamburger::cutallEnd(ZRComponent*, OperateListner*) {
     stopPrompt();
-    play("sound/general/draw_success.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/draw_success.mp3");
     if (eng::Node* top = node("food1")) {
         eng::RefPtr<FrameStatus> frames(FrameStatus::create(top->getName()));
         if (frames) {
@@ -109,7 +103,7 @@ void hamburgerCutHamburger::cutallEnd(ZRComponent*, OperateListner*) {
     if (!patty) return;
     patty->setTexture("Hamburger/PNG/hamburger_6/patty_" + hamburgerHamburgerFoodData::getFlavor() + ".png");
     ActionHelper::delayFunc(pattyDelay, patty, [patty] {
-        play(flyIn);
+        SingleInstance<SoundPlayer>::getInstance()->playEffect(flyIn);
         patty->setVisible(true);
         ActionHelper::showBackInOut(patty, patty->getPosition(), ActionHelper::kShowFromTop, openDecoration, pattyDrop);
     });

@@ -30,7 +30,6 @@ protected:
     hamburgerCutHamburger() = default;
 
 private:
-    eng::Node* node(const std::string& name) const;
     void setUpCut(const std::vector<eng::Vec2>& cutPoints);
     static void openDecoration();
 };

@@ -15,8 +15,6 @@ REGISTER_SCREEN(hamburgerHamburgerAddIngredients);
 
 namespace {
 
-void play(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 bool poursByTilting(const std::string& name) { return name != "egg" && name != "onion" && name != "garlic"; }
 bool comesInABowl(const std::string& name) { return name == "onion" || name == "garlic"; }
 
@@ -62,7 +60,7 @@ void hamburgerHamburgerAddIngredients::showThing(const std::string& name, float 
     if (!fall) return;
     const bool lastOfFirstWave = name == thingWaves.front().back();
     ActionHelper::delayFunc(delay, this, [this, name, item, fall, dir, lastOfFirstWave] {
-        play("sound/ingredients_fly_in.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/ingredients_fly_in.mp3");
         if (comesInABowl(name)) {
             if (eng::Node* holder = node(name + "bowl")) {
                 ActionHelper::showBezier(holder, holder->getPosition(), dir);
@@ -86,7 +84,7 @@ void hamburgerHamburgerAddIngredients::showThing(const std::string& name, float 
             if (lastOfFirstWave) showAddPrompt();
         });
         item->setVisible(true);
-        play("sound/general/ingredients_fly_in.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     });
 }
 

@@ -11,8 +11,6 @@ REGISTER_SCREEN(hamburgerHamburgerBakeLayer);
 
 namespace {
 
-void play(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 }  // namespace
 
 hamburgerHamburgerBakeLayer* hamburgerHamburgerBakeLayer::create() {
@@ -50,13 +48,13 @@ void hamburgerHamburgerBakeLayer::showThing(const std::string& name, float delay
     if (!fall) return;
     const bool lastOfFirstWave = name == thingWaves.front().back();
     ActionHelper::delayFunc(delay, this, [this, item, fall, dir, lastOfFirstWave] {
-        play("sound/ingredients_fly_in.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/ingredients_fly_in.mp3");
         ActionHelper::showRote(item, item->getPosition(), dir, [this, fall, lastOfFirstWave] {
             fall->setEnabled(true);
             if (lastOfFirstWave) showAddPrompt();
         });
         item->setVisible(true);
-        play("sound/general/ingredients_fly_in.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     });
 }
 
@@ -67,7 +65,7 @@ void hamburgerHamburgerBakeLayer::startFall(ZRComponent* component, OperateListn
     if (!bottle) return;
     studioLayer->changeNode("oilInner", "Hamburger/PNG/hamburger_5/oil_fall.png");
     changeNodeToClipping({"oilInner"});
-    play("sound/add water.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/add water.mp3");
     eng::Node* inPan = node(bottle->getName() + "Inbowl");
     if (!inPan) return;
     inPan->setVisible(true);

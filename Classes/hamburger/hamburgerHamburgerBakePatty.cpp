@@ -10,8 +10,6 @@
 
 namespace {
 
-void play(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 const std::string& dragName() { return TouchMoveComponent::_classInfo.getClassName(); }
 const std::string& tapName() { return TouchNodeComponent::_classInfo.getClassName(); }
 
@@ -52,7 +50,7 @@ void hamburgerHamburgerBakeLayer::showGetPlate() {
     eng::Node* plate = node("getPlate");
     eng::Node* raw = node("meat");
     if (!plate || !raw) return;
-    play("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     raw->removeComponent(dragName());
     raw->setVisible(true);
     ActionHelper::showBackOut(plate, plate->getPosition(), ActionHelper::kShowFromRight, [this, raw] {
@@ -108,7 +106,7 @@ void hamburgerHamburgerBakeLayer::turn(ZRComponent* tap) {
     eng::Node* patty = tap->getOwner();
     tap->setEnabled(false);
     stopPrompt();
-    play("sound/general/loading_3.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/loading_3.mp3");
     patty->setLocalZOrder(7);
     auto* picture = dynamic_cast<eng::Sprite*>(patty);
     patty->runAction(eng::Sequence::create(
@@ -124,7 +122,7 @@ void hamburgerHamburgerBakeLayer::turn(ZRComponent* tap) {
                 SingleInstance<SoundPlayer>::getInstance()->stopEffectLoop(loopEffectId);
                 loopEffectId = -1;
                 if (auto* bubble = dynamic_cast<eng::ParticleSystem*>(node("bubble"))) bubble->stopSystem();
-                play("sound/fry ready.mp3");
+                SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/fry ready.mp3");
                 stopShaking(patty);
                 showPutPlate();
             });
@@ -153,7 +151,7 @@ void hamburgerHamburgerBakeLayer::serve(ZRComponent* drag) {
     eng::Node* slot = node("meat" + std::to_string(friedCount));
     if (!patty || !slot) return;
     stopPrompt();
-    play("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
     drag->setEnabled(false);
     patty->runAction(
         eng::Sequence::create(eng::Spawn::create(eng::JumpTo::create(0.8f, hamburger::onCentreOf(patty, slot), 80, 1),
@@ -164,7 +162,7 @@ void hamburgerHamburgerBakeLayer::serve(ZRComponent* drag) {
 void hamburgerHamburgerBakeLayer::served(eng::Node* patty, eng::Node* slot) {
     patty->setVisible(false);
     slot->setVisible(true);
-    play("sound/general/draw_success.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/draw_success.mp3");
     patty->setScale(1);
     patty->setPosition(pattyHome);
     patty->setLocalZOrder(0);

@@ -20,8 +20,6 @@ REGISTER_LISTED_SCREEN(hamburgerHamburgerDecorationLayer);
 
 namespace {
 
-void play(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 const std::string flyIn = "sound/general/ingredients_fly_in.mp3";
 const std::string decorationSuffix = "dec";
 
@@ -109,7 +107,7 @@ void hamburgerHamburgerDecorationLayer::onEnterTransitionDidFinish() {
     eng::Node* row = node("ScrollView");
     categoryRow.setContainer(row);
     setInput(false);
-    play(flyIn);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyIn);
     eng::RefPtr<hamburgerHamburgerDecorationLayer> self(this);
     if (eng::Node* panel = node("decBg")) {
         ActionHelper::showBackInOut(panel, panel->getPosition(), ActionHelper::kShowFromBottom,
@@ -158,7 +156,7 @@ std::vector<std::string> hamburgerHamburgerDecorationLayer::getIconPath(const st
 }
 
 void hamburgerHamburgerDecorationLayer::select(eng::ui::CheckBox*, unsigned long index) {
-    play("sound/select.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/select.mp3");
     if (eng::Node* iconBg = node("icon_bg")) iconBg->setVisible(true);
     creatIcon(index);
     showCatagore();
@@ -184,7 +182,7 @@ void hamburgerHamburgerDecorationLayer::removeCategory() {
 }
 
 void hamburgerHamburgerDecorationLayer::addDecoration(QTP::EventSprite* item, unsigned long index) {
-    play("sound/choose.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/choose.mp3");
     stopPrompt();
     const std::vector<std::string> paths =
         hamburgerHamburgerFoodData::getDecorationPath(currentCategory, static_cast<int>(index) - 1);
@@ -219,7 +217,7 @@ void hamburgerHamburgerDecorationLayer::addDecoration(QTP::EventSprite* item, un
 
 void hamburgerHamburgerDecorationLayer::landed(eng::Sprite* decoration) {
     setInput(true);
-    play("sound/general/decoration_others.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/decoration_others.mp3");
     const eng::Vec2 landing = decoration->getPosition();
     addParicle(landing);
     if (container) NodalHelper::reAddNode(decoration, container);
@@ -255,7 +253,7 @@ void hamburgerHamburgerDecorationLayer::addParicle(const eng::Vec2& point) {
         sparkle->setPosition(point);
         addChild(sparkle, 30);
     }
-    play("sound/general/draw_success.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/draw_success.mp3");
 }
 
 void hamburgerHamburgerDecorationLayer::playVoice() { VoiceOver::cheer(voiceCounter); }
@@ -263,7 +261,7 @@ void hamburgerHamburgerDecorationLayer::playVoice() { VoiceOver::cheer(voiceCoun
 void hamburgerHamburgerDecorationLayer::stopPrompt() { BaseDecorationLayer::stopPrompt(); }
 
 void hamburgerHamburgerDecorationLayer::reset() {
-    play("sound/7.reset.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/7.reset.mp3");
     openLayer("hamburgerHamburgerDecorationLayer", create());
 }
 
@@ -301,7 +299,7 @@ void hamburgerHamburgerDecorationLayer::showbreadUp() {
         topParent ? topParent->convertToNodeSpace(container->convertToWorldSpace(target)) : target;
     ActionHelper::showBezier(topBun, inParent, ActionHelper::kShowFromLeft, [self, top] { self->pressTopBun(top); });
     topBun->runAction(eng::EaseExponentialOut::create(eng::RotateBy::create(0.65f, 360)));
-    play(flyIn);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyIn);
 }
 
 void hamburgerHamburgerDecorationLayer::pressTopBun(float top) {

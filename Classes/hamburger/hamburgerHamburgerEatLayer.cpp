@@ -21,8 +21,6 @@ REGISTER_LISTED_SCREEN(hamburgerHamburgerEatLayer);
 
 namespace {
 
-void play(const std::string& file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 const std::string crumbPicture = "hamburger/Hamburger/make1/eat2.png";
 const std::string chewingPicture = "hamburger/Hamburger/make1/eat1.png";
 const std::string openPicture = "hamburger/Hamburger/make1/eat0.png";
@@ -48,10 +46,6 @@ hamburgerHamburgerEatLayer* hamburgerHamburgerEatLayer::create() {
 
 hamburgerHamburgerEatLayer::~hamburgerHamburgerEatLayer() {
     for (EatSprite* eater : eaters) eater->release();
-}
-
-eng::Node* hamburgerHamburgerEatLayer::node(const std::string& name) const {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
 }
 
 void hamburgerHamburgerEatLayer::setInput(bool on) {
@@ -131,7 +125,7 @@ void hamburgerHamburgerEatLayer::initFood() {
         },
         flightSeconds);
     container->setVisible(true);
-    play("sound/general/ingredients_fly_in.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
 }
 
 void hamburgerHamburgerEatLayer::bite(const eng::Vec2& world) {
@@ -206,7 +200,7 @@ void hamburgerHamburgerEatLayer::saveAbumle() {
     addChild(album, albumZOrder);
     album->setMaskPath(maskPath);
     album->setRender(photo);
-    play("sound/general/pop_up_open.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/pop_up_open.mp3");
 }
 
 void hamburgerHamburgerEatLayer::touchEnd(eng::ui::Widget* widget) {
@@ -216,7 +210,7 @@ void hamburgerHamburgerEatLayer::touchEnd(eng::ui::Widget* widget) {
         openLayer("hamburgerHamburgerEatLayer", hamburgerHamburgerDecorationLayer::create());
     } else if (name == "btn_camer") {
         saveAbumle();
-        play("sound/camera.mp3");
+        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/camera.mp3");
     } else if (name == "eat_again") {
         openLayer("hamburgerHamburgerEatLayer", hamburgerHamburgerEatLayer::create());
     } else if (name == "btn_next") {

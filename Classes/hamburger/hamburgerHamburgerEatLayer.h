@@ -47,7 +47,6 @@ protected:
     hamburgerHamburgerEatLayer() = default;
 
 private:
-    eng::Node* node(const std::string& name) const;
     void bite(const eng::Vec2& world);
     void throwCrumb(const eng::Vec2& world);
     void chew();

@@ -22,18 +22,12 @@ namespace {
 
 const char* const flyInSound = "sound/general/ingredients_fly_in.mp3";
 
-void play(const char* file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 eng::ActionManager* actions() { return eng::Director::getInstance()->getActionManager(); }
 
 }  // namespace
 
 hamburgerHamburgerRollLayer* hamburgerHamburgerRollLayer::create() {
     return dynamic_cast<hamburgerHamburgerRollLayer*>(createObject());
-}
-
-eng::Node* hamburgerHamburgerRollLayer::node(const std::string& name) const {
-    return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
 }
 
 std::vector<std::string> hamburgerHamburgerRollLayer::rollingPictures() {
@@ -66,12 +60,12 @@ void hamburgerHamburgerRollLayer::onEnterTransitionDidFinish() {
         board->setRotation(-150);
         board->runAction(eng::EaseBackOut::create(eng::RotateTo::create(1.0f, 0)));
     }
-    play(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     ActionHelper::delayFunc(0.7f, this, [this] { showMeat(); });
 }
 
 void hamburgerHamburgerRollLayer::showMeat() {
-    play(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     const std::string name = "meat" + std::to_string(rollIndex);
     eng::Node* ball = node(name);
     if (!ball) return;
@@ -107,7 +101,9 @@ void hamburgerHamburgerRollLayer::armBall(eng::Node* ball) {
     actions()->pauseTarget(ball);
     if (board) {
         board->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::DelayTime::create(0.5f), eng::CallFunc::create([] { play("sound/general/loading_3.mp3"); }))));
+            eng::DelayTime::create(0.5f), eng::CallFunc::create([] {
+                SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/loading_3.mp3");
+            }))));
         actions()->pauseTarget(board);
     }
     TimerChangeComponent* held = timer;  // the finger is the timer's own: it never outlives it
@@ -138,7 +134,7 @@ void hamburgerHamburgerRollLayer::timerEnd(ZRComponent* component, OperateListne
     ball->runAction(eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.07f), eng::ScaleTo::create(0.5f, 1.0f),
                                           pose->createAction(0.6f, "rollEnd"),
                                           eng::CallFunc::create([this] { goOn(); })));
-    play("sound/general/draw_success.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/draw_success.mp3");
     if (eng::ParticleSystem* sparkle = eng::ParticleSystem::create("particles/washEnd.plist")) {
         const eng::Size size = ball->getContentSize();
         sparkle->setPosition(convertToNodeSpace(ball->convertToWorldSpace({size.width / 2, size.height / 2})));
@@ -166,7 +162,7 @@ void hamburgerHamburgerRollLayer::toSpots() {
         const bool last = i == ballCount - 1;
         ActionHelper::delayFunc(0.5f * static_cast<float>(i), this, [this, ball, spot, last] {
             ball->runAction(eng::JumpTo::create(0.8f, spot, 200, 1));
-            play(flyInSound);
+            SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
             ball->runAction(eng::Sequence::create(
                 eng::ScaleTo::create(0.8f, 0.7f), last ? eng::CallFunc::create([this] {
                     if (hamburgerparticleLayer* overlay = hamburgerparticleLayer::create()) addChild(overlay);

@@ -33,7 +33,6 @@ protected:
     hamburgerHamburgerRollLayer() = default;
 
 private:
-    eng::Node* node(const std::string& name) const;
     void armBall(eng::Node* ball);
     void goOn();
     void toSpots();

@@ -42,7 +42,7 @@ void ShowLineNode::addOnece(eng::Node* node) {
             scene->addChild(stars);
         }
     }
-    SoundPlayer::getInstance()->playEffect("sound/ding.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/ding.mp3");
 }
 
 void ShowLineNode::addInTopLeft() {
@@ -53,7 +53,7 @@ void ShowLineNode::addInTopLeft() {
             lines->play(1);
         }
     }
-    SoundPlayer::getInstance()->playEffect("sound/ding1.mp3");
+    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/ding1.mp3");
 }
 
 void ShowLineNode::addOneceInTopLeft() {

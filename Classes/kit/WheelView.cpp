@@ -76,7 +76,7 @@ void WheelView::randRote() {
                                        eng::CallFunc::create([self] { self->stop(); }));
     draw->setTag(kDrawActionTag);
     wheel_->runAction(draw);
-    SoundPlayer::getInstance()->playEffect(RUN_SOUND);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(RUN_SOUND);
 }
 
 void WheelView::click(CheckBox* box, int type) {
@@ -85,7 +85,7 @@ void WheelView::click(CheckBox* box, int type) {
 
 void WheelView::changeTex() {
     for (CheckBox* item : items_) item->changeState();
-    SoundPlayer::getInstance()->playEffect(RUN_SOUND);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(RUN_SOUND);
 }
 
 void WheelView::stopRoteAnimal() {
@@ -96,7 +96,7 @@ void WheelView::stopRoteAnimal() {
 void WheelView::stop() {
     unschedule(kDeaccelerateKey);
     speed_ = 0;
-    SoundPlayer::getInstance()->playEffect(STOP_SOUND);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(STOP_SOUND);
     if (stopCallback_) stopCallback_(this);
 }
 
@@ -129,7 +129,7 @@ void WheelView::touchMoved(eng::Touch* touch) {
         -eng::radiansToDegrees(kit::signedAngle(touch->getPreviousLocation() - centre, touch->getLocation() - centre));
     wheel_->setRotation(wheel_->getRotation() + step);
     speed_ = step;
-    SoundPlayer::getInstance()->playEffect(RUN_SOUND);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(RUN_SOUND);
 }
 
 void WheelView::touchEnded(eng::Touch*) {

@@ -23,8 +23,6 @@ const char* const logoSound = "sound/general/award stick_in.mp3";
 constexpr float pictureStagger = 0.25f;
 constexpr float playButtonDelay = 0.8f;
 
-void playEffect(const char* file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 void showBanner() {
     AdsManager::getInstance()->preloadAds(kTypeBannerAds);
     AdsManager::getInstance()->showAds(kTypeBannerAds);
@@ -47,8 +45,6 @@ bool HomeLayer::init() {
     privacyUrl = "https://www.example.com/snack-alley/privacy";
     return true;
 }
-
-eng::Node* HomeLayer::node(const char* name) const { return studioLayer->getNodeByName(name); }
 
 void HomeLayer::onEnter() {
     BaseHomeLayer::onEnter();
@@ -78,7 +74,7 @@ void HomeLayer::flyInPictures() {
     constexpr int count = sizeof flyingOrder / sizeof flyingOrder[0];
     for (int k = 0; k < count; ++k) {
         ActionHelper::delayFunc(k * pictureStagger, this, [this, k] {
-            playEffect(flyInSound);
+            SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
             eng::Node* picture = node(flyingOrder[k]);
             if (!picture) {
                 if (k == count - 1) fadeInOxen();
@@ -121,7 +117,7 @@ void HomeLayer::showLogo() {
         logo->setScale(0.4f);
         logo->runAction(eng::ScaleTo::create(1.8f, 1.0f));
         logo->setPosition(logo->getPosition() + eng::Vec2(400, 150));
-        playEffect(logoSound);
+        SingleInstance<SoundPlayer>::getInstance()->playEffect(logoSound);
         logo->runAction(eng::Spawn::create(eng::EaseExponentialOut::create(eng::MoveBy::create(1.8f, {-400, -150})),
                                            eng::EaseExponentialOut::create(eng::RotateBy::create(1.8f, 720))));
     }
@@ -129,7 +125,7 @@ void HomeLayer::showLogo() {
 }
 
 void HomeLayer::showPlayButton() {
-    playEffect(flyInSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
     eng::Node* play = node("btn_play");
     if (!play) return;
     play->setRotation(-600);

@@ -29,5 +29,4 @@ private:
     void showLight();
     void showLogo();
     void showPlayButton();
-    eng::Node* node(const char* name) const;
 };

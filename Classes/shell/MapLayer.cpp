@@ -24,10 +24,8 @@ const char* const mooSound = "sound/meadow/nainiu.mp3";
 const char* const stepSound = "sound/zoulu.mp3";
 const char* const birdSound = "sound/meadow/niao.mp3";
 
-void playEffect(const char* file) { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); }
-
 eng::CallFunc* play(const char* file) {
-    return eng::CallFunc::create([file] { playEffect(file); });
+    return eng::CallFunc::create([file] { SingleInstance<SoundPlayer>::getInstance()->playEffect(file); });
 }
 
 // A constant turn of -40 to 40 degrees a second, drawn once per windmill.
@@ -132,7 +130,7 @@ void MapLayer::touchEnd(eng::ui::Widget* widget) {
     // Every accepted tap bursts, sounds and stops the ox's walk and its sound loops; a spot that
     // is no station leaves the ox standing and the map open to the next tap.
     burstAt(widget);
-    playEffect(tapSound);
+    SingleInstance<SoundPlayer>::getInstance()->playEffect(tapSound);
     if (niuNode) niuNode->stopAllActions();
     if (!station) {
         acceptTaps = true;
