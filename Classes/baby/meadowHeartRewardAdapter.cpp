@@ -4,6 +4,7 @@
 
 #include "baby/meadowBabyCareLogic.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
 
@@ -195,7 +196,7 @@ void meadowHeartRewardAdapter::select(EventSprite* item, unsigned long index, My
     chooseMarker.reset();
     if (eng::Sprite* marker = eng::Sprite::create(choosePicture)) {
         marker->setPosition(middleOf(item));
-        item->addChild(marker, -1);
+        item->addChild(marker, ZOrder::behind);
         chooseMarker.reset(marker);
     }
     if (itemClick_) itemClick_(item, index, list);

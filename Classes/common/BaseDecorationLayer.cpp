@@ -3,6 +3,7 @@
 #include "common/CheckBoxListView.h"
 #include "common/MyDialog.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TouchScaleRoteComponent.h"
 #include "common/helper/ActionHelper.h"
 
@@ -67,7 +68,7 @@ void BaseDecorationLayer::catagoreClick(QTP::EventSprite* item, unsigned long in
         selectionMark->removeFromParent();
         const eng::Size size = item->getContentSize();
         selectionMark->setPosition(size.width / 2, size.height / 2);
-        item->addChild(selectionMark.get(), -1);
+        item->addChild(selectionMark.get(), ZOrder::behind);
     }
     SingleInstance<SoundPlayer>::getInstance()->playEffect(selectionSound);
     freeClick(item, index, view);

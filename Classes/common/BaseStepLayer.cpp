@@ -53,6 +53,11 @@ eng::Node* BaseStepLayer::node(const std::string& name) const {
     return studioLayer ? studioLayer->getNodeByName(name) : nullptr;
 }
 
+void BaseStepLayer::parkOffScreen(const std::string& name) {
+    static constexpr eng::Vec2 offScreen{-10000, 1000};
+    if (eng::Node* parked = node(name)) parked->setPosition(parked->getPosition() + offScreen);
+}
+
 bool BaseStepLayer::onBack() { return keyBack ? keyBack() : false; }
 
 void BaseStepLayer::stopPrompt() {

@@ -21,6 +21,9 @@ public:
     ~BaseStepLayer() override;
     bool init() override;
 
+    // The scene file's corner buttons stay as it shows them: none is hidden on enter or slid in.
+    void leaveCornerButtonsAsPlaced() { cornerBtns.clear(); }
+
     // A click that no global handler took; screens tell their buttons apart by name.
     virtual void touchEnd(eng::ui::Widget* widget) {}
     // The back key: the global handler's answer, or false (not taken) without one.
@@ -45,6 +48,8 @@ protected:
     BaseStepLayer();
     // A node of the screen's scene file, by name; null while the screen has no scene file.
     eng::Node* node(const std::string& name) const;
+    // Moves a scene-file node far out of sight (10000 points left, 1000 up), where no tap reaches it.
+    void parkOffScreen(const std::string& name);
     void dispatchClick(eng::ui::Widget* widget);
     void coverBackground();
     void slideInCornerButtons();

@@ -7,6 +7,7 @@
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/FillContainer.h"
@@ -20,7 +21,7 @@ REGISTER_SCREEN(DrinkDecLayer);
 
 namespace {
 
-struct ZOrder {
+struct NodeZOrder {
     const char* node;
     int z;
 };
@@ -31,7 +32,7 @@ struct Lid {
     const char* flying;
     const char* landed;
     std::array<const char*, 2> sinking;
-    std::array<ZOrder, 3> zOrders;
+    std::array<NodeZOrder, 3> zOrders;
 };
 const std::array<Lid, 5> lids = {{
     {"lemon_cup_lid", "lemon_cup_lid_down", {"lemon_cup_ice", "lemon_cup_in_up"}, {}},
@@ -69,21 +70,21 @@ bool DrinkDecLayer::isContain(const std::string& name) {
 
 bool DrinkDecLayer::init() {
     if (!BaseStepLayer::init()) return false;
-    cornerBtns.clear();
+    leaveCornerButtonsAsPlaced();
     _canClick = true;
     _selectMark = nullptr;
     _drinkSoundId = noSound;
     studioLayer = StudioLayer::create(sceneFile);
     if (!studioLayer) return false;
-    addChild(studioLayer, 1);
+    addChild(studioLayer, ZOrder::studioLayer);
     if (eng::Node* sceneFinger = node("finger")) {
         finger = sceneFinger;
-        finger->setLocalZOrder(100);
+        finger->setLocalZOrder(ZOrder::front);
     }
     for (const char* name : {"icon_bg", "eat_again", "tapeat"})
         if (eng::Node* hidden = node(name)) hidden->setVisible(false);
     if (eng::Node* panel = node("icon_bg")) _panelPlace = panel->getPosition();
-    if (eng::Node* back = node("btn_back")) back->setPosition(back->getPosition() + eng::Vec2(-10000, 1000));
+    parkOffScreen("btn_back");
     _listView = dynamic_cast<eng::ui::ListView*>(node("listview"));
     if (_listView)
         _listView->addEventListener(
@@ -176,7 +177,7 @@ void DrinkDecLayer::clickItemEvent(eng::ui::ListView* list, int index) {
     _selectMark = eng::Sprite::create("png/dec/bg_up.png");
     if (_selectMark) {
         _selectMark->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
-        item->addChild(_selectMark, -1);
+        item->addChild(_selectMark, ZOrder::behind);
         _selectMark->setScale(0.5f);
     }
     eng::Node* straw = node(drink::part(_drinkName, "_straw"));
@@ -267,14 +268,14 @@ void DrinkDecLayer::leave() { AdLoadingLayerBase::leaveThroughCurtain(endTheStor
 
 void DrinkDecLayer::initDrink() {
     eng::Node* cup = node(_drinkName);
-    if (eng::Node* rim = node(drink::part(_drinkName, "_up"))) rim->setLocalZOrder(100);
+    if (eng::Node* rim = node(drink::part(_drinkName, "_up"))) rim->setLocalZOrder(ZOrder::front);
     const FillContainer fill = FillContainer::build(cup, node(drink::part(_drinkName, "_in")));
     _drinkFill = fill.content;
     if (!fill) return;
     const Lid& lid = lids[static_cast<size_t>(drink::indexOf(_drinkName))];
     for (const char* sinking : lid.sinking)
         if (sinking) NodalHelper::reAddNode(node(sinking), _drinkFill);
-    for (const ZOrder& order : lid.zOrders)
+    for (const NodeZOrder& order : lid.zOrders)
         if (eng::Node* arranged = order.node ? node(order.node) : nullptr) arranged->setLocalZOrder(order.z);
 
     auto* hold = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
@@ -309,7 +310,7 @@ void DrinkDecLayer::drinkFinished() {
     _drinkSoundId = cupEmpty;
     if (eng::ParticleSystem* burst = eng::ParticleSystem::create("particles/fullScreen/flowerHeart.plist")) {
         burst->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-        addChild(burst, 1000);
+        addChild(burst, ZOrder::top);
     }
     SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/win.mp3");
     ActionHelper::delayFunc(afterDrink, this, [this] {

@@ -3,6 +3,7 @@
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/FillContainer.h"
@@ -32,14 +33,14 @@ DrinkLayer* DrinkLayer::create() { return dynamic_cast<DrinkLayer*>(createObject
 
 bool DrinkLayer::init() {
     if (!BaseStepLayer::init()) return false;
-    cornerBtns.clear();
+    leaveCornerButtonsAsPlaced();
     _pourSoundId = -1;
     studioLayer = StudioLayer::create(sceneFile);
     if (!studioLayer) return false;
-    addChild(studioLayer, 1);
+    addChild(studioLayer, ZOrder::studioLayer);
     if (eng::Node* sceneFinger = node("finger")) {
         finger = sceneFinger;
-        finger->setLocalZOrder(1000);
+        finger->setLocalZOrder(ZOrder::top);
     }
     for (const char* drinkName : drink::names)
         if (eng::Node* cup = node(drinkName)) cup->setVisible(false);
@@ -117,7 +118,7 @@ void DrinkLayer::showBowl(const std::string& drinkName) {
         stream->runAction(eng::Animate::create(eng::Animation::create(
             {showPicture(streamPicture(drinkName, 0)), showPicture(streamPicture(drinkName, 1))}, streamFrame)));
     }
-    if (eng::Node* rim = node(drink::part(drinkName, "_up"))) rim->setLocalZOrder(100);
+    if (eng::Node* rim = node(drink::part(drinkName, "_up"))) rim->setLocalZOrder(ZOrder::front);
     const FillContainer fill = FillContainer::build(cup, node(drink::part(drinkName, "_in")));
     eng::ActionInterval* rise = fill.rise(pourSeconds);
     _pourSoundId = SingleInstance<SoundPlayer>::getInstance()->playEffectLoop("sound/add water.mp3");
@@ -132,7 +133,7 @@ void DrinkLayer::cupFull(const std::string& drinkName) {
     SingleInstance<SoundPlayer>::getInstance()->stopEffectLoop(_pourSoundId);
     if (eng::ParticleSystem* burst = eng::ParticleSystem::create("particles/finish.plist")) {
         burst->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-        addChild(burst, 1000);
+        addChild(burst, ZOrder::top);
     }
     SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/done.mp3");
     ActionHelper::delayFunc(leaveDelay, this, [] {

@@ -7,6 +7,7 @@
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/FillContainer.h"
 #include "common/helper/NodalHelper.h"
@@ -41,13 +42,13 @@ NiuMakeLayer* NiuMakeLayer::create() { return dynamic_cast<NiuMakeLayer*>(create
 
 bool NiuMakeLayer::init() {
     if (!BaseStepLayer::init()) return false;
-    cornerBtns.clear();
+    leaveCornerButtonsAsPlaced();
     studioLayer = StudioLayer::create(sceneFile);
     if (!studioLayer) return false;
-    addChild(studioLayer, 1);
+    addChild(studioLayer, ZOrder::studioLayer);
     brushSoundId = -1;
 
-    if ((finger = node("finger"))) finger->setLocalZOrder(signZOrder);
+    if ((finger = node("finger"))) finger->setLocalZOrder(ZOrder::top);
     for (const char* hidden : {"ScrollView", "heart_1", "heart_0"})
         if (eng::Node* n = node(hidden)) n->setVisible(false);
 
@@ -63,7 +64,7 @@ bool NiuMakeLayer::init() {
 
     needIndex = 0;
     if (eng::Node* ring = node("cicleStar")) ring->setVisible(false);
-    if (eng::Node* front = node("manjer_up")) front->setLocalZOrder(frontZOrder);
+    if (eng::Node* front = node("manjer_up")) front->setLocalZOrder(ZOrder::front);
     grassFill = makeMangerFill("manjer_grass");
     if (eng::Node* level = node("water_in")) {
         waterLevelPosition = level->getPosition();
@@ -162,10 +163,10 @@ void NiuMakeLayer::openCloud() {
         for (int i = 3; i < 3 + brushSteps; ++i) {
             if (eng::Node* piece = node(farm::numbered("hairbrush%d", i))) {
                 piece->setVisible(true);
-                piece->setLocalZOrder(frontZOrder);
+                piece->setLocalZOrder(ZOrder::front);
             }
         }
-        if (eng::Node* area = node("niu_moveNode")) area->setLocalZOrder(frontZOrder);
+        if (eng::Node* area = node("niu_moveNode")) area->setLocalZOrder(ZOrder::front);
     }
     // A tool already chosen while the cloud opened is judged against this wish; the ring would
     // only stand over the covered list.
@@ -266,7 +267,7 @@ void NiuMakeLayer::hideNeed(const std::string& tool) {
     }
     sign->setVisible(true);
     sign->setOpacity(0);
-    sign->setLocalZOrder(signZOrder);
+    sign->setLocalZOrder(ZOrder::top);
     const eng::Vec2 home = sign->getPosition();
     SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/chijing.mp3");
     sign->runAction(eng::Sequence::create(eng::FadeIn::create(0.25f), ActionHelper::getScaleBtnAction(),
@@ -295,7 +296,7 @@ void NiuMakeLayer::showGood() {
     if (!heart) return;
     heart->setVisible(true);
     heart->setOpacity(0);
-    heart->setLocalZOrder(signZOrder);
+    heart->setLocalZOrder(ZOrder::top);
     const eng::Vec2 home = heart->getPosition();
     SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/big unicorn smile.mp3");
     heart->runAction(eng::Sequence::create(
@@ -340,7 +341,7 @@ void NiuMakeLayer::showFinish() {
                                       if (eng::ParticleSystem* burst =
                                               eng::ParticleSystem::create("particles/fullScreen/flowerHeart.plist")) {
                                           burst->setPosition(farm::middleOf(this));
-                                          addChild(burst, signZOrder);
+                                          addChild(burst, ZOrder::top);
                                       }
                                       SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/win.mp3");
                                       ActionHelper::delayFunc(nextAfterBeef, this, [this] { showNextButton(); });

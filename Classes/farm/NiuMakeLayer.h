@@ -37,8 +37,6 @@ public:
     static constexpr float beefJumpHeight = 150;
     static constexpr float nextAfterBeef = 2.5f;
     static constexpr float leaveFade = 0.8f;
-    static constexpr int frontZOrder = 100;  // the manger's front, the brushing pieces
-    static constexpr int signZOrder = 1000;  // the hearts, the finger, the burst
     static constexpr int trailZOrder = 10;
 
     static NiuMakeLayer* create();

@@ -4,6 +4,7 @@
 #include "common/LoadingTo.h"
 #include "common/OpenLayer.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TimerChangeComponent.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
@@ -107,7 +108,7 @@ void meadowCarrotLayer::flight(eng::Node* plot, eng::Node* crop) {
         arrival(slot);
         return;
     }
-    addChild(flyer, 1000);
+    addChild(flyer, ZOrder::top);
     flyer->setPosition(NodalHelper::getLocationPosByOtherNode(flyer, crop));
     const eng::Vec2 into = slot ? NodalHelper::getLocationPosByOtherNode(flyer, slot) : flyer->getPosition();
     flyer->runAction(eng::Sequence::create(
@@ -133,7 +134,7 @@ void meadowCarrotLayer::arrival(eng::Node* slot) {
 void meadowCarrotLayer::finishBurst() {
     if (eng::ParticleSystem* burst = eng::ParticleSystem::create("particles/finish.plist")) {
         burst->setPosition(farm::middleOf(this));
-        addChild(burst, 1000);
+        addChild(burst, ZOrder::top);
     }
     SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/done.mp3");
 }

@@ -2,6 +2,7 @@
 
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/component/ZRRect.h"
 #include "common/helper/ActionHelper.h"
@@ -66,7 +67,7 @@ bool meadowCarrotLayer::init() {
 
     if (eng::Node* sceneFinger = node("finger")) {
         finger = sceneFinger;
-        finger->setLocalZOrder(1000);
+        finger->setLocalZOrder(ZOrder::top);
     }
     for (const char* name : {"shovel", "wateringcan", "seedbag", "ScrollView", "basket", "award"})
         if (eng::Node* hidden = node(name)) hidden->setVisible(false);
@@ -89,7 +90,7 @@ bool meadowCarrotLayer::init() {
     for (int i = 0; i <= 6; ++i)
         if (eng::Node* packet = node(farm::numbered("tomato0_%d", i))) packet->setVisible(false);
 
-    if (eng::Node* shadow = node("cow_shadow")) shadow->setLocalZOrder(-1);
+    if (eng::Node* shadow = node("cow_shadow")) shadow->setLocalZOrder(ZOrder::behind);
     if (eng::Node* head = node("cow_head")) head->runAction(swing(-10, 11));
     if (eng::Node* tail = node("cow_tail")) tail->runAction(swing(-18, 32));
     if (eng::Node* cow = node("cow")) {
@@ -101,7 +102,7 @@ bool meadowCarrotLayer::init() {
         cow->runAction(mooEvery7s());
     }
     if (eng::Node* sun = node("sun_1")) {
-        sun->setLocalZOrder(-1);
+        sun->setLocalZOrder(ZOrder::behind);
         sun->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 30.0f)));
     }
 

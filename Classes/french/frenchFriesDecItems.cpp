@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/ComponentEventKeys.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/component/TouchNodeComponent.h"
@@ -96,7 +97,7 @@ void frenchFriesDecLayer::clickItemEvent(eng::ui::ListView* list, int k) {
     if (selectedMark) {
         selectedMark->setPosition(middleOf(item));
         selectedMark->setScale(0.5f);
-        item->addChild(selectedMark, -1);
+        item->addChild(selectedMark, ZOrder::behind);
     }
     if (curCategory.empty()) return;
     eng::Node* target = node(curCategory == "sauce" ? "sauce_temp" : "box_up");
@@ -132,7 +133,7 @@ eng::Sprite* frenchFriesDecLayer::flyingPicture(const std::string& category, int
     // A whole cup flies, not only the sauce.
     if (eng::Sprite* back = eng::Sprite::create("french/PNG/fries/5/sauce/sauce_0016_down.png")) {
         back->setPosition(middleOf(picture));
-        picture->addChild(back, -1);
+        picture->addChild(back, ZOrder::behind);
     }
     if (eng::Sprite* front = eng::Sprite::create("french/PNG/fries/5/sauce/sauce_up.png")) {
         front->setPosition(middleOf(picture));

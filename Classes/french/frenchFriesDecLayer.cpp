@@ -4,6 +4,7 @@
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
 #include "french/frenchFriesEatLayer.h"
@@ -13,20 +14,20 @@ REGISTER_SCREEN(frenchFriesDecLayer);
 
 bool frenchFriesDecLayer::init() {
     if (!BaseStepLayer::init()) return false;
-    cornerBtns.clear();
+    leaveCornerButtonsAsPlaced();
     clickArmed = true;
     curCategory.clear();
     selectedMark = nullptr;
     studioLayer = StudioLayer::create(sceneFile);
     if (!studioLayer) return false;
-    addChild(studioLayer, 1);
+    addChild(studioLayer, ZOrder::studioLayer);
     if (eng::Node* sceneFinger = node("finger")) {
         finger = sceneFinger;
-        finger->setLocalZOrder(100);
+        finger->setLocalZOrder(ZOrder::front);
     }
     for (const char* name : {"icon_bg", "sauce_ui", "box_ui", "tages_ui", "incline", "box_down"})
         if (eng::Node* hidden = node(name)) hidden->setVisible(false);
-    if (eng::Node* back = node("btn_back")) back->setPosition(back->getPosition() + eng::Vec2{-10000, 1000});
+    parkOffScreen("btn_back");
     for (const char* name : {"sauce_temp", "cup_temp", "extras_temp"})
         if (eng::Node* holder = node(name)) {
             holder->setOpacity(0);

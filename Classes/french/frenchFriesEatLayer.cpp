@@ -43,7 +43,7 @@ bool frenchFriesEatLayer::init() {
           "sauce_down", "sauce_temp", "sauce_up",    "extras_down", "extras_temp",    "extras_up", "cup_down",
           "cup_temp",   "cup_up",     "fries_node",  "fries_eat",   "fries_box_down", "fries_box"})
         if (eng::Node* hidden = node(name)) hidden->setVisible(false);
-    if (eng::Node* previous = node("btn_pre")) previous->setPosition(previous->getPosition() + eng::Vec2{-10000, 1000});
+    parkOffScreen("btn_pre");
     return true;
 }
 

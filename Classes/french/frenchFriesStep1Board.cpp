@@ -4,6 +4,7 @@
 
 #include "common/OpenLayer.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TouchAccleRoteComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "eng.h"
@@ -46,7 +47,7 @@ void frenchFriesStep1Layer::tiltPhase() {
         hint->stopAllActions();
         hint->runAction(ActionHelper::createRoteAction(10, 0.18f));
         hint->setVisible(true);
-        hint->setLocalZOrder(1000);
+        hint->setLocalZOrder(ZOrder::top);
     }
     auto* tilt = dynamic_cast<TouchAccleRoteComponent*>(TouchAccleRoteComponent::createObject());
     if (!tilt) return;
@@ -129,7 +130,7 @@ void frenchFriesStep1Layer::finish() {
         eng::CallFunc::create([this, centre] {
             if (eng::ParticleSystem* burst = eng::ParticleSystem::create(finishBurst)) {
                 burst->setPosition(centre);
-                addChild(burst, 1000);
+                addChild(burst, ZOrder::top);
             }
             SingleInstance<SoundPlayer>::getInstance()->playEffect(doneSound);
             ActionHelper::delayFunc(leaveDelay, this, [this] { goToFrying(); });

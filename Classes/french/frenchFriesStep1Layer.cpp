@@ -2,6 +2,7 @@
 
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/component/ZRRect.h"
 #include "common/helper/ActionHelper.h"
@@ -44,7 +45,7 @@ bool frenchFriesStep1Layer::init() {
         for (auto [format, guides] : {std::pair{"line_1_%d", &knifeOneGuides}, std::pair{"line_2_%d", &knifeTwoGuides}})
             if (eng::Node* guide = node(french::numbered(format, i))) {
                 guide->setVisible(false);
-                guide->setLocalZOrder(100);
+                guide->setLocalZOrder(ZOrder::front);
                 guides->push_back(guide);
             }
     }

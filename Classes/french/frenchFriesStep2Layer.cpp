@@ -2,6 +2,7 @@
 
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TouchAccleRoteComponent.h"
 #include "common/component/TouchMoveComponent.h"
 #include "common/component/ZRRect.h"
@@ -128,7 +129,7 @@ void frenchFriesStep2Layer::plateOnFryer(ZRComponent* drag) {
         eng::CallFunc::create([this, plate] {
             if (eng::Node* hint = node("incline")) {
                 hint->setVisible(true);
-                hint->setLocalZOrder(1000);
+                hint->setLocalZOrder(ZOrder::top);
                 hint->runAction(ActionHelper::createRoteAction(10, 0.18f));
             }
             auto* tilt = dynamic_cast<TouchAccleRoteComponent*>(TouchAccleRoteComponent::createObject());

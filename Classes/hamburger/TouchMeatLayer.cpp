@@ -6,6 +6,7 @@
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
@@ -46,13 +47,13 @@ eng::Node* TouchMeatLayer::currentPiece() const { return node("beef" + std::to_s
 
 bool TouchMeatLayer::init() {
     if (!BaseStepLayer::init()) return false;
-    cornerBtns.clear();
+    leaveCornerButtonsAsPlaced();
     studioLayer = StudioLayer::create(sceneFile);
     if (!studioLayer) return false;
-    addChild(studioLayer, 1);
+    addChild(studioLayer, ZOrder::studioLayer);
     if (eng::Node* sceneFinger = node("finger")) {
         finger = sceneFinger;
-        finger->setLocalZOrder(1000);
+        finger->setLocalZOrder(ZOrder::top);
     }
     for (const char* name : {"chopping_board", "beef0", "beef1", "beef2", "beef_plate", "hammer", "progressbar"})
         if (eng::Node* hidden = node(name)) hidden->setVisible(false);
@@ -149,7 +150,7 @@ void TouchMeatLayer::plateMeat() {
 
 void TouchMeatLayer::onPlate(eng::Node*, eng::Node* plate) {
     plate->runAction(eng::Sequence::create(eng::CallFunc::create([plate] {
-                                               burst(plateBurst, plate, burstZOrder);
+                                               burst(plateBurst, plate, ZOrder::top);
                                                SingleInstance<SoundPlayer>::getInstance()->playEffect(doneSound);
                                            }),
                                            eng::DelayTime::create(2.0f), eng::MoveBy::create(0.5f, {1000, 0}),
@@ -172,7 +173,7 @@ void TouchMeatLayer::finish(eng::Node* plate) {
     const eng::Vec2 middle = plate->getParent()->convertToNodeSpace(convertToWorldSpace(middleOf(this)));
     plate->runAction(
         eng::Sequence::create(eng::JumpTo::create(1.0f, middle, 100, 1), eng::CallFunc::create([this] {
-                                  burst(finishBurst, this, burstZOrder);
+                                  burst(finishBurst, this, ZOrder::top);
                                   SingleInstance<SoundPlayer>::getInstance()->playEffect(doneSound);
                                   ActionHelper::delayFunc(leaveDelay, this, [] {
                                       openLayer("TouchMeatLayer", hamburgerHamburgerBakeLayer::create(),

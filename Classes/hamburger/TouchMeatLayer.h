@@ -24,7 +24,6 @@ public:
     static constexpr float fadeSeconds = 0.8f;
     static constexpr int markZOrder = 5;
     static constexpr int clipZOrder = 10;
-    static constexpr int burstZOrder = 1000;
 
     static TouchMeatLayer* create();
     bool init() override;

@@ -45,7 +45,7 @@ QTP::EventSprite* hamburgerDecorationAdapter::getItem(unsigned long index) {
     return item;
 }
 
-hamburgerHamburgerDecorationLayer::hamburgerHamburgerDecorationLayer() { cornerBtns.clear(); }
+hamburgerHamburgerDecorationLayer::hamburgerHamburgerDecorationLayer() { leaveCornerButtonsAsPlaced(); }
 
 hamburgerHamburgerDecorationLayer* hamburgerHamburgerDecorationLayer::create() {
     auto* layer = new (std::nothrow) hamburgerHamburgerDecorationLayer();

@@ -1,5 +1,6 @@
 #include "kit/CupAdapter.h"
 
+#include "common/ZOrder.h"
 #include "common/component/ZRRect.h"
 #include "common/list/MoveSprite.h"
 
@@ -19,7 +20,7 @@ QTP::EventSprite* CupAdapter::getItem(unsigned long index) {
         if (eng::Sprite* shadow = eng::Sprite::create(SHADOW)) {
             const eng::Size size = item->getContentSize();
             shadow->setPosition(size.width / 2, size.height / 2);
-            item->addChild(shadow, -1);
+            item->addChild(shadow, ZOrder::behind);
         }
     }
     return item;

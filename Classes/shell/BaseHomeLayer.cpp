@@ -13,7 +13,7 @@ namespace {
 constexpr float whiteFade = 0.8f;
 }
 
-BaseHomeLayer::BaseHomeLayer() { cornerBtns.clear(); }
+BaseHomeLayer::BaseHomeLayer() { leaveCornerButtonsAsPlaced(); }
 
 void BaseHomeLayer::touchEnd(eng::ui::Widget* widget) {
     if (!widget) return;

@@ -7,6 +7,7 @@
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
+#include "common/ZOrder.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
 #include "common/meadowFoodData.h"
@@ -17,8 +18,6 @@ REGISTER_SCREEN(MapLayer);
 
 namespace {
 
-// Named apart from the step layer's own finger z-order, which a member function would see first.
-constexpr int mapFingerZOrder = 1000;
 constexpr float whiteFade = 0.8f;
 const char* const mooSound = "sound/meadow/nainiu.mp3";
 const char* const stepSound = "sound/zoulu.mp3";
@@ -35,14 +34,14 @@ float windmillStep() { return (static_cast<float>(std::rand()) / 2147483648.0f *
 
 bool MapLayer::init() {
     if (!BaseStepLayer::init()) return false;
-    cornerBtns.clear();
+    leaveCornerButtonsAsPlaced();
     acceptTaps = true;
     studioLayer = StudioLayer::create(sceneFile);
     if (!studioLayer) return false;
-    addChild(studioLayer, 1);
+    addChild(studioLayer, ZOrder::studioLayer);
     if (eng::Node* mapFinger = studioLayer->findChild("finger")) {
         finger = mapFinger;
-        finger->setLocalZOrder(mapFingerZOrder);
+        finger->setLocalZOrder(ZOrder::top);
     }
     turnWindmills();
     niuNode = studioLayer->getNodeByName("niuNode");
