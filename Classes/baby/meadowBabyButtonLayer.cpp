@@ -44,7 +44,7 @@ void takePhoto(eng::ui::Widget* button) {
     photo->visit(scene);
     photo->end();
     showUiLayers(scene, true);
-    auto* album = dynamic_cast<AblumLayer*>(AblumLayer::createObject());
+    auto* album = eng::create<AblumLayer>();
     if (!album) {
         eng::log("meadowBabyCareLogic: the album pop-up could not be made");
         return;

@@ -50,7 +50,7 @@ void flyToCounter(StudioLayer* layer, eng::Node* heart, eng::Vec2 home) {
 
 void waitForTap(StudioLayer* layer, eng::Node* heart, eng::Vec2 home) {
     heart->runAction(ActionHelper::createScaleAction());
-    auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+    auto* tap = eng::create<TouchNodeComponent>();
     if (!tap) return;
     heart->removeComponent(tap->getName());
     tap->setSwallowTouches(true);

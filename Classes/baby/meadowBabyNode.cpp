@@ -35,7 +35,7 @@ const Voice* voiceOf(const std::string& animation) {
 
 meadowBabyNode* meadowBabyNode::create() { return create("unicorn_girl"); }
 
-meadowBabyNode* meadowBabyNode::create(const std::string& name) { return eng::createWithInit<meadowBabyNode>(name); }
+meadowBabyNode* meadowBabyNode::create(const std::string& name) { return eng::create<meadowBabyNode>(name); }
 
 bool meadowBabyNode::init(const std::string& name) {
     if (!eng::Node::init()) return false;

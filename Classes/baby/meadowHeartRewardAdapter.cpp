@@ -30,7 +30,7 @@ void pulse(eng::Node* node) {
 }  // namespace
 
 meadowHeartRewardAdapter* meadowHeartRewardAdapter::create(const std::vector<std::string>& paths) {
-    return createWithPaths<meadowHeartRewardAdapter>(paths);
+    return eng::create<meadowHeartRewardAdapter>(paths);
 }
 
 void meadowHeartRewardAdapter::setCurrentcategory(const std::string& name) {

@@ -43,17 +43,7 @@ AblumLayer::~AblumLayer() {
     if (photo) photo->release();
 }
 
-AblumLayer* AblumLayer::create(const std::string& csbPath) {
-    auto* layer = new (std::nothrow) AblumLayer();
-    if (!layer) return nullptr;
-    layer->csbPath = csbPath;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+AblumLayer* AblumLayer::create(const std::string& csbPath) { return eng::create<AblumLayer>(csbPath); }
 
 bool AblumLayer::init() {
     if (!BaseStepLayer::init()) return false;

@@ -33,6 +33,10 @@ public:
     ~AblumLayer() override;
     static AblumLayer* create(const std::string& csbPath);
     bool init() override;
+    bool init(const std::string& csb) {
+        csbPath = csb;
+        return init();
+    }
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void touchEnd(eng::ui::Widget* widget) override;

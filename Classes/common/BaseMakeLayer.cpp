@@ -120,7 +120,7 @@ void BaseMakeLayer::showBowl() {
 }
 
 DragFall* BaseMakeLayer::createDraOperate(eng::Node* item) {
-    auto* fall = item ? dynamic_cast<DragFall*>(DragFall::createObject()) : nullptr;
+    auto* fall = item ? eng::create<DragFall>() : nullptr;
     if (!fall) return nullptr;
     if (eng::Node* rim = node("bowlUp")) {
         // The first pour goes behind the rim; later starts leave the item where it is.

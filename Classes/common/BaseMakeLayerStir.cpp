@@ -42,7 +42,7 @@ void BaseMakeLayer::showSpoon() {
         // The grid first: moving "mixLayer" later would take its timer out of the scene and back.
         wrapMixLayerInGrid(mixLayer);
         if (!mixTimer) {
-            mixTimer = dynamic_cast<TimerChangeComponent*>(TimerChangeComponent::createObject());
+            mixTimer = eng::create<TimerChangeComponent>();
             if (mixTimer) {
                 mixTimer->setFrameFile(mixPaths);
                 mixTimer->setDelayPerUnit(mixSecondsPerPicture);
@@ -53,7 +53,7 @@ void BaseMakeLayer::showSpoon() {
     }
     SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/ingredients_fly_in.mp3");
 
-    spoonOperate = dynamic_cast<MoveHideShade*>(MoveHideShade::createObject());
+    spoonOperate = eng::create<MoveHideShade>();
     if (!spoonOperate) return;
     if (eng::Node* area = node("spoonLImit"))
         spoonOperate->setTarget(ZRRect::create(NodalHelper::getNodeRectInWorld(area)));

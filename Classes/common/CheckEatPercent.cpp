@@ -6,17 +6,6 @@ CheckEatPercent::CheckEatPercent()
     : renderSize(eng::Director::getInstance()->getVisibleSize()),
       scheduler(eng::Director::getInstance()->getScheduler()) {}
 
-CheckEatPercent* CheckEatPercent::create() {
-    auto* check = new (std::nothrow) CheckEatPercent();
-    if (!check) return nullptr;
-    if (!check->init()) {
-        delete check;
-        return nullptr;
-    }
-    check->autorelease();
-    return check;
-}
-
 CheckEatPercent::~CheckEatPercent() {
     unscheduleCheck();
     clearNodes();

@@ -15,7 +15,7 @@ public:
     static constexpr float defaultPeriod = 2.0f;
     static inline const std::string checkKey = "CheckEatPercent::checkSchedle";
 
-    static CheckEatPercent* create();
+    ENG_CREATE_FUNC(CheckEatPercent)
     bool init() override { return true; }
     ~CheckEatPercent() override;
 

@@ -10,12 +10,8 @@ CicleLoadingBar* CicleLoadingBar::create(const std::string& picture, const std::
         eng::log("CicleLoadingBar: no picture \"%s\" or mask \"%s\"", picture.c_str(), mask.c_str());
         return nullptr;
     }
-    auto* bar = new (std::nothrow) CicleLoadingBar();
-    if (!bar || !bar->init(source, maskSprite, QTP::kShadeShow)) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
+    CicleLoadingBar* bar = eng::create<CicleLoadingBar>(source, maskSprite, QTP::kShadeShow);
+    if (!bar) return nullptr;
     const eng::Size size = source->getContentSize();
     const eng::Vec2 centre{size.width / 2, size.height / 2};
     bar->setContentSize(size);

@@ -4,6 +4,8 @@
 #include <new>
 #include <string>
 
+#include "eng.h"
+
 class DynObject;
 
 // A class's registry record: its name and its create function.
@@ -44,24 +46,13 @@ public:
 // The form the static initialisers call.
 bool Register(DynClassInfo* classInfo);
 
-// The create-object pattern of an engine class: allocate, init, autorelease; null if init fails.
-template <class T>
-DynObject* createDynInstance() {
-    T* object = new (std::nothrow) T();
-    if (object && object->init()) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
-}
-
-// In the class body: the record, its getter and the registry factory.
+// In the class body: the record, its getter and the registry factory, which makes the object
+// with eng::create (and so befriends it).
 #define DYN_DECLARE_CLASS(Type)                                               \
-    friend DynObject* createDynInstance<Type>();                              \
+    ENG_CREATE_FRIEND                                                         \
                                                                               \
 public:                                                                       \
     static DynClassInfo _classInfo;                                           \
     DynClassInfo* getClassInfo() const override { return &Type::_classInfo; } \
-    static DynObject* createObject() { return createDynInstance<Type>(); }
+    static DynObject* createObject() { return ::eng::create<Type>(); }
 // The class's source file registers it with one line from "common/Registration.h".

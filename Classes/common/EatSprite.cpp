@@ -20,17 +20,6 @@ uint32_t wordOf(unsigned char r, unsigned char g, unsigned char b, unsigned char
 
 }  // namespace
 
-EatSprite* EatSprite::create() {
-    auto* node = new (std::nothrow) EatSprite();
-    if (!node) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 bool EatSprite::init() {
     if (!eng::Node::init()) return false;
     setContentSize(eng::Director::getInstance()->getWinSize());

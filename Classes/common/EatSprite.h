@@ -23,7 +23,7 @@ public:
     static constexpr float autoBiteInterval = 0.5f;
     static inline const std::string checkKey = "EatSprite::checkEatStatus";
 
-    static EatSprite* create();
+    ENG_CREATE_FUNC(EatSprite)
     bool init() override;
     ~EatSprite() override;
     void onEnterTransitionDidFinish() override;

@@ -6,13 +6,7 @@ eng::Texture2D* InitBgImage::crateBgTexNoCache(const std::string& path) {
         eng::log("InitBgImage: no picture \"%s\"", path.c_str());
         return nullptr;
     }
-    auto* texture = new (std::nothrow) eng::Texture2D();
-    if (texture && texture->initWithImage(image.get(), eng::Texture2D::PixelFormat::RGB565)) {
-        texture->autorelease();
-        return texture;
-    }
-    delete texture;
-    return nullptr;
+    return eng::create<eng::Texture2D>(image.get(), eng::Texture2D::PixelFormat::RGB565);
 }
 
 eng::Texture2D* InitBgImage::addBgImage(const std::string& path) {

@@ -1,7 +1,5 @@
 #include "common/LoadingTo.h"
 
-#include <new>
-
 #include "eng.h"
 
 namespace {
@@ -11,20 +9,9 @@ void showPercent(eng::Node* target, float percent) {
     if (auto* bar = dynamic_cast<eng::ui::LoadingBar*>(target)) bar->setPercent(percent);
 }
 
-template <class T, class... Args>
-T* createAction(Args... args) {
-    T* action = new (std::nothrow) T();
-    if (action && action->initWithDuration(args...)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
-
 }  // namespace
 
-LoadingTo* LoadingTo::create(float duration, float percent) { return createAction<LoadingTo>(duration, percent); }
+LoadingTo* LoadingTo::create(float duration, float percent) { return eng::create<LoadingTo>(duration, percent); }
 
 bool LoadingTo::initWithDuration(float duration, float percent) {
     if (!eng::ActionInterval::initWithDuration(duration)) return false;
@@ -43,7 +30,7 @@ void LoadingTo::update(float t) { showPercent(target_, fromPercent + t * (toPerc
 LoadingTo* LoadingTo::clone() const { return create(duration_, toPercent); }
 
 LoadingFromTo* LoadingFromTo::create(float duration, float fromPercentage, float toPercentage) {
-    return createAction<LoadingFromTo>(duration, fromPercentage, toPercentage);
+    return eng::create<LoadingFromTo>(duration, fromPercentage, toPercentage);
 }
 
 bool LoadingFromTo::initWithDuration(float duration, float fromPercentage, float toPercentage) {

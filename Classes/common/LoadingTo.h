@@ -7,6 +7,7 @@ class LoadingTo : public eng::ActionInterval {
 public:
     static LoadingTo* create(float duration, float percent);
     bool initWithDuration(float duration, float percent);
+    bool init(float duration, float percent) { return initWithDuration(duration, percent); }
     void startWithTarget(eng::Node* target) override;
     void update(float t) override;
     LoadingTo* clone() const override;
@@ -25,6 +26,9 @@ class LoadingFromTo : public eng::ActionInterval {
 public:
     static LoadingFromTo* create(float duration, float fromPercentage, float toPercentage);
     bool initWithDuration(float duration, float fromPercentage, float toPercentage);
+    bool init(float duration, float fromPercentage, float toPercentage) {
+        return initWithDuration(duration, fromPercentage, toPercentage);
+    }
     void update(float t) override;
     LoadingFromTo* clone() const override;
     LoadingFromTo* reverse() const override;

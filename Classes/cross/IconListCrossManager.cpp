@@ -146,7 +146,7 @@ void IconListCrossManager::createIcon(std::vector<IconData> entries) {
         eng::Sequence::create(eng::ScaleTo::create(1, 1.1f), eng::ScaleTo::create(1, 1.0f))));
     ActionHelper::delayFunc(closeButtonDelay, closer, [closer] { closer->setVisible(true); });
     closeButton = closer;
-    if (auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
+    if (auto* tap = eng::create<TouchNodeComponent>()) {
         closer->addComponent(tap);
         tap->addListners(ComponentTouchBegan, [this, holder, panel](ZRComponent* raising, OperateListner*) {
             if (!raising->getOwner() || !raising->getOwner()->isVisible()) return;  // not up yet

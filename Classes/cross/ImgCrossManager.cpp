@@ -129,7 +129,7 @@ void ImgCrossManager::createImg(const ImgData& record) {
     closer->setAnchorPoint({0.8f, 0.8f});
     closer->setPosition({W - 10, H - 10});
     frame->addChild(closer, kDecorZ);
-    if (auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
+    if (auto* tap = eng::create<TouchNodeComponent>()) {
         closer->addComponent(tap);
         std::weak_ptr<int> frameToken = openFrame;
         tap->addListners(ComponentTouchBegan, [this, frameToken](ZRComponent* raising, OperateListner*) {
@@ -182,7 +182,7 @@ void ImgCrossManager::showPicture(eng::Texture2D* picture, const ImgData& record
     const float finalScale = HttpConst::getIsDirect() == 1 ? 1.2f : 1.0f;
     target->runAction(eng::Sequence::create(eng::EaseElasticOut::create(eng::ScaleTo::create(0.5f, 1.1f), 0.3f),
                                             eng::ScaleTo::create(0.15f, finalScale)));
-    if (auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
+    if (auto* tap = eng::create<TouchNodeComponent>()) {
         target->addComponent(tap);
         const std::string link = record.storeurl;
         tap->addListners(ComponentTouchBegan, [link](ZRComponent*, OperateListner*) {

@@ -35,7 +35,7 @@ bool UILayer::init() {
     buildBadge();
     runAttentionLoop();
     canClick = true;
-    if (auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
+    if (auto* tap = eng::create<TouchNodeComponent>()) {
         iconSprite->addComponent(tap);
         tap->addListners(ComponentTouchBegan, [this](ZRComponent*, OperateListner*) { tapped(); });
     }

@@ -58,8 +58,6 @@ void endTheStory() {
 }
 }  // namespace
 
-DrinkDecLayer* DrinkDecLayer::create() { return dynamic_cast<DrinkDecLayer*>(createObject()); }
-
 std::string DrinkDecLayer::strawPicture(int straw) { return "drink/straw/straw" + std::to_string(straw) + ".png"; }
 
 bool DrinkDecLayer::isContain(const std::string& name) {
@@ -278,7 +276,7 @@ void DrinkDecLayer::initDrink() {
     for (const NodeZOrder& order : lid.zOrders)
         if (eng::Node* arranged = order.node ? node(order.node) : nullptr) arranged->setLocalZOrder(order.z);
 
-    auto* hold = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+    auto* hold = eng::create<TouchNodeComponent>();
     if (!hold) return;
     cup->addComponent(hold);
     _drinkSoundId = noSound;

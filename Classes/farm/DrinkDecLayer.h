@@ -25,7 +25,7 @@ public:
     static constexpr float fadeSeconds = 0.8f;
     static constexpr int noSound = -1, cupEmpty = -11;  // values of the drinking sound's id
 
-    static DrinkDecLayer* create();
+    ENG_CREATE_FUNC(DrinkDecLayer)
     bool init() override;
     void onExitTransitionDidStart() override;
     void touchEnd(eng::ui::Widget* widget) override;

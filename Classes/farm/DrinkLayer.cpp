@@ -29,8 +29,6 @@ eng::Animation::Frame showPicture(const std::string& picture) {
 }
 }  // namespace
 
-DrinkLayer* DrinkLayer::create() { return dynamic_cast<DrinkLayer*>(createObject()); }
-
 bool DrinkLayer::init() {
     if (!BaseStepLayer::init()) return false;
     leaveCornerButtonsAsPlaced();
@@ -80,7 +78,7 @@ void DrinkLayer::showUI() {
 void DrinkLayer::addOneCompoent() {
     for (const char* drinkName : drink::names) {
         eng::Node* spot = node(spotName(drinkName));
-        auto* tap = spot ? dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject()) : nullptr;
+        auto* tap = spot ? eng::create<TouchNodeComponent>() : nullptr;
         if (!tap) continue;
         spot->addComponent(tap);
         tap->setEnabled(true);

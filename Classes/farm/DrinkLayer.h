@@ -20,7 +20,7 @@ public:
     static constexpr float leaveDelay = 2.5f;
     static constexpr float fadeSeconds = 0.8f;
 
-    static DrinkLayer* create();
+    ENG_CREATE_FUNC(DrinkLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

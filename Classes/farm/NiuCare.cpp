@@ -101,7 +101,7 @@ void NiuMakeLayer::hairbrushCompoent() {
     actions()->pauseTarget(area);  // from now on the steps advance only while the brush is on the ox
 
     brush->removeAllComponents();
-    auto* drag = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject());
+    auto* drag = eng::create<TouchMoveComponent>();
     if (!drag) return;
     brush->addComponent(drag);
     drag->setMoveType(0);

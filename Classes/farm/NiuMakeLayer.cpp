@@ -38,8 +38,6 @@ const char* placeOf(const std::string& tool) {
 std::string wishPicture(const char* wish) { return std::string("cloud_") + wish; }
 }  // namespace
 
-NiuMakeLayer* NiuMakeLayer::create() { return dynamic_cast<NiuMakeLayer*>(createObject()); }
-
 bool NiuMakeLayer::init() {
     if (!BaseStepLayer::init()) return false;
     leaveCornerButtonsAsPlaced();

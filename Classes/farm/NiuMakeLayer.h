@@ -39,7 +39,7 @@ public:
     static constexpr float leaveFade = 0.8f;
     static constexpr int trailZOrder = 10;
 
-    static NiuMakeLayer* create();
+    ENG_CREATE_FUNC(NiuMakeLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

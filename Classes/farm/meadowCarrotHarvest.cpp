@@ -37,7 +37,7 @@ void meadowCarrotLayer::progressFood(eng::Node* plot) {
     eng::Node* crop = plot->getChildByName("seed");
     if (!crop) return;
     crop->stopAllActions();
-    if (auto* timer = dynamic_cast<TimerChangeComponent*>(TimerChangeComponent::createObject())) {
+    if (auto* timer = eng::create<TimerChangeComponent>()) {
         timer->setDelayPerUnit(growFrameSeconds);
         timer->setFrameFile(growthFrames(_isPotato));
         crop->addComponent(timer);
@@ -69,7 +69,7 @@ void meadowCarrotLayer::ripe(eng::Node* plot, eng::Node* crop) {
     farm::showPicture(crop, growthFrames(_isPotato).back());
     crop->setOpacity(255);
     crop->setRotation(static_cast<float>(std::rand() % 360));
-    if (auto* grip = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
+    if (auto* grip = eng::create<TouchNodeComponent>()) {
         crop->addComponent(grip);
         grip->addListners(ComponentTouchMove,
                           [this, plot, crop](ZRComponent* component, OperateListner*) { pull(plot, crop, component); });

@@ -39,8 +39,6 @@ bool isToolButton(const std::string& name) {
 }
 }  // namespace
 
-meadowCarrotLayer* meadowCarrotLayer::create() { return dynamic_cast<meadowCarrotLayer*>(createObject()); }
-
 eng::Node* meadowCarrotLayer::plotState(int index) {
     eng::Node* plot = node(farm::numbered("soil%d", index));
     return plot ? plot->getChildByTag(plotStateTag) : nullptr;
@@ -94,7 +92,7 @@ bool meadowCarrotLayer::init() {
     if (eng::Node* head = node("cow_head")) head->runAction(swing(-10, 11));
     if (eng::Node* tail = node("cow_tail")) tail->runAction(swing(-18, 32));
     if (eng::Node* cow = node("cow")) {
-        if (auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject())) {
+        if (auto* tap = eng::create<TouchNodeComponent>()) {
             cow->addComponent(tap);
             tap->addListners(ComponentTouchBegan,
                              [this](ZRComponent* component, OperateListner*) { cowTapped(component); });
@@ -242,7 +240,7 @@ void meadowCarrotLayer::hintFirstPlotFor(const std::string& toolName, eng::Node*
 
 void meadowCarrotLayer::setTools(const std::string& toolName) {
     eng::Node* tool = node(toolName);
-    auto* drag = tool ? dynamic_cast<meadowToothTool*>(meadowToothTool::createObject()) : nullptr;
+    auto* drag = tool ? eng::create<meadowToothTool>() : nullptr;
     if (!drag) return;
     tool->addComponent(drag);
     drag->addListners(ComponentTouchBegan, [this](ZRComponent* c, OperateListner* l) { touchbeagin(c, l); });

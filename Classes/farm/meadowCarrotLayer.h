@@ -29,7 +29,7 @@ public:
     static constexpr float leaveDelay = 2.5f;
     static constexpr float fadeSeconds = 0.8f;
 
-    static meadowCarrotLayer* create();
+    ENG_CREATE_FUNC(meadowCarrotLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void touchEnd(eng::ui::Widget* widget) override;

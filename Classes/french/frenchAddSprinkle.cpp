@@ -6,17 +6,6 @@
 
 #include "french/frenchPicHelp.h"
 
-frenchAddSprinkle* frenchAddSprinkle::create() {
-    auto* node = new (std::nothrow) frenchAddSprinkle();
-    if (!node) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 bool frenchAddSprinkle::init() { return eng::Node::init(); }
 
 frenchAddSprinkle::~frenchAddSprinkle() {

@@ -16,7 +16,7 @@ public:
     static constexpr float waveDelay = 0.15f;
     static constexpr int perWave = 4;
 
-    static frenchAddSprinkle* create();
+    ENG_CREATE_FUNC(frenchAddSprinkle)
     bool init() override;
     ~frenchAddSprinkle() override;
     void onEnter() override;

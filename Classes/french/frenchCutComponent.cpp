@@ -29,7 +29,7 @@ bool frenchCutComponent::init() {
     if (!ZRComponent::init()) return false;
     cutCount = 0;
     lineDrag = newLineDrag();
-    freeDrag = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject());
+    freeDrag = eng::create<TouchMoveComponent>();
     if (!lineDrag || !freeDrag) return false;
     freeDrag->setSwallowTouches(false);
     freeDrag->setBrintTop(false);
@@ -40,7 +40,7 @@ bool frenchCutComponent::init() {
 }
 
 TouchLineComonent* frenchCutComponent::newLineDrag() {
-    auto* line = dynamic_cast<TouchLineComonent*>(createDynInstance<CutLineDrag>());
+    TouchLineComonent* line = eng::create<CutLineDrag>();
     if (!line) return nullptr;
     line->setSwallowTouches(false);
     addComponent(line);

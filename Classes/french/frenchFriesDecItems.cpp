@@ -36,7 +36,7 @@ void frenchFriesDecLayer::addCompoent() {
         eng::Node* button = node(category + "_ui");
         if (!button) continue;
         button->removeAllComponents();
-        auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+        auto* tap = eng::create<TouchNodeComponent>();
         if (!tap) continue;
         button->addComponent(tap);
         categoryButtons.push_back(button);
@@ -182,7 +182,7 @@ void frenchFriesDecLayer::addSticker(eng::Node* box, int decoration) {
     const int r1 = std::rand(), r2 = std::rand();
     sticker->setPosition(static_cast<float>(r1 % 200 + 100), static_cast<float>(r2 % 200 + 64));
     box->addChild(sticker);
-    auto* drag = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject());
+    auto* drag = eng::create<TouchMoveComponent>();
     if (!drag) return;
     drag->setMoveType(3);
     sticker->addComponent(drag);

@@ -40,7 +40,7 @@ public:
     static inline const eng::Vec2 stickerMin{102, 64};
     static inline const eng::Vec2 stickerMax{329, 268};
 
-    static frenchFriesDecLayer* create() { return dynamic_cast<frenchFriesDecLayer*>(createObject()); }
+    ENG_CREATE_FUNC(frenchFriesDecLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void touchEnd(eng::ui::Widget* widget) override;

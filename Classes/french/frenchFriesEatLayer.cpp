@@ -19,17 +19,6 @@
 
 REGISTER_LISTED_SCREEN(frenchFriesEatLayer);
 
-frenchFriesEatLayer* frenchFriesEatLayer::create() {
-    auto* layer = new (std::nothrow) frenchFriesEatLayer();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool frenchFriesEatLayer::init() {
     if (!BaseStepLayer::init()) return false;
     voiceCount = 1;
@@ -157,7 +146,7 @@ void frenchFriesEatLayer::dropSign() {
     ActionHelper::showBouce(
         sign, sign->getPosition(), ActionHelper::kShowFromTop,
         [this] {
-            auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+            auto* tap = eng::create<TouchNodeComponent>();
             if (!tap) return;
             addComponent(tap);  // a tap anywhere on the step
             tap->addListners(ComponentTouchEnd, [this](ZRComponent* component, OperateListner*) {
@@ -224,7 +213,7 @@ void frenchFriesEatLayer::saveAbumle() {
         eng::Renderer::getInstance()->render();
     }
     if (ui) ui->setVisible(true);
-    auto* album = texture ? dynamic_cast<AblumLayer*>(AblumLayer::createObject()) : nullptr;
+    auto* album = texture ? eng::create<AblumLayer>() : nullptr;
     if (!album) {
         // Nobody would switch input back on: the screen would stay dead.
         eng::log("frenchFriesEatLayer: no album pop-up, input stays on");

@@ -27,7 +27,7 @@ public:
     static constexpr float oxPageTurn = 1.2f;
     static constexpr float mapFade = 0.8f;
 
-    static frenchFriesEatLayer* create();
+    ENG_CREATE_FUNC(frenchFriesEatLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

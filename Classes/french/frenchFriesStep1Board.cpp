@@ -49,7 +49,7 @@ void frenchFriesStep1Layer::tiltPhase() {
         hint->setVisible(true);
         hint->setLocalZOrder(ZOrder::top);
     }
-    auto* tilt = dynamic_cast<TouchAccleRoteComponent*>(TouchAccleRoteComponent::createObject());
+    auto* tilt = eng::create<TouchAccleRoteComponent>();
     if (!tilt) return;
     tilt->setEndRote(tiltEndRotation);
     tilt->addListners(ACCLE_ROTE_END, [this](ZRComponent* c, OperateListner*) { tilted(c); });

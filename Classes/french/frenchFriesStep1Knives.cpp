@@ -37,7 +37,7 @@ void frenchFriesStep1Layer::stopGuide(std::vector<eng::Node*>& guides, int index
 void frenchFriesStep1Layer::attachCutter(eng::Node* knife, eng::Node* zone, const std::function<void(int)>& onCut,
                                          const std::function<void(ZRComponent*)>& onEnd) {
     const std::vector<eng::Vec2> points = cutPointsOf(knife->getName());
-    auto* cut = dynamic_cast<frenchCutComponent*>(frenchCutComponent::createObject());
+    auto* cut = eng::create<frenchCutComponent>();
     if (!cut) return;
     cut->addListners(frenchCutComponent::cut_count,
                      [onCut](ZRComponent*, OperateListner* listener) { onCut(listener->getData().value<int>()); });

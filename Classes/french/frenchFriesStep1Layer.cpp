@@ -109,7 +109,7 @@ void frenchFriesStep1Layer::showPoteto() {
     for (int i = 1; i <= potatoCount; ++i) {
         eng::Node* potato = node(french::numbered("poteto_%d", i));
         if (!potato || !board) continue;
-        auto* drag = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject());
+        auto* drag = eng::create<TouchMoveComponent>();
         if (!drag) continue;
         drag->setMoveType(0);
         drag->setBrintTop(true);

@@ -34,7 +34,7 @@ public:
     static constexpr float leaveDelay = 2.5f;
     static constexpr float fadeSeconds = 0.8f;
 
-    static frenchFriesStep1Layer* create() { return dynamic_cast<frenchFriesStep1Layer*>(createObject()); }
+    ENG_CREATE_FUNC(frenchFriesStep1Layer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void touchEnd(eng::ui::Widget* widget) override {}  // no button of its own

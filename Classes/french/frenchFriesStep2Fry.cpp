@@ -78,7 +78,7 @@ void frenchFriesStep2Layer::promptColander() {
             eng::Sequence::create(eng::Place::create(point), eng::Show::create(), eng::MoveBy::create(1.0f, {0, -200}),
                                   eng::Hide::create(), eng::DelayTime::create(2.7f))));
     }
-    auto* drag = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject());
+    auto* drag = eng::create<TouchMoveComponent>();
     if (!drag) return;
     drag->setMoveType(3);
     drag->setBrintTop(true);

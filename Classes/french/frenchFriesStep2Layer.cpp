@@ -108,7 +108,7 @@ void frenchFriesStep2Layer::showUI() {
 void frenchFriesStep2Layer::addCompoent() {
     eng::Node* plate = node("plate");
     eng::Node* fries = node("fries");
-    auto* drag = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject());
+    auto* drag = eng::create<TouchMoveComponent>();
     if (!plate || !fries || !drag) return;
     drag->setMoveType(0);
     drag->setBrintTop(true);
@@ -132,7 +132,7 @@ void frenchFriesStep2Layer::plateOnFryer(ZRComponent* drag) {
                 hint->setLocalZOrder(ZOrder::top);
                 hint->runAction(ActionHelper::createRoteAction(10, 0.18f));
             }
-            auto* tilt = dynamic_cast<TouchAccleRoteComponent*>(TouchAccleRoteComponent::createObject());
+            auto* tilt = eng::create<TouchAccleRoteComponent>();
             if (!tilt) return;
             tilt->setEndRote(plateTilt);
             tilt->addListners(ACCLE_ROTE_END, [this](ZRComponent* c, OperateListner*) { plateTipped(c); });

@@ -38,7 +38,7 @@ public:
     static constexpr float restartAfterBurn = 2.3f;
     static constexpr float fadeSeconds = 0.8f;
 
-    static frenchFriesStep2Layer* create() { return dynamic_cast<frenchFriesStep2Layer*>(createObject()); }
+    ENG_CREATE_FUNC(frenchFriesStep2Layer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;

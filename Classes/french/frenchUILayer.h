@@ -14,7 +14,7 @@ public:
     static inline const std::string moreButton = "btn_more_ui";
     static inline const std::string startOverText = "Are you sure you want to start over?";
 
-    static frenchUILayer* create() { return dynamic_cast<frenchUILayer*>(createObject()); }
+    ENG_CREATE_FUNC(frenchUILayer)
     void touchEnd(eng::ui::Widget* widget) override;
     void returnHome();
 

@@ -41,8 +41,6 @@ void burst(const char* file, eng::Node* parent, int zOrder) {
 
 }  // namespace
 
-TouchMeatLayer* TouchMeatLayer::create() { return dynamic_cast<TouchMeatLayer*>(createObject()); }
-
 eng::Node* TouchMeatLayer::currentPiece() const { return node("beef" + std::to_string(meatIndex)); }
 
 bool TouchMeatLayer::init() {
@@ -95,7 +93,7 @@ void TouchMeatLayer::dealMeat() {
         piece->addChild(clip, clipZOrder);
     }
     isHitting = false;
-    auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+    auto* tap = eng::create<TouchNodeComponent>();
     if (!tap) return;
     piece->addComponent(tap);
     tap->addListners(ComponentTouchBegan, [this](ZRComponent* component, OperateListner*) { swing(component); });

@@ -25,7 +25,7 @@ public:
     static constexpr int markZOrder = 5;
     static constexpr int clipZOrder = 10;
 
-    static TouchMeatLayer* create();
+    ENG_CREATE_FUNC(TouchMeatLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void touchEnd(eng::ui::Widget* widget) override;

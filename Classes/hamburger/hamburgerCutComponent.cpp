@@ -16,7 +16,7 @@ public:
 };
 
 TouchLineComonent* newLine() {
-    auto* line = dynamic_cast<TouchLineComonent*>(createDynInstance<KnifeLine>());
+    TouchLineComonent* line = eng::create<KnifeLine>();
     if (line) line->setSwallowTouches(false);
     return line;
 }
@@ -29,7 +29,7 @@ bool hamburgerCutComponent::init() {
     lineComponent.reset(newLine());
     if (!lineComponent) return false;
     addComponent(lineComponent.get());
-    moveComponent.reset(dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject()));
+    moveComponent.reset(eng::create<TouchMoveComponent>());
     if (!moveComponent) return false;
     moveComponent->setSwallowTouches(false);
     moveComponent->setBrintTop(false);

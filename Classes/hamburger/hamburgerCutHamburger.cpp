@@ -18,8 +18,6 @@ const std::string flyIn = "sound/general/ingredients_fly_in.mp3";
 
 }  // namespace
 
-hamburgerCutHamburger* hamburgerCutHamburger::create() { return dynamic_cast<hamburgerCutHamburger*>(createObject()); }
-
 bool hamburgerCutHamburger::init() {
     if (!BaseStepLayer::init()) return false;
     studioLayer = StudioLayer::create(sceneFile);
@@ -66,7 +64,7 @@ void hamburgerCutHamburger::showKnife() {
 void hamburgerCutHamburger::setUpCut(const std::vector<eng::Vec2>& cutPoints) {
     eng::Node* knife = node("knife");
     eng::Node* bun = node("food0");
-    auto* cut = dynamic_cast<hamburgerCutComponent*>(hamburgerCutComponent::createObject());
+    auto* cut = eng::create<hamburgerCutComponent>();
     if (!knife || !bun || !cut) return;
     cut->addListners(hamburgerCutComponent::cut_end,
                      [this](ZRComponent* component, OperateListner* listener) { cutallEnd(component, listener); });

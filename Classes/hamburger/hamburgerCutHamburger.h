@@ -19,7 +19,7 @@ public:
     static constexpr float pattyDelay = 1.0f;
     static constexpr float pattyDrop = 1.1f;
 
-    static hamburgerCutHamburger* create();
+    ENG_CREATE_FUNC(hamburgerCutHamburger)
     bool init() override;
     void onEnterTransitionDidFinish() override;
 

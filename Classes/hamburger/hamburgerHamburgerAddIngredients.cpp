@@ -24,10 +24,6 @@ eng::FiniteTimeAction* spread(float seconds) {
 
 }  // namespace
 
-hamburgerHamburgerAddIngredients* hamburgerHamburgerAddIngredients::create() {
-    return dynamic_cast<hamburgerHamburgerAddIngredients*>(createObject());
-}
-
 bool hamburgerHamburgerAddIngredients::init() {
     if (!initMakeStep(sceneFile, hamburgerHamburgerFoodData::getMixPath(), {0.15f, 0.15f})) return false;
     thingWaves = {{"milk", "flavor"}, {"egg", "vanilla"}, {"onion", "salt"}, {"garlic", "pepper"}};
@@ -155,7 +151,7 @@ void hamburgerHamburgerAddIngredients::waitForEggTap(DragFall* fall) {
         finger->runAction(hamburger::fingerPulse());
         finger->setVisible(true);
     }
-    auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+    auto* tap = eng::create<TouchNodeComponent>();
     if (!tap) return;
     egg->addComponent(tap);
     eng::RefPtr<DragFall> pour(fall);

@@ -18,7 +18,7 @@ public:
     static constexpr float finishDelay = 1.8f;
     static constexpr float pageTurnSeconds = 1.8f;
 
-    static hamburgerHamburgerAddIngredients* create();
+    ENG_CREATE_FUNC(hamburgerHamburgerAddIngredients)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void touchEnd(eng::ui::Widget*) override {}

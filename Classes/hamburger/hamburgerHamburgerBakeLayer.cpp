@@ -13,10 +13,6 @@ namespace {
 
 }  // namespace
 
-hamburgerHamburgerBakeLayer* hamburgerHamburgerBakeLayer::create() {
-    return dynamic_cast<hamburgerHamburgerBakeLayer*>(createObject());
-}
-
 bool hamburgerHamburgerBakeLayer::init() {
     if (!initMakeStep(sceneFile, hamburgerHamburgerFoodData::getMixPath(), {0.15f, 0.15f})) return false;
     thingWaves = {{"oil"}};

@@ -20,7 +20,7 @@ public:
     static constexpr float pageTurnSeconds = 1.8f;
     static constexpr int shakeTag = 31;
 
-    static hamburgerHamburgerBakeLayer* create();
+    ENG_CREATE_FUNC(hamburgerHamburgerBakeLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void touchEnd(eng::ui::Widget* widget) override;

@@ -15,7 +15,7 @@ const std::string& tapName() { return TouchNodeComponent::_classInfo.getClassNam
 
 // A drag that springs back unless dropped with its middle over the target's world rectangle.
 TouchMoveComponent* dropOnto(eng::Node* item, eng::Node* target) {
-    auto* drag = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject());
+    auto* drag = eng::create<TouchMoveComponent>();
     if (!drag) return nullptr;
     drag->setMoveType(0);
     drag->setTarget(ZRRect::create(NodalHelper::getNodeRectInWorld(target)));
@@ -95,7 +95,7 @@ void hamburgerHamburgerBakeLayer::fry(eng::Node* patty) {
         stopShaking(patty);
         pointAt(patty);
         patty->removeComponent(tapName());
-        auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+        auto* tap = eng::create<TouchNodeComponent>();
         if (!tap) return;
         patty->addComponent(tap);
         tap->addListners(ComponentTouchEnd, [this](ZRComponent* c, OperateListner*) { turn(c); });

@@ -14,10 +14,6 @@
 
 REGISTER_SCREEN(hamburgerHamburgerChooseLayer);
 
-hamburgerHamburgerChooseLayer* hamburgerHamburgerChooseLayer::create() {
-    return dynamic_cast<hamburgerHamburgerChooseLayer*>(createObject());
-}
-
 void hamburgerHamburgerChooseLayer::setEventsOn(bool on) {
     eng::Director::getInstance()->getEventDispatcher()->setEnabled(on);
 }

@@ -16,7 +16,7 @@ public:
     static constexpr float pageTurnSeconds = 1.8f;
     static constexpr int pickedZOrder = 10;
 
-    static hamburgerHamburgerChooseLayer* create();
+    ENG_CREATE_FUNC(hamburgerHamburgerChooseLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void touchEnd(eng::ui::Widget* widget) override;

@@ -26,11 +26,7 @@ const std::string decorationSuffix = "dec";
 }  // namespace
 
 hamburgerDecorationAdapter* hamburgerDecorationAdapter::create(const std::vector<std::string>& paths) {
-    auto* adapter = new (std::nothrow) hamburgerDecorationAdapter();
-    if (!adapter) return nullptr;
-    adapter->filePath = paths;
-    adapter->autorelease();
-    return adapter;
+    return eng::create<hamburgerDecorationAdapter>(paths);
 }
 
 QTP::EventSprite* hamburgerDecorationAdapter::getItem(unsigned long index) {
@@ -46,16 +42,6 @@ QTP::EventSprite* hamburgerDecorationAdapter::getItem(unsigned long index) {
 }
 
 hamburgerHamburgerDecorationLayer::hamburgerHamburgerDecorationLayer() { leaveCornerButtonsAsPlaced(); }
-
-hamburgerHamburgerDecorationLayer* hamburgerHamburgerDecorationLayer::create() {
-    auto* layer = new (std::nothrow) hamburgerHamburgerDecorationLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
 
 void hamburgerHamburgerDecorationLayer::setInput(bool on) {
     eng::Director::getInstance()->getEventDispatcher()->setEnabled(on);
@@ -224,7 +210,7 @@ void hamburgerHamburgerDecorationLayer::landed(eng::Sprite* decoration) {
     // The box is reckoned where the decoration now moves: in the container's space.
     const eng::Vec2 local =
         decoration->getParent() ? decoration->getParent()->convertToNodeSpace(convertToWorldSpace(landing)) : landing;
-    if (auto* drag = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject())) {
+    if (auto* drag = eng::create<TouchMoveComponent>()) {
         drag->setBrintTop(false);
         // The decoration is ours and keeps its listener: holding this here would be a cycle.
         drag->addListners(ComponentTouchMove, [this, local](ZRComponent* component, OperateListner*) {
@@ -309,7 +295,7 @@ void hamburgerHamburgerDecorationLayer::pressTopBun(float top) {
         hint->setVisible(true);
         hint->runAction(eng::RepeatForever::create(ActionHelper::createUpDownPrompt()));
     }
-    auto* line = dynamic_cast<TouchLineComonent*>(TouchLineComonent::createObject());
+    auto* line = eng::create<TouchLineComonent>();
     if (!line) return;
     line->setDirection({0, 1});
     line->addListners(ComponentTouchMove, [this, top](ZRComponent* component, OperateListner* listener) {

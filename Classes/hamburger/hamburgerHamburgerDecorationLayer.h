@@ -24,7 +24,7 @@ public:
     static constexpr float toEatingDelay = 1.8f;
     static constexpr float fadeSeconds = 0.8f;
 
-    static hamburgerHamburgerDecorationLayer* create();
+    ENG_CREATE_FUNC(hamburgerHamburgerDecorationLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

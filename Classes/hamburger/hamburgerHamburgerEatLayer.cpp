@@ -34,16 +34,6 @@ float unit(int draw) { return 2.0f * static_cast<float>(draw) / 2147483648.0f - 
 
 }  // namespace
 
-hamburgerHamburgerEatLayer* hamburgerHamburgerEatLayer::create() {
-    auto* layer = new (std::nothrow) hamburgerHamburgerEatLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 hamburgerHamburgerEatLayer::~hamburgerHamburgerEatLayer() {
     for (EatSprite* eater : eaters) eater->release();
 }
@@ -190,7 +180,7 @@ void hamburgerHamburgerEatLayer::saveAbumle() {
         eng::Renderer::getInstance()->render();
     }
     if (ui) ui->setVisible(true);
-    auto* album = dynamic_cast<AblumLayer*>(AblumLayer::createObject());
+    auto* album = eng::create<AblumLayer>();
     if (!album || !photo) {
         // Nothing will switch input back on for us.
         eng::log("hamburgerHamburgerEatLayer: no album pop-up");

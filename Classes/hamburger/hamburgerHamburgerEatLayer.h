@@ -28,7 +28,7 @@ public:
     static constexpr float toDrinksPageTurn = 1.2f;
     static constexpr float toMapFade = 0.8f;
 
-    static hamburgerHamburgerEatLayer* create();
+    ENG_CREATE_FUNC(hamburgerHamburgerEatLayer)
     bool init() override;
     ~hamburgerHamburgerEatLayer() override;
     void onEnterTransitionDidFinish() override;

@@ -26,10 +26,6 @@ eng::ActionManager* actions() { return eng::Director::getInstance()->getActionMa
 
 }  // namespace
 
-hamburgerHamburgerRollLayer* hamburgerHamburgerRollLayer::create() {
-    return dynamic_cast<hamburgerHamburgerRollLayer*>(createObject());
-}
-
 std::vector<std::string> hamburgerHamburgerRollLayer::rollingPictures() {
     std::vector<std::string> pictures;
     char path[128];
@@ -85,8 +81,8 @@ void hamburgerHamburgerRollLayer::armBall(eng::Node* ball) {
         finger->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::MoveBy::create(0.5f, {-15, -15}), eng::MoveBy::create(0.5f, {15, 15}))));
     }
-    auto* timer = dynamic_cast<TimerChangeComponent*>(TimerChangeComponent::createObject());
-    auto* feel = dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject());
+    auto* timer = eng::create<TimerChangeComponent>();
+    auto* feel = eng::create<TouchMoveComponent>();
     if (!timer || !feel) return;
     timer->setDelayPerUnit(secondsPerPicture);
     timer->setFrameFile(rollingPictures());

@@ -19,7 +19,7 @@ public:
     static constexpr float finishDelay = 1.8f;
     static constexpr float pageTurnSeconds = 1.8f;
 
-    static hamburgerHamburgerRollLayer* create();
+    ENG_CREATE_FUNC(hamburgerHamburgerRollLayer)
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void touchEnd(eng::ui::Widget*) override {}

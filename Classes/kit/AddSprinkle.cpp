@@ -1,3 +1,3 @@
 #include "kit/AddSprinkle.h"
 
-AddSprinkle* AddSprinkle::create() { return eng::createWithInit<AddSprinkle>(); }
+AddSprinkle* AddSprinkle::create() { return eng::create<AddSprinkle>(); }

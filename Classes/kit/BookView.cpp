@@ -7,12 +7,8 @@ const char* const kTurnKey = "BookView.turn";
 }
 
 BookPage* BookPage::create(eng::Node* content, long index) {
-    auto* page = new (std::nothrow) BookPage();
-    if (!page || !page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
+    BookPage* page = eng::create<BookPage>();
+    if (!page) return nullptr;
     page->index_ = index;
     page->content_ = content;
     if (content) {
@@ -24,17 +20,9 @@ BookPage* BookPage::create(eng::Node* content, long index) {
     return page;
 }
 
-BookView* BookView::create(const eng::Size& size) {
-    auto* book = new (std::nothrow) BookView();
-    if (book && book->initWithSize(size)) {
-        book->autorelease();
-        return book;
-    }
-    delete book;
-    return nullptr;
-}
+BookView* BookView::create(const eng::Size& size) { return eng::create<BookView>(size); }
 
-bool BookView::initWithSize(const eng::Size& size) {
+bool BookView::init(const eng::Size& size) {
     setContentSize(size);
     setAnchorPoint({0.5f, 0.5f});
     return true;

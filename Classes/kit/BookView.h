@@ -26,7 +26,8 @@ public:
     static constexpr float TAP_DISTANCE = 10;
 
     static BookView* create(const eng::Size& size);
-    bool initWithSize(const eng::Size& size);
+    using eng::Node::init;
+    bool init(const eng::Size& size);
     ~BookView() override;
 
     void setAdapter(ViewAdapter* adapter);  // retained; opens its first page

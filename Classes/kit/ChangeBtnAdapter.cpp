@@ -6,7 +6,7 @@ namespace QTP {
 
 ChangeBtnAdapter* ChangeBtnAdapter::create(const std::vector<std::string>& normal,
                                            const std::vector<std::string>& selected) {
-    ChangeBtnAdapter* adapter = createWithPaths<ChangeBtnAdapter>(normal);
+    ChangeBtnAdapter* adapter = eng::create<ChangeBtnAdapter>(normal);
     if (adapter) adapter->selectedPath = selected;
     return adapter;
 }

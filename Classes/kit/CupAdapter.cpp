@@ -4,7 +4,7 @@
 #include "common/component/ZRRect.h"
 #include "common/list/MoveSprite.h"
 
-CupAdapter* CupAdapter::create(const std::vector<std::string>& paths) { return createWithPaths<CupAdapter>(paths); }
+CupAdapter* CupAdapter::create(const std::vector<std::string>& paths) { return eng::create<CupAdapter>(paths); }
 
 QTP::EventSprite* CupAdapter::getItem(unsigned long index) {
     if (index >= filePath.size()) {

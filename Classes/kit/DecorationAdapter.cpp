@@ -1,7 +1,7 @@
 #include "kit/DecorationAdapter.h"
 
 DecorationAdapter* DecorationAdapter::create(const std::vector<std::string>& paths) {
-    return createWithPaths<DecorationAdapter>(paths);
+    return eng::create<DecorationAdapter>(paths);
 }
 
 QTP::EventSprite* DecorationAdapter::getItem(unsigned long index) {

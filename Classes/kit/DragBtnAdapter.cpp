@@ -5,7 +5,7 @@
 namespace QTP {
 
 DragBtnAdapter* DragBtnAdapter::create(const std::vector<std::string>& paths) {
-    return createWithPaths<DragBtnAdapter>(paths);
+    return eng::create<DragBtnAdapter>(paths);
 }
 
 void DragBtnAdapter::setRects(const std::vector<ZRPolygon*>& shapes) { shapes_.assign(shapes.begin(), shapes.end()); }

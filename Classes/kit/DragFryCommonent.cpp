@@ -14,7 +14,7 @@ constexpr int kBubbleZOrder = -10;
 
 bool DragFryCommonent::init() {
     if (!ZRComponent::init()) return false;
-    drag_.reset(dynamic_cast<TouchMoveComponent*>(TouchMoveComponent::createObject()));
+    drag_.reset(eng::create<TouchMoveComponent>());
     if (!drag_) return false;
     drag_->setMoveType(0);
     for (const std::string& key : {ComponentTouchEnd, ComponentTouchCancle, ComponentTouchMove})

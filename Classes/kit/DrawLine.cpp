@@ -1,6 +1,6 @@
 #include "kit/DrawLine.h"
 
-DrawLine* DrawLine::create() { return eng::createWithInit<DrawLine>(); }
+DrawLine* DrawLine::create() { return eng::create<DrawLine>(); }
 
 bool DrawLine::init() {
     if (!Layer::init()) return false;

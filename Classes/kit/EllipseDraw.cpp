@@ -25,15 +25,7 @@ eng::Node* handle(eng::Node* parent) {
 }
 }  // namespace
 
-EllipseDraw* EllipseDraw::create(const EllipseConfig& config) {
-    auto* node = new (std::nothrow) EllipseDraw();
-    if (node && node->init(config)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
+EllipseDraw* EllipseDraw::create(const EllipseConfig& config) { return eng::create<EllipseDraw>(config); }
 
 bool EllipseDraw::init(const EllipseConfig& config) {
     if (!Node::init()) return false;

@@ -5,13 +5,8 @@
 #include "eng.h"
 
 ImageLabel* ImageLabel::create(const std::map<char, std::string>& pictures) {
-    auto* label = new (std::nothrow) ImageLabel();
-    if (!label || !label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->setNodesPath(pictures);
-    label->autorelease();
+    ImageLabel* label = eng::create<ImageLabel>();
+    if (label) label->setNodesPath(pictures);
     return label;
 }
 
@@ -31,13 +26,8 @@ ImageLabel* ImageLabel::createWithPlist(const std::string& plist) {
         eng::SpriteFrame* picture = cache->getSpriteFrameByName(name);
         if (!base.empty() && picture) frames.emplace(base[0], picture);
     }
-    auto* label = new (std::nothrow) ImageLabel();
-    if (!label || !label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->setNodes(frames);
-    label->autorelease();
+    ImageLabel* label = eng::create<ImageLabel>();
+    if (label) label->setNodes(frames);
     return label;
 }
 

@@ -1,3 +1,3 @@
 #include "kit/MixPoint.h"
 
-MixPoint* MixPoint::create() { return eng::createWithInit<MixPoint>(); }
+MixPoint* MixPoint::create() { return eng::create<MixPoint>(); }

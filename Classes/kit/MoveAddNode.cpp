@@ -1,3 +1,3 @@
 #include "kit/MoveAddNode.h"
 
-MoveAddNode* MoveAddNode::create(eng::Size size) { return eng::createWithInit<MoveAddNode>(size); }
+MoveAddNode* MoveAddNode::create(eng::Size size) { return eng::create<MoveAddNode>(size); }

@@ -8,15 +8,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 bool hasArea(const eng::Rect& rect) { return rect.size.width > 0 && rect.size.height > 0; }
 }  // namespace
 
-MultiSprite* MultiSprite::create(const std::string& picture) {
-    auto* sprite = new (std::nothrow) MultiSprite();
-    if (sprite && sprite->initWithFile(picture)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
+MultiSprite* MultiSprite::create(const std::string& picture) { return eng::create<MultiSprite>(picture); }
 
 MultiSprite::~MultiSprite() {
     if (polygon_) polygon_->release();

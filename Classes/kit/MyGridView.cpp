@@ -4,7 +4,7 @@
 
 namespace QTP {
 
-MyGridView* MyGridView::create(float width, float height) { return createSized<MyGridView>(width, height); }
+MyGridView* MyGridView::create(float width, float height) { return eng::create<MyGridView>(width, height); }
 
 int MyGridView::columnsFor(size_t count) const {
     if (columns_ > 0) return columns_;

@@ -1,16 +1,8 @@
 #include "kit/MyTableView.h"
 
-MyTableView* MyTableView::create(const eng::Size& size) {
-    auto* view = new (std::nothrow) MyTableView();
-    if (view && view->initWithSize(size)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+MyTableView* MyTableView::create(const eng::Size& size) { return eng::create<MyTableView>(size); }
 
-bool MyTableView::initWithSize(const eng::Size& size) {
+bool MyTableView::init(const eng::Size& size) {
     table_ = eng::extension::TableView::create(this, size);
     if (!table_) return false;
     table_->setDelegate(this);

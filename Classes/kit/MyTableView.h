@@ -12,7 +12,8 @@ public:
     static constexpr int ITEM_TAG = 1;
 
     static MyTableView* create(const eng::Size& size);
-    bool initWithSize(const eng::Size& size);
+    using eng::Node::init;
+    bool init(const eng::Size& size);
 
     void setAdapter(ViewAdapter* adapter);  // retained; the table asks it afresh
     ViewAdapter* getAdapter() const { return adapter_.get(); }

@@ -11,13 +11,7 @@ NumEditBox::NumEditBox() : filter_(std::make_unique<Filter>(Filter{std::regex(DE
 NumEditBox::~NumEditBox() = default;
 
 NumEditBox* NumEditBox::create(const eng::Size& size, const std::string& background) {
-    auto* box = new (std::nothrow) NumEditBox();
-    if (box && box->initWithSizeAndBackground(size, background)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return eng::create<NumEditBox>(size, background);
 }
 
 bool NumEditBox::setPattern(const std::string& expression) {

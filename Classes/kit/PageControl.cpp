@@ -6,7 +6,7 @@
 namespace QTP {
 
 PageControl* PageControl::create(float width, float height) {
-    PageControl* view = createSized<PageControl>(width, height);
+    PageControl* view = eng::create<PageControl>(width, height);
     if (view) view->setDirection(Direction::HORIZONTAL);
     return view;
 }

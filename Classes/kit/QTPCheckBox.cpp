@@ -3,16 +3,10 @@
 namespace QTP {
 
 CheckBox* CheckBox::create(const std::string& normal, const std::string& selected) {
-    auto* box = new (std::nothrow) CheckBox();
-    if (box && box->initWithPictures(normal, selected)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return eng::create<CheckBox>(normal, selected);
 }
 
-bool CheckBox::initWithPictures(const std::string& normal, const std::string& selected) {
+bool CheckBox::init(const std::string& normal, const std::string& selected) {
     if (!initWithFile(normal)) return false;
     normal_ = normal;
     selected_ = selected;

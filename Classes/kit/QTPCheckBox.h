@@ -12,7 +12,8 @@ public:
     enum Type { kNormal = 0, kSelected = 1 };
 
     static CheckBox* create(const std::string& normal, const std::string& selected);
-    bool initWithPictures(const std::string& normal, const std::string& selected);
+    using eng::Sprite::init;
+    bool init(const std::string& normal, const std::string& selected);
 
     void loadTexture(const std::string& normal, const std::string& selected);
     void setNomalTex(const std::string& path);

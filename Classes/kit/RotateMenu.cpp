@@ -8,7 +8,7 @@ constexpr float kTwoPi = 2 * static_cast<float>(M_PI);
 const std::string kActionEndKey = "actionEndCallBack";
 }  // namespace
 
-RotateMenu* RotateMenu::create() { return eng::createWithInit<RotateMenu>(); }
+RotateMenu* RotateMenu::create() { return eng::create<RotateMenu>(); }
 
 bool RotateMenu::init() {
     if (!Layer::init()) return false;

@@ -1,8 +1,6 @@
 #include "kit/ScribbleWithCallBack.h"
 
-ScribbleWithCallBack* ScribbleWithCallBack::create(eng::Size size) {
-    return eng::createWithInit<ScribbleWithCallBack>(size);
-}
+ScribbleWithCallBack* ScribbleWithCallBack::create(eng::Size size) { return eng::create<ScribbleWithCallBack>(size); }
 
 bool ScribbleWithCallBack::mayStart(eng::Touch* touch) const {
     if (!contain_) return true;

@@ -10,7 +10,7 @@ const std::string ShakeComponent::shakeStop = "shakeStop";
 
 bool ShakeComponent::init() {
     if (!AccleComponent::init()) return false;
-    auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+    auto* tap = eng::create<TouchNodeComponent>();
     if (!tap) return false;
     tap->addListners(ComponentTouchEnd, [this](ZRComponent* component, OperateListner*) {
         KeepAlive keep(this);

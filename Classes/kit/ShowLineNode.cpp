@@ -2,7 +2,7 @@
 
 #include "common/SoundPlayer.h"
 
-ShowLineNode* ShowLineNode::create() { return eng::createWithInit<ShowLineNode>(); }
+ShowLineNode* ShowLineNode::create() { return eng::create<ShowLineNode>(); }
 
 bool ShowLineNode::init() {
     if (!Node::init()) return false;

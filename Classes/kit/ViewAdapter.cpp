@@ -1,12 +1,6 @@
 #include "kit/ViewAdapter.h"
 
-ViewAdapter* ViewAdapter::create(const std::vector<std::string>& paths) {
-    auto* adapter = new (std::nothrow) ViewAdapter();
-    if (!adapter) return nullptr;
-    adapter->paths_ = paths;
-    adapter->autorelease();
-    return adapter;
-}
+ViewAdapter* ViewAdapter::create(const std::vector<std::string>& paths) { return eng::create<ViewAdapter>(paths); }
 
 eng::Node* ViewAdapter::getItem(long index) {
     if (index < 0 || index >= getCount()) {

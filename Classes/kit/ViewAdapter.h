@@ -12,6 +12,10 @@ public:
     using ItemClick = std::function<void(eng::Node* item, long index)>;
 
     static ViewAdapter* create(const std::vector<std::string>& paths);
+    bool init(const std::vector<std::string>& paths) {
+        paths_ = paths;
+        return true;
+    }
 
     virtual long getCount() const { return static_cast<long>(paths_.size()); }
     // A sprite of the picture at the index; null (with a log line) outside the list or for a

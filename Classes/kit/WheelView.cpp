@@ -12,7 +12,7 @@ const std::string kDeaccelerateKey = "deaccelerateRoteing";
 constexpr int kDrawActionTag = 3600;
 }  // namespace
 
-WheelView* WheelView::create() { return eng::createWithInit<WheelView>(); }
+WheelView* WheelView::create() { return eng::create<WheelView>(); }
 
 bool WheelView::init() {
     if (!Node::init()) return false;

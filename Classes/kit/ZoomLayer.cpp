@@ -2,15 +2,7 @@
 
 #include <algorithm>
 
-ZoomLayer* ZoomLayer::create(eng::Node* node) {
-    auto* layer = new (std::nothrow) ZoomLayer();
-    if (layer && layer->init(node)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+ZoomLayer* ZoomLayer::create(eng::Node* node) { return eng::create<ZoomLayer>(node); }
 
 bool ZoomLayer::init(eng::Node* node) {
     if (!node || !initWithColor({0, 0, 0, 0})) return false;

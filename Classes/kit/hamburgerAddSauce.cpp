@@ -9,7 +9,7 @@ namespace {
 constexpr float kLevelBelowTopByPaint = 200, kLevelBelowTopByTouch = 150;
 }  // namespace
 
-hamburgerAddSauce* hamburgerAddSauce::create() { return eng::createWithInit<hamburgerAddSauce>(); }
+hamburgerAddSauce* hamburgerAddSauce::create() { return eng::create<hamburgerAddSauce>(); }
 
 bool hamburgerAddSauce::init() {
     if (!Node::init()) return false;

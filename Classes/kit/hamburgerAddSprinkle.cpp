@@ -1,3 +1,3 @@
 #include "kit/hamburgerAddSprinkle.h"
 
-hamburgerAddSprinkle* hamburgerAddSprinkle::create() { return eng::createWithInit<hamburgerAddSprinkle>(); }
+hamburgerAddSprinkle* hamburgerAddSprinkle::create() { return eng::create<hamburgerAddSprinkle>(); }

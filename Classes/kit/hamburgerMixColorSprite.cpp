@@ -23,5 +23,5 @@ void main() {
 )";
 
 hamburgerMixColorSprite* hamburgerMixColorSprite::create(eng::Size size) {
-    return eng::createWithInit<hamburgerMixColorSprite>(size);
+    return eng::create<hamburgerMixColorSprite>(size);
 }

@@ -1,3 +1,3 @@
 #include "kit/hamburgerMixPoint.h"
 
-hamburgerMixPoint* hamburgerMixPoint::create() { return eng::createWithInit<hamburgerMixPoint>(); }
+hamburgerMixPoint* hamburgerMixPoint::create() { return eng::create<hamburgerMixPoint>(); }

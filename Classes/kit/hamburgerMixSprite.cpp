@@ -20,4 +20,4 @@ void main() {
 }
 )";
 
-hamburgerMixSprite* hamburgerMixSprite::create(eng::Size size) { return eng::createWithInit<hamburgerMixSprite>(size); }
+hamburgerMixSprite* hamburgerMixSprite::create(eng::Size size) { return eng::create<hamburgerMixSprite>(size); }

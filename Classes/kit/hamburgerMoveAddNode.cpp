@@ -1,5 +1,3 @@
 #include "kit/hamburgerMoveAddNode.h"
 
-hamburgerMoveAddNode* hamburgerMoveAddNode::create(eng::Size size) {
-    return eng::createWithInit<hamburgerMoveAddNode>(size);
-}
+hamburgerMoveAddNode* hamburgerMoveAddNode::create(eng::Size size) { return eng::create<hamburgerMoveAddNode>(size); }

@@ -1,5 +1,5 @@
 #include "kit/hamburgerScribbleWithCallBack.h"
 
 hamburgerScribbleWithCallBack* hamburgerScribbleWithCallBack::create(eng::Size size) {
-    return eng::createWithInit<hamburgerScribbleWithCallBack>(size);
+    return eng::create<hamburgerScribbleWithCallBack>(size);
 }

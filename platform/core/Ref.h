@@ -71,8 +71,9 @@ private:
 };
 
 // The create-then-init pattern: allocate, init(args...), autorelease; null when init fails.
+// Call it qualified (eng::create<T>): inside a class a bare create names the class's own.
 template <class T, class... Args>
-T* createWithInit(Args&&... args) {
+T* create(Args&&... args) {
     T* object = new (std::nothrow) T();
     if (object && object->init(std::forward<Args>(args)...)) {
         object->autorelease();
@@ -84,14 +85,12 @@ T* createWithInit(Args&&... args) {
 
 }  // namespace eng
 
-// A class's own no-argument create(): works with protected constructors.
-#define ENG_CREATE_FUNC(Type)                     \
-    static Type* create() {                       \
-        Type* object = new (std::nothrow) Type(); \
-        if (object && object->init()) {           \
-            object->autorelease();                \
-            return object;                        \
-        }                                         \
-        delete object;                            \
-        return nullptr;                           \
-    }
+// In the body of a class whose constructor is not public: lets eng::create construct it.
+#define ENG_CREATE_FRIEND                                  \
+    template <class CreatedType, class... CreateArguments> \
+    friend CreatedType* ::eng::create(CreateArguments&&...);
+
+// A class's own no-argument create(), for a constructor that need not be public.
+#define ENG_CREATE_FUNC(Type) \
+    ENG_CREATE_FRIEND         \
+    static Type* create() { return ::eng::create<Type>(); }

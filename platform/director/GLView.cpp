@@ -20,7 +20,7 @@ bool GLView::wasGLContextAttrsSet() { return g_attrsSet; }
 GLView* GLView::create(const std::string& viewName) { return createWithFrameSize(viewName, Size{960, 640}); }
 
 GLView* GLView::createWithFrameSize(const std::string& viewName, const Size& frameSize) {
-    return createWithInit<GLView>(viewName, frameSize);
+    return eng::create<GLView>(viewName, frameSize);
 }
 
 bool GLView::init(const std::string& viewName, const Size& frameSize) {

@@ -85,7 +85,7 @@ void TransitionScene::visit(RenderContext& context, const AffineTransform& paren
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-    return createWithInit<TransitionFade>(duration, scene, color);
+    return eng::create<TransitionFade>(duration, scene, color);
 }
 
 bool TransitionFade::init(float duration, Scene* scene, const Color3B& color) {
@@ -94,7 +94,7 @@ bool TransitionFade::init(float duration, Scene* scene, const Color3B& color) {
 }
 
 TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* scene, bool backwards) {
-    return createWithInit<TransitionPageTurn>(duration, scene, backwards);
+    return eng::create<TransitionPageTurn>(duration, scene, backwards);
 }
 
 bool TransitionPageTurn::init(float duration, Scene* scene, bool backwards) {

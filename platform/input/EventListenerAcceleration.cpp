@@ -5,7 +5,7 @@
 namespace eng {
 
 EventListenerAcceleration* EventListenerAcceleration::create(std::function<void(Acceleration*, Event*)> callback) {
-    return createWithInit<EventListenerAcceleration>(std::move(callback));
+    return eng::create<EventListenerAcceleration>(std::move(callback));
 }
 
 bool EventListenerAcceleration::init(std::function<void(Acceleration*, Event*)> callback) {

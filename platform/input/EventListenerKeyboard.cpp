@@ -4,7 +4,7 @@
 
 namespace eng {
 
-EventListenerKeyboard* EventListenerKeyboard::create() { return createWithInit<EventListenerKeyboard>(); }
+EventListenerKeyboard* EventListenerKeyboard::create() { return eng::create<EventListenerKeyboard>(); }
 
 void EventListenerKeyboard::onEvent(Event* event) {
     auto* key = static_cast<EventKeyboard*>(event);

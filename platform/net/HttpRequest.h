@@ -19,7 +19,7 @@ public:
     enum class Type { GET, POST };
     using Callback = std::function<void(HttpClient*, HttpResponse*)>;
 
-    static HttpRequest* create() { return createWithInit<HttpRequest>(); }
+    static HttpRequest* create() { return eng::create<HttpRequest>(); }
     HttpRequest() = default;
     bool init() { return true; }
 

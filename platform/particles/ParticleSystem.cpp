@@ -60,11 +60,9 @@ Texture2D* textureNamedBy(const std::string& plistFullPath, const std::string& n
 
 }  // namespace
 
-ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    return createWithInit<ParticleSystem>(plistFile);
-}
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) { return eng::create<ParticleSystem>(plistFile); }
 
-ParticleSystem* ParticleSystem::createWithTotalParticles(int count) { return createWithInit<ParticleSystem>(count); }
+ParticleSystem* ParticleSystem::createWithTotalParticles(int count) { return eng::create<ParticleSystem>(count); }
 
 ParticleSystem::~ParticleSystem() {
     if (texture_) texture_->release();
@@ -264,14 +262,14 @@ void ParticleSystem::draw(RenderContext& context, const AffineTransform& transfo
     }
 }
 
-ParticleSystemQuad* ParticleSystemQuad::create() { return createWithInit<ParticleSystemQuad>(); }
+ParticleSystemQuad* ParticleSystemQuad::create() { return eng::create<ParticleSystemQuad>(); }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-    return createWithInit<ParticleSystemQuad>(plistFile);
+    return eng::create<ParticleSystemQuad>(plistFile);
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
-    return createWithInit<ParticleSystemQuad>(count);
+    return eng::create<ParticleSystemQuad>(count);
 }
 
 }  // namespace eng

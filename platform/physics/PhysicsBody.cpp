@@ -7,7 +7,7 @@ namespace eng {
 namespace {
 
 PhysicsBody* createWithShape(const PhysicsShape& shape, bool dynamic) {
-    return createWithInit<PhysicsBody>(shape, dynamic);
+    return eng::create<PhysicsBody>(shape, dynamic);
 }
 
 PhysicsShape shapeOf(PhysicsShape::Type type, const Vec2* points, int count, const PhysicsMaterial& material) {
@@ -43,7 +43,7 @@ bool PhysicsBody::initWithShape(const PhysicsShape& shape) {
     return true;
 }
 
-PhysicsBody* PhysicsBody::create() { return createWithInit<PhysicsBody>(); }
+PhysicsBody* PhysicsBody::create() { return eng::create<PhysicsBody>(); }
 
 PhysicsBody* PhysicsBody::createEdgeChain(const Vec2* points, int count, const PhysicsMaterial& material,
                                           float border) {

@@ -110,11 +110,11 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
 }  // namespace
 
 GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char* fragmentSource) {
-    return createWithInit<GLProgram>(vertexSource, fragmentSource);
+    return eng::create<GLProgram>(vertexSource, fragmentSource);
 }
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
-    return createWithInit<GLProgram>(vertexFile, fragmentFile);
+    return eng::create<GLProgram>(vertexFile, fragmentFile);
 }
 
 bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmentSource) {
@@ -192,7 +192,7 @@ GLint GLProgram::getUniformLocation(const std::string& name) const {
     return it->second;
 }
 
-GLProgramState* GLProgramState::create(GLProgram* program) { return createWithInit<GLProgramState>(program); }
+GLProgramState* GLProgramState::create(GLProgram* program) { return eng::create<GLProgramState>(program); }
 
 GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) { return create(program); }
 

@@ -36,12 +36,12 @@ bool saveEncoded(const std::string& path, const std::vector<unsigned char>& byte
 
 }  // namespace
 
-Image* Image::createWithImageFile(const std::string& path) { return createWithInit<Image>(path); }
+Image* Image::createWithImageFile(const std::string& path) { return eng::create<Image>(path); }
 
-Image* Image::createWithImageData(const unsigned char* data, size_t size) { return createWithInit<Image>(data, size); }
+Image* Image::createWithImageData(const unsigned char* data, size_t size) { return eng::create<Image>(data, size); }
 
 Image* Image::createWithRawData(const unsigned char* rgba, int width, int height) {
-    return createWithInit<Image>(rgba, width, height);
+    return eng::create<Image>(rgba, width, height);
 }
 
 bool Image::initWithImageFile(const std::string& path) {

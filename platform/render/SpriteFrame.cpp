@@ -11,12 +11,12 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) 
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
-    return createWithInit<SpriteFrame>(texture, rect, false, Vec2::ZERO, rect.size);
+    return eng::create<SpriteFrame>(texture, rect, false, Vec2::ZERO, rect.size);
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                             const Size& originalSize) {
-    return createWithInit<SpriteFrame>(texture, rect, rotated, offset, originalSize);
+    return eng::create<SpriteFrame>(texture, rect, rotated, offset, originalSize);
 }
 
 bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,

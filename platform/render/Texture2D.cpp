@@ -25,12 +25,12 @@ Texture2D::~Texture2D() {
     glDeleteTextures(1, &name_);
 }
 
-Texture2D* Texture2D::createWithImage(Image* image) { return createWithInit<Texture2D>(image); }
+Texture2D* Texture2D::createWithImage(Image* image) { return eng::create<Texture2D>(image); }
 
-Texture2D* Texture2D::createWithSize(int width, int height) { return createWithInit<Texture2D>(width, height); }
+Texture2D* Texture2D::createWithSize(int width, int height) { return eng::create<Texture2D>(width, height); }
 
 Texture2D* Texture2D::createWithPremultipliedData(const unsigned char* rgba, int width, int height) {
-    return createWithInit<Texture2D>(rgba, width, height);
+    return eng::create<Texture2D>(rgba, width, height);
 }
 
 bool Texture2D::initWithImage(Image* image) {

@@ -32,6 +32,7 @@ public:
     bool initWithSize(int width, int height, PixelFormat format = PixelFormat::RGBA8888);  // transparent
     bool initWithPremultipliedData(const unsigned char* rgba, int width, int height);
     bool init(Image* image) { return initWithImage(image); }
+    bool init(Image* image, PixelFormat format) { return initWithImage(image, format); }
     bool init(int width, int height) { return initWithSize(width, height); }
     bool init(const unsigned char* rgba, int width, int height) { return initWithPremultipliedData(rgba, width, height); }
 

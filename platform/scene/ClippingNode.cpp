@@ -4,9 +4,9 @@
 
 namespace eng {
 
-ClippingNode* ClippingNode::create() { return createWithInit<ClippingNode>(); }
+ClippingNode* ClippingNode::create() { return eng::create<ClippingNode>(); }
 
-ClippingNode* ClippingNode::create(Node* stencil) { return createWithInit<ClippingNode>(stencil); }
+ClippingNode* ClippingNode::create(Node* stencil) { return eng::create<ClippingNode>(stencil); }
 
 bool ClippingNode::init() { return init(nullptr); }
 

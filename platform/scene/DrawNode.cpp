@@ -8,7 +8,7 @@
 namespace eng {
 
 DrawNode* DrawNode::create(float defaultLineWidth) {
-    DrawNode* node = createWithInit<DrawNode>();
+    DrawNode* node = eng::create<DrawNode>();
     if (node) node->lineWidth_ = defaultLineWidth;
     return node;
 }

@@ -60,7 +60,7 @@ void wrapInto(cairo_t* cr, const std::string& paragraph, float width, std::vecto
 
 }  // namespace
 
-Label* Label::create() { return createWithInit<Label>(); }
+Label* Label::create() { return eng::create<Label>(); }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {

@@ -5,12 +5,12 @@
 
 namespace eng {
 
-LayerColor* LayerColor::create() { return createWithInit<LayerColor>(); }
+LayerColor* LayerColor::create() { return eng::create<LayerColor>(); }
 
-LayerColor* LayerColor::create(const Color4B& color) { return createWithInit<LayerColor>(color); }
+LayerColor* LayerColor::create(const Color4B& color) { return eng::create<LayerColor>(color); }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    return createWithInit<LayerColor>(color, width, height);
+    return eng::create<LayerColor>(color, width, height);
 }
 
 bool LayerColor::init() { return initWithColor(Color4B::TRANSPARENT_BLACK); }

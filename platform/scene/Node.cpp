@@ -18,7 +18,7 @@ unsigned g_globalOrderOfArrival = 1;
 Director* director() { return Director::getInstance(); }
 }  // namespace
 
-Component* Component::create() { return createWithInit<Component>(); }
+Component* Component::create() { return eng::create<Component>(); }
 
 Node::Node() = default;
 

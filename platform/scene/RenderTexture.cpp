@@ -24,7 +24,7 @@ RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelForm
 }
 
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format, GLenum depthStencilFormat) {
-    return createWithInit<RenderTexture>(width, height, format, depthStencilFormat);
+    return eng::create<RenderTexture>(width, height, format, depthStencilFormat);
 }
 
 RenderTexture::RenderTexture() = default;

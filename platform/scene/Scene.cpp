@@ -5,7 +5,7 @@
 
 namespace eng {
 
-Scene* Scene::create() { return createWithInit<Scene>(); }
+Scene* Scene::create() { return eng::create<Scene>(); }
 
 Scene* Scene::createWithPhysics() {
     Scene* scene = new (std::nothrow) Scene();
@@ -38,7 +38,7 @@ void Scene::cleanup() {
     Node::cleanup();
 }
 
-Layer* Layer::create() { return createWithInit<Layer>(); }
+Layer* Layer::create() { return eng::create<Layer>(); }
 
 bool Layer::init() {
     ignoreAnchor_ = true;

@@ -13,7 +13,7 @@ Rect wholeTexture(const Texture2D* texture) { return {Vec2::ZERO, texture->getCo
 
 }  // namespace
 
-Sprite* Sprite::create() { return createWithInit<Sprite>(); }
+Sprite* Sprite::create() { return eng::create<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& filename) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
@@ -30,10 +30,10 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return createWithInit<Sprite>(texture, rect, rotated);
+    return eng::create<Sprite>(texture, rect, rotated);
 }
 
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) { return createWithInit<Sprite>(frame); }
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) { return eng::create<Sprite>(frame); }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);

@@ -32,6 +32,8 @@ public:
     // The create pattern's inits.
     bool init(Texture2D* texture, const Rect& rect, bool rotated) { return initWithTexture(texture, rect, rotated); }
     bool init(SpriteFrame* frame) { return initWithSpriteFrame(frame); }
+    bool init(const std::string& filename) { return initWithFile(filename); }
+    bool init(Texture2D* texture) { return initWithTexture(texture); }
     ~Sprite() override;
 
     // --- picture

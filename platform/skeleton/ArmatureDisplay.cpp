@@ -12,7 +12,7 @@ namespace eng {
 ArmatureDisplay::ArmatureDisplay() : animation_(this) {}
 
 ArmatureDisplay* ArmatureDisplay::create(SkeletonData* data, const std::string& armatureName, TextureAtlasData* atlas) {
-    return createWithInit<ArmatureDisplay>(data, armatureName, atlas);
+    return eng::create<ArmatureDisplay>(data, armatureName, atlas);
 }
 
 bool ArmatureDisplay::init(SkeletonData* data, const std::string& armatureName, TextureAtlasData* atlas) {

@@ -9,7 +9,7 @@ EditorArmature* EditorArmature::create(EditorArmatureData* data) {
         logError("EditorArmature: no armature data");
         return nullptr;
     }
-    return createWithInit<EditorArmature>(data);
+    return eng::create<EditorArmature>(data);
 }
 
 EditorArmature* EditorArmature::createFromFile(const std::string& file) {

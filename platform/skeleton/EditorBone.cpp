@@ -8,7 +8,7 @@
 
 namespace eng {
 
-EditorBone* EditorBone::create(const EditorBoneData& data) { return createWithInit<EditorBone>(data); }
+EditorBone* EditorBone::create(const EditorBoneData& data) { return eng::create<EditorBone>(data); }
 
 bool EditorBone::init(const EditorBoneData& data) {
     data_ = data;

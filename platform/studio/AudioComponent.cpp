@@ -5,7 +5,7 @@
 namespace eng::studio {
 
 AudioComponent* AudioComponent::create(const std::string& file, bool loop) {
-    return createWithInit<AudioComponent>(file, loop);
+    return eng::create<AudioComponent>(file, loop);
 }
 
 bool AudioComponent::init(const std::string& file, bool loop) {

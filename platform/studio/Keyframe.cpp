@@ -33,7 +33,7 @@ const char* nameOf(TrackProperty property) {
 }
 
 Keyframe* Keyframe::create(TrackProperty property, int frameIndex) {
-    return createWithInit<Keyframe>(property, frameIndex);
+    return eng::create<Keyframe>(property, frameIndex);
 }
 
 bool Keyframe::init(TrackProperty property, int frameIndex) {

@@ -6,7 +6,7 @@
 
 namespace eng::studio {
 
-LayoutRule* LayoutRule::create() { return createWithInit<LayoutRule>(); }
+LayoutRule* LayoutRule::create() { return eng::create<LayoutRule>(); }
 
 bool LayoutRule::init() {
     setName(NAME);

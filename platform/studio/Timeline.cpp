@@ -7,7 +7,7 @@
 
 namespace eng::studio {
 
-Timeline* Timeline::create() { return createWithInit<Timeline>(); }
+Timeline* Timeline::create() { return eng::create<Timeline>(); }
 
 void Timeline::setFrameRate(float fps) {
     if (fps > 0) frameRate_ = fps;

@@ -5,7 +5,7 @@
 namespace eng::studio {
 
 Track* Track::create(const std::string& nodeName, TrackProperty property) {
-    return createWithInit<Track>(nodeName, property);
+    return eng::create<Track>(nodeName, property);
 }
 
 bool Track::init(const std::string& nodeName, TrackProperty property) {

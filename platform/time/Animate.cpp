@@ -8,7 +8,7 @@
 namespace eng {
 
 Animation* Animation::create(std::vector<Frame> frames, float delayPerUnit, unsigned loops) {
-    return createWithInit<Animation>(std::move(frames), delayPerUnit, loops);
+    return eng::create<Animation>(std::move(frames), delayPerUnit, loops);
 }
 
 bool Animation::init(std::vector<Frame> frames, float delayPerUnit, unsigned loops) {
@@ -29,7 +29,7 @@ void Animation::setRestoreOriginalFrame(bool restore, FrameCapture capture) {
     capture_ = std::move(capture);
 }
 
-Animate* Animate::create(Animation* animation) { return createWithInit<Animate>(animation); }
+Animate* Animate::create(Animation* animation) { return eng::create<Animate>(animation); }
 
 bool Animate::init(Animation* animation) {
     if (!animation) return false;

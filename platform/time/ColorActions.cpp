@@ -12,7 +12,7 @@ uint8_t channel(float from, float delta, float t) {
 }
 }  // namespace
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return createWithInit<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) { return eng::create<FadeTo>(duration, opacity); }
 
 bool FadeTo::init(float duration, uint8_t opacity) {
     to_ = opacity;
@@ -30,13 +30,13 @@ void FadeTo::update(float t) {
 
 FadeTo* FadeTo::clone() const { return create(duration_, to_); }
 
-FadeIn* FadeIn::create(float duration) { return createWithInit<FadeIn>(duration, uint8_t{255}); }
+FadeIn* FadeIn::create(float duration) { return eng::create<FadeIn>(duration, uint8_t{255}); }
 FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
 
-FadeOut* FadeOut::create(float duration) { return createWithInit<FadeOut>(duration, uint8_t{0}); }
+FadeOut* FadeOut::create(float duration) { return eng::create<FadeOut>(duration, uint8_t{0}); }
 FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
 
-TintTo* TintTo::create(float duration, const Color3B& color) { return createWithInit<TintTo>(duration, color); }
+TintTo* TintTo::create(float duration, const Color3B& color) { return eng::create<TintTo>(duration, color); }
 
 bool TintTo::init(float duration, const Color3B& color) {
     to_ = color;
@@ -58,7 +58,7 @@ void TintTo::update(float t) {
 TintTo* TintTo::clone() const { return create(duration_, to_); }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
-    return createWithInit<TintBy>(duration, deltaRed, deltaGreen, deltaBlue);
+    return eng::create<TintBy>(duration, deltaRed, deltaGreen, deltaBlue);
 }
 
 bool TintBy::init(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-DelayTime* DelayTime::create(float duration) { return createWithInit<DelayTime>(duration); }
+DelayTime* DelayTime::create(float duration) { return eng::create<DelayTime>(duration); }
 
 // --- ActionList
 
@@ -50,7 +50,7 @@ std::vector<FiniteTimeAction*> reverses(const std::vector<FiniteTimeAction*>& ac
 
 // --- Sequence
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return createWithInit<Sequence>(actions); }
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return eng::create<Sequence>(actions); }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     float total = 0;
@@ -126,7 +126,7 @@ Sequence* Sequence::reverse() const {
 
 // --- Spawn
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createWithInit<Spawn>(actions); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return eng::create<Spawn>(actions); }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0;
@@ -179,7 +179,7 @@ Spawn* Spawn::reverse() const {
 // --- TargetedAction
 
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
-    return createWithInit<TargetedAction>(target, action);
+    return eng::create<TargetedAction>(target, action);
 }
 
 bool TargetedAction::init(Node* target, FiniteTimeAction* action) {

@@ -36,7 +36,7 @@ void GridAction::stop() {
 }
 
 Liquid* Liquid::create(float duration, const Size& gridSize, unsigned waves, float amplitude) {
-    return createWithInit<Liquid>(duration, gridSize, waves, amplitude);
+    return eng::create<Liquid>(duration, gridSize, waves, amplitude);
 }
 
 bool Liquid::init(float duration, const Size& gridSize, unsigned waves, float amplitude) {

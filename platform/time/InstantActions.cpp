@@ -4,7 +4,7 @@
 
 namespace eng {
 
-Place* Place::create(const Vec2& position) { return createWithInit<Place>(position); }
+Place* Place::create(const Vec2& position) { return eng::create<Place>(position); }
 
 bool Place::init(const Vec2& position) {
     position_ = position;
@@ -15,24 +15,24 @@ void Place::update(float t) {
     if (target_) target_->setPosition(position_);
 }
 
-Show* Show::create() { return createWithInit<Show>(); }
+Show* Show::create() { return eng::create<Show>(); }
 void Show::update(float t) {
     if (target_) target_->setVisible(true);
 }
 ActionInstant* Show::reverse() const { return Hide::create(); }
 
-Hide* Hide::create() { return createWithInit<Hide>(); }
+Hide* Hide::create() { return eng::create<Hide>(); }
 void Hide::update(float t) {
     if (target_) target_->setVisible(false);
 }
 ActionInstant* Hide::reverse() const { return Show::create(); }
 
-ToggleVisibility* ToggleVisibility::create() { return createWithInit<ToggleVisibility>(); }
+ToggleVisibility* ToggleVisibility::create() { return eng::create<ToggleVisibility>(); }
 void ToggleVisibility::update(float t) {
     if (target_) target_->setVisible(!target_->isVisible());
 }
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return createWithInit<RemoveSelf>(cleanup); }
+RemoveSelf* RemoveSelf::create(bool cleanup) { return eng::create<RemoveSelf>(cleanup); }
 
 bool RemoveSelf::init(bool cleanup) {
     cleanup_ = cleanup;
@@ -45,7 +45,7 @@ void RemoveSelf::update(float t) {
     target_->removeFromParentAndCleanup(cleanup_);
 }
 
-CallFunc* CallFunc::create(std::function<void()> function) { return createWithInit<CallFunc>(std::move(function)); }
+CallFunc* CallFunc::create(std::function<void()> function) { return eng::create<CallFunc>(std::move(function)); }
 
 bool CallFunc::init(std::function<void()> function) {
     function_ = std::move(function);
@@ -58,7 +58,7 @@ void CallFunc::update(float t) {
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
-    return createWithInit<CallFuncN>(std::move(function));
+    return eng::create<CallFuncN>(std::move(function));
 }
 
 bool CallFuncN::init(std::function<void(Node*)> function) {

@@ -11,7 +11,7 @@ void PositionAction::startWithTarget(Node* target) {
     origin_ = previous_ = target->getPosition();
 }
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createWithInit<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) { return eng::create<MoveBy>(duration, delta); }
 
 bool MoveBy::init(float duration, const Vec2& delta) {
     delta_ = delta;
@@ -21,7 +21,7 @@ bool MoveBy::init(float duration, const Vec2& delta) {
 MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
 MoveBy* MoveBy::reverse() const { return create(duration_, -delta_); }
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return createWithInit<MoveTo>(duration, position); }
+MoveTo* MoveTo::create(float duration, const Vec2& position) { return eng::create<MoveTo>(duration, position); }
 
 bool MoveTo::init(float duration, const Vec2& position) {
     end_ = position;
@@ -36,7 +36,7 @@ void MoveTo::startWithTarget(Node* target) {
 MoveTo* MoveTo::clone() const { return create(duration_, end_); }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    return createWithInit<JumpBy>(duration, delta, height, jumps);
+    return eng::create<JumpBy>(duration, delta, height, jumps);
 }
 
 bool JumpBy::init(float duration, const Vec2& delta, float height, int jumps) {
@@ -56,7 +56,7 @@ void JumpBy::update(float t) {
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    return createWithInit<JumpTo>(duration, position, height, jumps);
+    return eng::create<JumpTo>(duration, position, height, jumps);
 }
 
 bool JumpTo::init(float duration, const Vec2& position, float height, int jumps) {

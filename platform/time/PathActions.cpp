@@ -13,7 +13,7 @@ float bezierAt(float a, float b, float c, float d, float t) {
 }  // namespace
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
-    return createWithInit<BezierBy>(duration, config);
+    return eng::create<BezierBy>(duration, config);
 }
 
 bool BezierBy::init(float duration, const BezierConfig& config) {
@@ -36,7 +36,7 @@ void BezierBy::update(float t) {
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
-    return createWithInit<BezierTo>(duration, config);
+    return eng::create<BezierTo>(duration, config);
 }
 
 void BezierTo::startWithTarget(Node* target) {
@@ -58,7 +58,7 @@ Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2
 }
 
 CardinalSplineTo* CardinalSplineTo::create(float duration, const std::vector<Vec2>& points, float tension) {
-    return createWithInit<CardinalSplineTo>(duration, points, tension);
+    return eng::create<CardinalSplineTo>(duration, points, tension);
 }
 
 bool CardinalSplineTo::init(float duration, const std::vector<Vec2>& points, float tension) {
@@ -98,7 +98,7 @@ void CardinalSplineTo::update(float t) {
 }
 
 CatmullRomTo* CatmullRomTo::create(float duration, const std::vector<Vec2>& points) {
-    return createWithInit<CatmullRomTo>(duration, points);
+    return eng::create<CatmullRomTo>(duration, points);
 }
 
 CatmullRomTo* CatmullRomTo::clone() const { return create(duration_, points_); }

@@ -6,7 +6,7 @@ namespace eng {
 
 // --- Repeat
 
-Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return createWithInit<Repeat>(action, times); }
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return eng::create<Repeat>(action, times); }
 
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     if (!action) return false;
@@ -52,7 +52,7 @@ Repeat* Repeat::reverse() const {
 
 // --- RepeatForever
 
-RepeatForever* RepeatForever::create(ActionInterval* action) { return createWithInit<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(ActionInterval* action) { return eng::create<RepeatForever>(action); }
 
 bool RepeatForever::init(ActionInterval* action) {
     if (!action) return false;
@@ -93,7 +93,7 @@ RepeatForever* RepeatForever::reverse() const {
 
 // --- Speed
 
-Speed* Speed::create(ActionInterval* action, float speed) { return createWithInit<Speed>(action, speed); }
+Speed* Speed::create(ActionInterval* action, float speed) { return eng::create<Speed>(action, speed); }
 
 bool Speed::init(ActionInterval* action, float speed) {
     if (!action) return false;

@@ -37,7 +37,7 @@ void ScaleAction::read(float& x, float& y) const {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return createWithInit<ScaleTo>(duration, scaleX, scaleY);
+    return eng::create<ScaleTo>(duration, scaleX, scaleY);
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -49,7 +49,7 @@ void ScaleTo::startWithTarget(Node* target) {
 ScaleTo* ScaleTo::clone() const { return create(duration_, x_, y_); }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    return createWithInit<ScaleBy>(duration, factorX, factorY);
+    return eng::create<ScaleBy>(duration, factorX, factorY);
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -74,7 +74,7 @@ void RotateAction::update(float t) {
     if (target_) target_->setRotation(start_ + delta_ * t);
 }
 
-RotateTo* RotateTo::create(float duration, float angle) { return createWithInit<RotateTo>(duration, angle); }
+RotateTo* RotateTo::create(float duration, float angle) { return eng::create<RotateTo>(duration, angle); }
 
 void RotateTo::startWithTarget(Node* target) {
     RotateAction::startWithTarget(target);
@@ -84,7 +84,7 @@ void RotateTo::startWithTarget(Node* target) {
 
 RotateTo* RotateTo::clone() const { return create(duration_, angle_); }
 
-RotateBy* RotateBy::create(float duration, float angle) { return createWithInit<RotateBy>(duration, angle); }
+RotateBy* RotateBy::create(float duration, float angle) { return eng::create<RotateBy>(duration, angle); }
 
 void RotateBy::startWithTarget(Node* target) {
     RotateAction::startWithTarget(target);
@@ -105,9 +105,7 @@ void SkewAction::apply(float x, float y) {
     target_->setSkewY(y);
 }
 
-SkewTo* SkewTo::create(float duration, float skewX, float skewY) {
-    return createWithInit<SkewTo>(duration, skewX, skewY);
-}
+SkewTo* SkewTo::create(float duration, float skewX, float skewY) { return eng::create<SkewTo>(duration, skewX, skewY); }
 
 void SkewTo::startWithTarget(Node* target) {
     SkewAction::startWithTarget(target);
@@ -120,7 +118,7 @@ void SkewTo::startWithTarget(Node* target) {
 SkewTo* SkewTo::clone() const { return create(duration_, x_, y_); }
 
 SkewBy* SkewBy::create(float duration, float deltaX, float deltaY) {
-    return createWithInit<SkewBy>(duration, deltaX, deltaY);
+    return eng::create<SkewBy>(duration, deltaX, deltaY);
 }
 
 void SkewBy::startWithTarget(Node* target) {

@@ -4,11 +4,11 @@
 
 namespace eng::ui {
 
-Button* Button::create() { return createWithInit<Button>(); }
+Button* Button::create() { return eng::create<Button>(); }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {
-    return createWithInit<Button>(normal, pressed, disabled, type);
+    return eng::create<Button>(normal, pressed, disabled, type);
 }
 
 bool Button::init() {

@@ -2,16 +2,16 @@
 
 namespace eng::ui {
 
-CheckBox* CheckBox::create() { return createWithInit<CheckBox>(); }
+CheckBox* CheckBox::create() { return eng::create<CheckBox>(); }
 
 CheckBox* CheckBox::create(const std::string& backGround, const std::string& cross, TextureResType type) {
-    return createWithInit<CheckBox>(backGround, "", cross, "", "", type);
+    return eng::create<CheckBox>(backGround, "", cross, "", "", type);
 }
 
 CheckBox* CheckBox::create(const std::string& backGround, const std::string& backGroundSelected,
                            const std::string& cross, const std::string& backGroundDisabled,
                            const std::string& crossDisabled, TextureResType type) {
-    return createWithInit<CheckBox>(backGround, backGroundSelected, cross, backGroundDisabled, crossDisabled, type);
+    return eng::create<CheckBox>(backGround, backGroundSelected, cross, backGroundDisabled, crossDisabled, type);
 }
 
 bool CheckBox::init() {

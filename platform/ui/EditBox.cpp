@@ -5,13 +5,7 @@
 namespace eng::ui {
 
 EditBox* EditBox::create(const Size& size, const std::string& background) {
-    auto* box = new (std::nothrow) EditBox();
-    if (box && box->initWithSizeAndBackground(size, background)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return eng::create<EditBox>(size, background);
 }
 
 bool EditBox::initWithSizeAndBackground(const Size& size, const std::string& background) {

@@ -30,6 +30,8 @@ class EditBox : public Widget, public KeyboardClient, public KeyboardObserver {
 public:
     static EditBox* create(const Size& size, const std::string& background);
     bool initWithSizeAndBackground(const Size& size, const std::string& background);
+    using Widget::init;
+    bool init(const Size& size, const std::string& background) { return initWithSizeAndBackground(size, background); }
     ~EditBox() override;
     const char* getDescription() const override { return "EditBox"; }
 
@@ -59,6 +61,7 @@ public:
     void draw(RenderContext& context, const AffineTransform& transform) override;
 
     EditBox() = default;
+    ENG_CREATE_FRIEND
 
 protected:
     void releaseUpEvent() override;

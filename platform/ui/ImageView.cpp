@@ -2,10 +2,10 @@
 
 namespace eng::ui {
 
-ImageView* ImageView::create() { return createWithInit<ImageView>(); }
+ImageView* ImageView::create() { return eng::create<ImageView>(); }
 
 ImageView* ImageView::create(const std::string& name, TextureResType type) {
-    return createWithInit<ImageView>(name, type);
+    return eng::create<ImageView>(name, type);
 }
 
 bool ImageView::init() {

@@ -6,7 +6,7 @@
 
 namespace eng::ui {
 
-Layout* Layout::create() { return createWithInit<Layout>(); }
+Layout* Layout::create() { return eng::create<Layout>(); }
 
 bool Layout::init() {
     if (!Widget::init()) return false;

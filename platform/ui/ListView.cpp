@@ -6,7 +6,7 @@
 
 namespace eng::ui {
 
-ListView* ListView::create() { return createWithInit<ListView>(); }
+ListView* ListView::create() { return eng::create<ListView>(); }
 
 bool ListView::init() {
     if (!ScrollView::init()) return false;

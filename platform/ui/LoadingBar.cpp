@@ -5,14 +5,14 @@
 
 namespace eng::ui {
 
-LoadingBar* LoadingBar::create() { return createWithInit<LoadingBar>(); }
+LoadingBar* LoadingBar::create() { return eng::create<LoadingBar>(); }
 
 LoadingBar* LoadingBar::create(const std::string& name, float percent) {
     return create(name, TextureResType::LOCAL, percent);
 }
 
 LoadingBar* LoadingBar::create(const std::string& name, TextureResType type, float percent) {
-    return createWithInit<LoadingBar>(name, type, percent);
+    return eng::create<LoadingBar>(name, type, percent);
 }
 
 bool LoadingBar::init() {

@@ -16,7 +16,7 @@ constexpr float kMinInertiaSpeed = 30;  // points per second
 constexpr float kBounceBackSeconds = 0.3f;
 }  // namespace
 
-ScrollView* ScrollView::create() { return createWithInit<ScrollView>(); }
+ScrollView* ScrollView::create() { return eng::create<ScrollView>(); }
 
 bool ScrollView::init() {
     if (!Layout::init()) return false;

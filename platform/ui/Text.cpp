@@ -4,10 +4,10 @@
 
 namespace eng::ui {
 
-Text* Text::create() { return createWithInit<Text>(); }
+Text* Text::create() { return eng::create<Text>(); }
 
 Text* Text::create(const std::string& text, const std::string& fontName, float fontSize) {
-    return createWithInit<Text>(text, fontName, fontSize);
+    return eng::create<Text>(text, fontName, fontSize);
 }
 
 bool Text::init() {

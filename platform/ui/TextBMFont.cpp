@@ -5,10 +5,10 @@ namespace {
 constexpr float kNominalFontSize = 24;
 }
 
-TextBMFont* TextBMFont::create() { return createWithInit<TextBMFont>(); }
+TextBMFont* TextBMFont::create() { return eng::create<TextBMFont>(); }
 
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fontFile) {
-    return createWithInit<TextBMFont>(text, fontFile);
+    return eng::create<TextBMFont>(text, fontFile);
 }
 
 bool TextBMFont::init() {

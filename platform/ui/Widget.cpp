@@ -12,7 +12,7 @@ namespace eng::ui {
 
 Widget::Widget() = default;
 
-Widget* Widget::create() { return createWithInit<Widget>(); }
+Widget* Widget::create() { return eng::create<Widget>(); }
 
 bool Widget::init() {
     anchor_ = Vec2::ANCHOR_MIDDLE;

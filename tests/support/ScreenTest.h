@@ -29,7 +29,7 @@ protected:
     // A new object of a registered class, made as the class registry makes it.
     template <class T>
     static T* make() {
-        return dynamic_cast<T*>(T::createObject());
+        return eng::create<T>();
     }
 
     // A plain picture of that size in the writable folder; its full path.

@@ -3,7 +3,7 @@
 #include "common/component/ZRComponent.h"
 
 ComponentAnchorNode* ComponentAnchorNode::create(ZRComponent* component) {
-    return eng::createWithInit<ComponentAnchorNode>(component);
+    return eng::create<ComponentAnchorNode>(component);
 }
 
 bool ComponentAnchorNode::init(ZRComponent* component) {

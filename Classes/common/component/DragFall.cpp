@@ -36,7 +36,7 @@ DragFall::~DragFall() = default;
 
 bool DragFall::init() {
     if (!ZRComponent::init()) return false;
-    auto* drag = dynamic_cast<MoveHideShade*>(MoveHideShade::createObject());
+    auto* drag = eng::create<MoveHideShade>();
     if (!drag) return false;
     drag->setMoveType(0);
     addComponent(drag);
@@ -108,7 +108,7 @@ void DragFall::tiltToPour() {
     }
     pourRotation_ = normalisedDegrees(rotation);
 
-    auto* tilt = dynamic_cast<TouchAccleRoteComponent*>(TouchAccleRoteComponent::createObject());
+    auto* tilt = eng::create<TouchAccleRoteComponent>();
     if (!tilt) return;
     tilt->setEndRote(std::clamp(pourRotation_, -kTiltLimit, kTiltLimit));
     addComponent(tilt);

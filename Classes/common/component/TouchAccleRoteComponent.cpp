@@ -7,7 +7,7 @@ REGISTER_CLASS(TouchAccleRoteComponent);
 
 bool TouchAccleRoteComponent::init() {
     if (!AccleRoteComponent::init()) return false;
-    auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+    auto* tap = eng::create<TouchNodeComponent>();
     if (!tap) return false;
     tap->setSwallowTouches(false);
     addComponent(tap);

@@ -12,13 +12,8 @@ ZRPolygon* makeZero() {
 ZRPolygon* const ZRPolygon::ZERO = makeZero();
 
 ZRPolygon* ZRPolygon::create(const std::vector<eng::Vec2>& points) {
-    auto* polygon = new (std::nothrow) ZRPolygon();
-    if (!polygon || !polygon->init()) {
-        delete polygon;
-        return nullptr;
-    }
-    polygon->points_ = points;
-    polygon->autorelease();
+    ZRPolygon* polygon = eng::create<ZRPolygon>();
+    if (polygon) polygon->points_ = points;
     return polygon;
 }
 

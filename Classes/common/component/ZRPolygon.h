@@ -24,16 +24,11 @@ public:
     ZRPolygon() = default;
 
 protected:
-    // Construct, set up with initData, autorelease; null when the set-up fails.
+    // Made by eng::create, then set up with initData; null when the set-up fails.
     template <class Shape, class... Args>
     static Shape* createShape(const Args&... args) {
-        auto* shape = new (std::nothrow) Shape();
-        if (shape && shape->init() && shape->initData(args...)) {
-            shape->autorelease();
-            return shape;
-        }
-        delete shape;
-        return nullptr;
+        Shape* shape = eng::create<Shape>();
+        return shape && shape->initData(args...) ? shape : nullptr;
     }
 
     std::vector<eng::Vec2> points_;

@@ -5,7 +5,7 @@
 using eng::studio::Keyframe;
 using eng::studio::TrackProperty;
 
-FrameStatus* FrameStatus::create(const std::string& nodeName) { return eng::createWithInit<FrameStatus>(nodeName); }
+FrameStatus* FrameStatus::create(const std::string& nodeName) { return eng::create<FrameStatus>(nodeName); }
 
 bool FrameStatus::init(const std::string& nodeName) {
     nodeName_ = nodeName;

@@ -3,7 +3,7 @@
 #include "common/helper/HighLightUtil.h"
 
 HigthLIghtAction* HigthLIghtAction::create(float duration, float from, float to) {
-    return eng::createWithInit<HigthLIghtAction>(duration, from, to);
+    return eng::create<HigthLIghtAction>(duration, from, to);
 }
 
 bool HigthLIghtAction::init(float duration, float from, float to) {

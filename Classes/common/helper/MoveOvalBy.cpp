@@ -7,7 +7,7 @@ constexpr float kTurn = 6.2831852f;
 }
 
 MoveOvalBy* MoveOvalBy::create(float duration, const OvalConfig& config) {
-    return eng::createWithInit<MoveOvalBy>(duration, config);
+    return eng::create<MoveOvalBy>(duration, config);
 }
 
 bool MoveOvalBy::init(float duration, const OvalConfig& config) {

@@ -1,8 +1,6 @@
 #include "common/helper/PositionChange.h"
 
-PositionChange* PositionChange::create(eng::ActionInterval* inner) {
-    return eng::createWithInit<PositionChange>(inner);
-}
+PositionChange* PositionChange::create(eng::ActionInterval* inner) { return eng::create<PositionChange>(inner); }
 
 bool PositionChange::init(eng::ActionInterval* inner) {
     if (!inner) return false;

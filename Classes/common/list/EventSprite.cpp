@@ -5,25 +5,17 @@ namespace {
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 }  // namespace
 
-EventSprite* EventSprite::create(const std::string& path) {
-    auto* sprite = new (std::nothrow) EventSprite();
-    return finish(sprite, sprite && sprite->initWithFile(path));
-}
+EventSprite* EventSprite::create(const std::string& path) { return eng::create<EventSprite>(path); }
 
 EventSprite* EventSprite::createWithTex(eng::Texture2D* texture) {
-    auto* sprite = new (std::nothrow) EventSprite();
-    return finish(sprite, sprite && texture && sprite->initWithTexture(texture));
+    return texture ? eng::create<EventSprite>(texture) : nullptr;
 }
 
 EventSprite* EventSprite::createWithSpriteFrame(eng::SpriteFrame* frame) {
-    auto* sprite = new (std::nothrow) EventSprite();
-    return finish(sprite, sprite && frame && sprite->initWithSpriteFrame(frame));
+    return frame ? eng::create<EventSprite>(frame) : nullptr;
 }
 
-EventSprite* EventSprite::createBlank() {
-    auto* sprite = new (std::nothrow) EventSprite();
-    return finish(sprite, sprite && sprite->init());
-}
+EventSprite* EventSprite::createBlank() { return eng::create<EventSprite>(); }
 
 EventSprite* EventSprite::createWithNoCache(const std::string& path) {
     eng::Texture2D* texture = loadUncached(path);
@@ -32,19 +24,12 @@ EventSprite* EventSprite::createWithNoCache(const std::string& path) {
 
 eng::Texture2D* EventSprite::loadUncached(const std::string& path) {
     const std::string full = eng::FileUtils::getInstance()->fullPathForFilename(path);
-    auto* image = new (std::nothrow) eng::Image();
-    if (image) image->autorelease();
-    if (full.empty() || !image || !image->initWithImageFile(full)) {
+    eng::Image* image = full.empty() ? nullptr : eng::create<eng::Image>(full);
+    if (!image) {
         eng::log("EventSprite: cannot read \"%s\"", path.c_str());
         return nullptr;
     }
-    auto* texture = new (std::nothrow) eng::Texture2D();
-    if (!texture || !texture->initWithImage(image)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return eng::create<eng::Texture2D>(image);
 }
 
 EventSprite::~EventSprite() {

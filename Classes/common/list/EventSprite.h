@@ -57,15 +57,6 @@ public:
     EventSprite() = default;
 
 protected:
-    template <class T>
-    static T* finish(T* sprite, bool ok) {
-        if (sprite && ok) {
-            sprite->autorelease();
-            return sprite;
-        }
-        delete sprite;
-        return nullptr;
-    }
     static eng::Texture2D* loadUncached(const std::string& path);  // autoreleased, null on failure
 
     BeganCallback began_;

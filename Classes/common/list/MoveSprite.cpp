@@ -5,26 +5,17 @@ namespace {
 constexpr char kGlideKey[] = "MoveSprite.moveBack";
 }
 
-MoveSprite* MoveSprite::create() {
-    auto* sprite = new (std::nothrow) MoveSprite();
-    return finish(sprite, sprite && sprite->init());
-}
+MoveSprite* MoveSprite::create() { return eng::create<MoveSprite>(); }
 
-MoveSprite* MoveSprite::create(const std::string& path) {
-    auto* sprite = new (std::nothrow) MoveSprite();
-    return finish(sprite, sprite && sprite->initWithFile(path));
-}
+MoveSprite* MoveSprite::create(const std::string& path) { return eng::create<MoveSprite>(path); }
 
 MoveSprite* MoveSprite::createWithSpriteFrame(eng::SpriteFrame* frame) {
-    auto* sprite = new (std::nothrow) MoveSprite();
-    return finish(sprite, sprite && frame && sprite->initWithSpriteFrame(frame));
+    return frame ? eng::create<MoveSprite>(frame) : nullptr;
 }
 
 MoveSprite* MoveSprite::createWithNoCache(const std::string& path) {
     eng::Texture2D* texture = loadUncached(path);
-    if (!texture) return nullptr;
-    auto* sprite = new (std::nothrow) MoveSprite();
-    return finish(sprite, sprite && sprite->initWithTexture(texture));
+    return texture ? eng::create<MoveSprite>(texture) : nullptr;
 }
 
 MoveSprite::~MoveSprite() {

@@ -5,7 +5,7 @@ namespace QTP {
 MyBaseAdapter* MyBaseAdapter::create() { return create({}); }
 
 MyBaseAdapter* MyBaseAdapter::create(const std::vector<std::string>& paths) {
-    return createWithPaths<MyBaseAdapter>(paths);
+    return eng::create<MyBaseAdapter>(paths);
 }
 
 EventSprite* MyBaseAdapter::getItem(unsigned long index) {

@@ -29,22 +29,17 @@ public:
     std::vector<std::string> getFilePath() const { return filePath; }
     MyScollView* getMyScollView() const { return list_; }
 
+    bool init(const std::vector<std::string>& paths) {
+        filePath = paths;
+        return true;
+    }
+
     // Filled directly by whoever makes the adapter.
     std::vector<std::string> filePath;
 
     MyBaseAdapter() = default;
 
 protected:
-    // A new adapter of that class over the paths, autoreleased.
-    template <class Adapter>
-    static Adapter* createWithPaths(const std::vector<std::string>& paths) {
-        auto* adapter = new (std::nothrow) Adapter();
-        if (!adapter) return nullptr;
-        adapter->filePath = paths;
-        adapter->autorelease();
-        return adapter;
-    }
-
     ItemClick itemClick_;
     MyScollView* list_ = nullptr;  // not owned: the list owns its adapter
 };

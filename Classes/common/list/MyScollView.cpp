@@ -5,9 +5,9 @@
 
 namespace QTP {
 
-MyScollView* MyScollView::create(float width, float height) { return createSized<MyScollView>(width, height); }
+MyScollView* MyScollView::create(float width, float height) { return eng::create<MyScollView>(width, height); }
 
-bool MyScollView::initWithSize(float width, float height) {
+bool MyScollView::init(float width, float height) {
     if (!initWithViewSize({width, height}, eng::Layer::create())) return false;
     setIgnoreAnchorPointForPosition(false);
     dragLayer_ = eng::Layer::create();

@@ -19,7 +19,8 @@ public:
     static constexpr unsigned long NOT_IN_LIST = ~0UL;
 
     static MyScollView* create(float width, float height);
-    bool initWithSize(float width, float height);
+    using eng::extension::ScrollView::init;
+    bool init(float width, float height);
     ~MyScollView() override;
 
     void setSpace(float space) { space_ = space; }
@@ -54,18 +55,6 @@ public:
     MyScollView() = default;
 
 protected:
-    // Allocate, set up at that view size, autorelease; null when the set-up fails.
-    template <class View>
-    static View* createSized(float width, float height) {
-        auto* view = new (std::nothrow) View();
-        if (view && view->initWithSize(width, height)) {
-            view->autorelease();
-            return view;
-        }
-        delete view;
-        return nullptr;
-    }
-
     // The adapter's items, made afresh and held, with the widest and tallest sizes among them;
     // false (and the adapter dropped) for no adapter.
     bool takeItems(MyBaseAdapter* adapter, float& widest, float& tallest);

@@ -2,9 +2,7 @@
 
 const eng::Color4B BoundaryFillNode::BOUNDARY{0, 0, 0, 255};
 
-BoundaryFillNode* BoundaryFillNode::create(const std::string& path) {
-    return eng::createWithInit<BoundaryFillNode>(path);
-}
+BoundaryFillNode* BoundaryFillNode::create(const std::string& path) { return eng::create<BoundaryFillNode>(path); }
 
 BoundaryFillNode::~BoundaryFillNode() {
     if (image_) image_->release();

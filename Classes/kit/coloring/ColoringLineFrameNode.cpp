@@ -1,11 +1,11 @@
 #include "kit/coloring/ColoringLineFrameNode.h"
 
 ColoringLineFrameNode* ColoringLineFrameNode::create(const std::string& lineFramePath, bool asynchronous) {
-    return eng::createWithInit<ColoringLineFrameNode>(lineFramePath, asynchronous);
+    return eng::create<ColoringLineFrameNode>(lineFramePath, asynchronous);
 }
 
 ColoringLineFrameNode* ColoringLineFrameNode::createWithCanvas(eng::RenderTexture* canvas) {
-    return eng::createWithInit<ColoringLineFrameNode>(canvas);
+    return eng::create<ColoringLineFrameNode>(canvas);
 }
 
 ColoringLineFrameNode::~ColoringLineFrameNode() {
@@ -71,7 +71,7 @@ void ColoringLineFrameNode::debugPattern(bool save) {
 }
 
 ColoringLineFrameTouchNode* ColoringLineFrameTouchNode::create(const std::string& lineFramePath, bool asynchronous) {
-    return eng::createWithInit<ColoringLineFrameTouchNode>(lineFramePath, asynchronous);
+    return eng::create<ColoringLineFrameTouchNode>(lineFramePath, asynchronous);
 }
 
 bool ColoringLineFrameTouchNode::init(const std::string& lineFramePath, bool asynchronous) {

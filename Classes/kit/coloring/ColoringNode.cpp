@@ -51,10 +51,10 @@ eng::Vec4 toVec4(const eng::Color4B& c) { return {c.r / 255.0f, c.g / 255.0f, c.
 }  // namespace
 
 ColoringNode* ColoringNode::create(const std::string& templatePath, const std::string& lineFramePath) {
-    return eng::createWithInit<ColoringNode>(templatePath, lineFramePath);
+    return eng::create<ColoringNode>(templatePath, lineFramePath);
 }
 
-ColoringNode* ColoringNode::create() { return eng::createWithInit<ColoringNode>(); }
+ColoringNode* ColoringNode::create() { return eng::create<ColoringNode>(); }
 
 ColoringNode::~ColoringNode() {
     if (template_) template_->release();

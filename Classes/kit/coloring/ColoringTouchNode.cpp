@@ -20,7 +20,7 @@ void ColoringTouch::listenOn(ColoringNode* page) {
 }
 
 ColoringTouchNode* ColoringTouchNode::create(const std::string& templatePath, const std::string& lineFramePath) {
-    return eng::createWithInit<ColoringTouchNode>(templatePath, lineFramePath);
+    return eng::create<ColoringTouchNode>(templatePath, lineFramePath);
 }
 
 bool ColoringTouchNode::init(const std::string& templatePath, const std::string& lineFramePath) {

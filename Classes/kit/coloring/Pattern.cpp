@@ -11,7 +11,7 @@ const int Pattern::_patternColorStep = 5;
 const int Pattern::PALETTE_SIZE = 49 * 49 * 49;
 std::atomic<int> Pattern::inFlight_{0};
 
-Pattern* Pattern::create(const std::string& path) { return eng::createWithInit<Pattern>(path); }
+Pattern* Pattern::create(const std::string& path) { return eng::create<Pattern>(path); }
 
 bool Pattern::init(const std::string& path) { return BoundaryFillNode::init(path); }
 

@@ -1,6 +1,6 @@
 #include "kit/scribble/CaculateScribbleNode.h"
 
-CaculateScribbleNode* CaculateScribbleNode::create() { return eng::createWithInit<CaculateScribbleNode>(); }
+CaculateScribbleNode* CaculateScribbleNode::create() { return eng::create<CaculateScribbleNode>(); }
 
 CaculateScribbleNode::~CaculateScribbleNode() {
     if (listener_) listener_->release();

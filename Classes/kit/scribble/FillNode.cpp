@@ -1,6 +1,6 @@
 #include "kit/scribble/FillNode.h"
 
-FillNode* FillNode::create(eng::Size size) { return eng::createWithInit<FillNode>(size); }
+FillNode* FillNode::create(eng::Size size) { return eng::create<FillNode>(size); }
 
 bool FillNode::init(eng::Size size) {
     if (!ScribbleLineFrameNode::init(size)) return false;

@@ -10,7 +10,7 @@ eng::Vec2 canvasPixelOf(const eng::RenderTexture* canvas, eng::Vec2 world) {
     return canvas->convertToNodeSpace(world) + eng::Vec2{size.width / 2, size.height / 2};
 }
 
-Scribble* Scribble::create(eng::Sprite* brush) { return eng::createWithInit<Scribble>(brush); }
+Scribble* Scribble::create(eng::Sprite* brush) { return eng::create<Scribble>(brush); }
 
 bool Scribble::init(eng::Sprite* brush) {
     if (!brush) return false;

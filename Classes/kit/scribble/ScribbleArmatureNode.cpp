@@ -4,9 +4,7 @@
 
 #include "kit/scribble/ScribbleUtil.h"
 
-ScribbleArmatureNode* ScribbleArmatureNode::create(eng::Size size) {
-    return eng::createWithInit<ScribbleArmatureNode>(size);
-}
+ScribbleArmatureNode* ScribbleArmatureNode::create(eng::Size size) { return eng::create<ScribbleArmatureNode>(size); }
 
 void ScribbleArmatureNode::setBone(eng::EditorBone* bone) {
     if (bone == bone_) return;

@@ -1,7 +1,7 @@
 #include "kit/scribble/ScribbleLineFrameNode.h"
 
 ScribbleLineFrameNode* ScribbleLineFrameNode::create(eng::Size size) {
-    return eng::createWithInit<ScribbleLineFrameNode>(size);
+    return eng::create<ScribbleLineFrameNode>(size);
 }
 
 ScribbleLineFrameNode::~ScribbleLineFrameNode() {

@@ -5,7 +5,7 @@
 
 #include "kit/scribble/ScribbleUtil.h"
 
-ScribbleNode* ScribbleNode::create(eng::Size size) { return eng::createWithInit<ScribbleNode>(size); }
+ScribbleNode* ScribbleNode::create(eng::Size size) { return eng::create<ScribbleNode>(size); }
 
 ScribbleNode::ScribbleNode() = default;
 

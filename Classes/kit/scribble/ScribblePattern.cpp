@@ -4,7 +4,7 @@
 
 #include "kit/scribble/ScribbleShaders.h"
 
-ScribblePattern* ScribblePattern::create(eng::Sprite* brush) { return eng::createWithInit<ScribblePattern>(brush); }
+ScribblePattern* ScribblePattern::create(eng::Sprite* brush) { return eng::create<ScribblePattern>(brush); }
 
 void ScribblePattern::setBrushShader() {
     if (!installProgram(scribble_shaders::ScribblePatternShader_frag)) return;

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-ScribblePatternNode* ScribblePatternNode::create(eng::Size size) {
-    return eng::createWithInit<ScribblePatternNode>(size);
-}
+ScribblePatternNode* ScribblePatternNode::create(eng::Size size) { return eng::create<ScribblePatternNode>(size); }
 
 ScribblePatternNode::~ScribblePatternNode() {
     if (patternImage_) patternImage_->release();

@@ -2,7 +2,7 @@
 
 #include "kit/scribble/Scribble.h"
 
-ScribbleSauce* ScribbleSauce::create(eng::Size size) { return eng::createWithInit<ScribbleSauce>(size); }
+ScribbleSauce* ScribbleSauce::create(eng::Size size) { return eng::create<ScribbleSauce>(size); }
 
 ScribbleSauce::~ScribbleSauce() {
     if (texture_) texture_->release();

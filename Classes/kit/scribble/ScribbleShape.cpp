@@ -2,7 +2,7 @@
 
 #include "kit/scribble/ScribbleShaders.h"
 
-ScribbleShape* ScribbleShape::create(eng::Sprite* brush) { return eng::createWithInit<ScribbleShape>(brush); }
+ScribbleShape* ScribbleShape::create(eng::Sprite* brush) { return eng::create<ScribbleShape>(brush); }
 
 void ScribbleShape::setBrushShader() {
     if (installProgram(scribble_shaders::ScribbleShapeShader_frag)) setBrushSolid(true, 1.0f);

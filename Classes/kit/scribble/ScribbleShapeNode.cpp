@@ -1,6 +1,6 @@
 #include "kit/scribble/ScribbleShapeNode.h"
 
-ScribbleShapeNode* ScribbleShapeNode::create(eng::Size size) { return eng::createWithInit<ScribbleShapeNode>(size); }
+ScribbleShapeNode* ScribbleShapeNode::create(eng::Size size) { return eng::create<ScribbleShapeNode>(size); }
 
 bool ScribbleShapeNode::init(eng::Size size) {
     ScribbleShape* painter = ScribbleShape::create(eng::Sprite::create());

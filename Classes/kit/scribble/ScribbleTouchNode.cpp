@@ -1,6 +1,6 @@
 #include "kit/scribble/ScribbleTouchNode.h"
 
-ScribbleTouchNode* ScribbleTouchNode::create(eng::Size size) { return eng::createWithInit<ScribbleTouchNode>(size); }
+ScribbleTouchNode* ScribbleTouchNode::create(eng::Size size) { return eng::create<ScribbleTouchNode>(size); }
 
 ScribbleTouchNode::~ScribbleTouchNode() {
     if (!listener_) return;

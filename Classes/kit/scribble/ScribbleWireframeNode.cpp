@@ -1,7 +1,7 @@
 #include "kit/scribble/ScribbleWireframeNode.h"
 
 ScribbleWireframeNode* ScribbleWireframeNode::create(eng::Size size) {
-    return eng::createWithInit<ScribbleWireframeNode>(size);
+    return eng::create<ScribbleWireframeNode>(size);
 }
 
 void ScribbleWireframeNode::setWireframe(eng::Node* wireframe, eng::Vec2 position) {

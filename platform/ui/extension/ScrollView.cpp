@@ -20,7 +20,7 @@ constexpr float kBounceSlack = 0.2f;        // of the view size a glide may over
 constexpr float kRelocateSeconds = 0.15f;
 }  // namespace
 
-ScrollView* ScrollView::create() { return createWithInit<ScrollView>(); }
+ScrollView* ScrollView::create() { return eng::create<ScrollView>(); }
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
     auto* view = new (std::nothrow) ScrollView();

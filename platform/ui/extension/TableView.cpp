@@ -6,7 +6,7 @@
 
 namespace eng::extension {
 
-TableViewCell* TableViewCell::create() { return createWithInit<TableViewCell>(); }
+TableViewCell* TableViewCell::create() { return eng::create<TableViewCell>(); }
 
 TableView* TableView::create(TableViewDataSource* dataSource, Size viewSize) {
     auto* table = new (std::nothrow) TableView();

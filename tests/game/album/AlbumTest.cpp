@@ -54,7 +54,7 @@ public:
         picture->visit(this);
         picture->end();
         for (const char* name : buttons) studioLayer->getNodeByName(name)->setVisible(true);
-        album = dynamic_cast<AblumLayer*>(AblumLayer::createObject());
+        album = eng::create<AblumLayer>();
         addChild(album, 30);
         if (!mask.empty()) album->setMaskPath(mask);
         album->setScaleMask(scaleMask);

@@ -147,7 +147,7 @@ TEST_F(FullScreenPictureTest, TheShieldSwallowsATouchMeantForTheScreenBelow) {
     below->setPosition({200, 200});
     screen->addChild(below);
     int touched = 0;
-    auto* tap = dynamic_cast<TouchNodeComponent*>(TouchNodeComponent::createObject());
+    auto* tap = eng::create<TouchNodeComponent>();
     below->addComponent(tap);
     tap->addListners(ComponentTouchBegan, [&touched](ZRComponent*, OperateListner*) { ++touched; });
     h::tap(eng::Vec2(200, 200));

@@ -29,7 +29,7 @@ protected:
         return child;
     }
     meadowToothTool* attach(eng::Node* owner) {
-        auto* drag = dynamic_cast<meadowToothTool*>(meadowToothTool::createObject());
+        auto* drag = eng::create<meadowToothTool>();
         owner->addComponent(drag);
         for (const std::string& key : {ComponentTouchBegan, ComponentTouchEnd, ComponentTouchCancle})
             drag->addListners(key, [this](ZRComponent*, OperateListner* listener) {
@@ -59,7 +59,7 @@ TEST_F(ToothToolTest, ItIsADragOfMoveTypeZeroFoundByItsName) {
 }
 
 TEST_F(ToothToolTest, WithoutAnOwnerThereIsNoTarget) {
-    eng::RefPtr<meadowToothTool> loose(dynamic_cast<meadowToothTool*>(meadowToothTool::createObject()));
+    eng::RefPtr<meadowToothTool> loose(eng::create<meadowToothTool>());
     loose->setTarget(ZRPolygon::create());
     EXPECT_EQ(loose->getMoveTarget(), -1);
 }

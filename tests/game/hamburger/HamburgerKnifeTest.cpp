@@ -28,7 +28,7 @@ protected:
             blade->setPosition(120, 30);
             knife->addChild(blade);
         }
-        auto* cut = dynamic_cast<hamburgerCutComponent*>(hamburgerCutComponent::createObject());
+        auto* cut = eng::create<hamburgerCutComponent>();
         for (const std::string& key :
              {hamburgerCutComponent::move_to_target, hamburgerCutComponent::cut_count, hamburgerCutComponent::cut_end})
             cut->addListners(key, [this, key](ZRComponent*, OperateListner* listener) {

@@ -31,7 +31,7 @@ public:
 private:
     template <size_t N>
     static DynObject* createFor() {
-        DynObject* object = createDynInstance<StationStandIn>();
+        DynObject* object = eng::create<StationStandIn>();
         if (auto* standIn = dynamic_cast<StationStandIn*>(object)) standIn->stationName = stations[N];
         return object;
     }

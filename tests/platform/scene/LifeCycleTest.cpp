@@ -14,7 +14,7 @@ std::vector<std::string> g_events;
 class RecordingScene : public Scene {
 public:
     static RecordingScene* create(const std::string& name) {
-        auto* scene = createWithInit<RecordingScene>();
+        auto* scene = eng::create<RecordingScene>();
         scene->label = name;
         return scene;
     }

@@ -29,7 +29,7 @@ bool onScreen(const Scene* scene) {
 // Counts its life-cycle calls and runs a schedule every frame, as a screen's own work would.
 class TrackedScene : public Scene {
 public:
-    static TrackedScene* create(const std::string& label) { return createWithInit<TrackedScene>(label); }
+    static TrackedScene* create(const std::string& label) { return eng::create<TrackedScene>(label); }
     bool init(const std::string& name) {
         if (!Scene::init()) return false;
         label = name;

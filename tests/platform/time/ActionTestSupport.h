@@ -40,7 +40,7 @@ protected:
 // Game code subclasses interval actions like this one; it records every time it is given.
 class ProbeAction : public ActionInterval {
 public:
-    static ProbeAction* create(float duration) { return createWithInit<ProbeAction>(duration); }
+    static ProbeAction* create(float duration) { return eng::create<ProbeAction>(duration); }
     bool init(float duration) { return initWithDuration(duration); }
     const char* kind() const override { return "Probe"; }
     void update(float t) override { times.push_back(t); }

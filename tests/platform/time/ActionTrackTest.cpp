@@ -21,7 +21,7 @@ constexpr int kTag = 7;
 // under it runs through the objects' own steps.
 class ObjectPath : public Speed {
 public:
-    static ObjectPath* create(ActionInterval* action) { return createWithInit<ObjectPath>(action, 1.0f); }
+    static ObjectPath* create(ActionInterval* action) { return eng::create<ObjectPath>(action, 1.0f); }
     const char* kind() const override { return "ObjectPath"; }
 };
 

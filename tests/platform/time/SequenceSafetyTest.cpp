@@ -12,7 +12,7 @@ namespace {
 class TrackedNode : public Node {
 public:
     static TrackedNode* create(bool* destroyed) {
-        auto* node = createWithInit<TrackedNode>();
+        auto* node = eng::create<TrackedNode>();
         node->destroyed_ = destroyed;
         return node;
     }
