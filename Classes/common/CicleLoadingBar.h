@@ -4,7 +4,7 @@
 // angle at the shade's speed (degrees a second), then runs the shade's end handler.
 #include <string>
 
-#include "kit/ShadeSprite.h"
+#include "common/ShadeSprite.h"
 
 class CicleLoadingBar : public QTP::ShadeSprite {
 public:

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "common/FilePathUtil.h"
+#include "common/PXImageColorSpace.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
-#include "shell/PXImageColorSpace.h"
 
 namespace {
 

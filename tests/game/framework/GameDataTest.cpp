@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
+#include "common/PXImageColorSpace.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
 #include "render/Image.h"
-#include "shell/PXImageColorSpace.h"
 
 namespace {
 

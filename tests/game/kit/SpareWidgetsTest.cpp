@@ -2,6 +2,7 @@
 // picture moved, pinched and turned with fingers, the list adapters that switch or drag their
 // items, the book and the table of pictures, and the number box with the keyboard.
 #include "KitTest.h"
+#include "common/ShadeSprite.h"
 #include "common/component/ZRRect.h"
 #include "common/list/MoveSprite.h"
 #include "common/list/MyScollView.h"
@@ -11,7 +12,6 @@
 #include "kit/MultiSprite.h"
 #include "kit/MyTableView.h"
 #include "kit/NumEditBox.h"
-#include "kit/ShadeSprite.h"
 #include "kit/ViewAdapter.h"
 
 using namespace kit_test;

@@ -1,5 +1,6 @@
 // The stand-in's public surface: game code reaches it through "eng.h" alone, the umbrella covers
-// every public header, and no public header leans on one in a detail/ folder.
+// every public header, and no public header leans on one in a detail/ folder. Inside the game, the
+// framework leans on nothing above it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,6 +77,22 @@ TEST(PublicSurface, TheUmbrellaCoversEveryPublicHeaderAndNoDetail) {
     }
     EXPECT_TRUE(detailInside.empty()) << ::testing::PrintToString(detailInside);
     EXPECT_TRUE(leftOut.empty()) << ::testing::PrintToString(leftOut);
+}
+
+// The framework is what every screen stands on: nothing in common/ includes from the folders of
+// Classes/ above it (the shell, the kit, the stations).
+TEST(PublicSurface, TheFrameworkIncludesNothingFromTheFoldersAboveIt) {
+    const fs::path gameRoot = sourceRoot / "Classes";
+    std::vector<std::string> offenders;
+    for (const auto& entry : fs::recursive_directory_iterator(gameRoot / "common")) {
+        if (!entry.is_regular_file() || !isSource(entry.path())) continue;
+        for (const std::string& name : quotedIncludes(entry.path())) {
+            const std::string folder = name.substr(0, name.find('/'));
+            if (folder != name && folder != "common" && fs::is_directory(gameRoot / folder))
+                offenders.push_back(fs::relative(entry.path(), sourceRoot).string() + ": " + name);
+        }
+    }
+    EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "kit/ShadeSprite.h"
+#include "common/ShadeSprite.h"
 
 namespace QTP {
 
@@ -23,13 +23,7 @@ ShadeSprite* ShadeSprite::create(eng::Sprite* source, eng::Sprite* mask, shde_ac
         eng::log("ShadeSprite: a shade needs a picture and a mask");
         return nullptr;
     }
-    auto* shade = new (std::nothrow) ShadeSprite();
-    if (shade && shade->init(source, mask, type)) {
-        shade->autorelease();
-        return shade;
-    }
-    delete shade;
-    return nullptr;
+    return eng::create<ShadeSprite>(source, mask, type);
 }
 
 bool ShadeSprite::init(eng::Sprite* source, eng::Sprite* mask, shde_action_type type) {

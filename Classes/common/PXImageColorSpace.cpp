@@ -1,4 +1,4 @@
-#include "shell/PXImageColorSpace.h"
+#include "common/PXImageColorSpace.h"
 
 #include <algorithm>
 #include <vector>
