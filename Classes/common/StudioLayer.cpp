@@ -29,17 +29,7 @@ eng::studio::AudioComponent* audioOf(eng::Node* holder) {
 
 }  // namespace
 
-StudioLayer* StudioLayer::create(const std::string& file) {
-    auto* layer = new (std::nothrow) StudioLayer();
-    if (!layer) return nullptr;
-    layer->fileName = file;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+StudioLayer* StudioLayer::create(const std::string& file) { return eng::create<StudioLayer>(file); }
 
 StudioLayer* StudioLayer::createNoLayout(const std::string& file) {
     StudioLayer* layer = create(file);

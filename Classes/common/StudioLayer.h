@@ -30,6 +30,10 @@ public:
     static StudioLayer* create(const std::string& file);
     static StudioLayer* createNoLayout(const std::string& file);
     bool init() override;
+    bool init(const std::string& file) {
+        fileName = file;
+        return init();
+    }
 
     virtual bool getIsChange() const { return isChange; }
     virtual void setIsChange(bool locked) { isChange = locked; }
@@ -77,6 +81,7 @@ public:
 
 protected:
     StudioLayer() = default;
+    ENG_CREATE_FRIEND
     void loadTree(const std::string& file, bool layoutToVisibleSize);
 
     bool isChange = true;

@@ -23,19 +23,14 @@ namespace h = eng::harness;
 // A step with a camera button, as the two eating steps have.
 class CameraStep : public BaseStepLayer {
 public:
-    static CameraStep* create(const std::string& mask) {
-        auto* step = new (std::nothrow) CameraStep();
-        step->mask = mask;
-        if (!step->init()) {
-            delete step;
-            return nullptr;
-        }
-        step->autorelease();
-        return step;
+    static CameraStep* create(const std::string& mask) { return eng::create<CameraStep>(mask); }
+    bool init(const std::string& photoMask) {
+        mask = photoMask;
+        return init();
     }
     bool init() override {
         if (!BaseStepLayer::init()) return false;
-        cornerBtns.clear();
+        leaveCornerButtonsAsPlaced();
         studioLayer = StudioLayer::create(TEST_FIXTURE_DIR "/album/CameraStep.csb");
         if (!studioLayer) return false;
         addChild(studioLayer);
