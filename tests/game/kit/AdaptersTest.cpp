@@ -41,45 +41,54 @@ TEST_F(AdaptersTest, TheDecorationFrameSitsBehindItsItem) {
     EXPECT_EQ(adapter->getItem(1), nullptr);
 }
 
-TEST_F(AdaptersTest, ACupDragsInsideItsLimitWithOrWithoutItsShadow) {
-    for (bool shadow : {false, true}) {
-        SCOPED_TRACE(shadow ? "with the shadow picture" : "without it");
-        SetUp();
-        clicks.clear();
-        if (shadow) {
-            eng::FileUtils::getInstance()->addSearchPath(TEST_FIXTURE_DIR "/kit/shadow/", true);
-        }
-        CupAdapter* adapter = CupAdapter::create({picture("cup0.png", 40, 60), picture("cup1.png", 40, 60)});
-        adapter->setLimit({{400, 200}, {200, 200}});
-        adapter->setCurrentcategory("cup");
-        QTP::MyScollView* view = list(adapter);
-        auto* cup = dynamic_cast<QTP::MoveSprite*>(view->getItems()[0].get());
-        ASSERT_TRUE(cup);
-        EXPECT_EQ(cup->getName(), adapter->filePath[0]);
-        EXPECT_EQ(cup->getChildrenCount(), shadow ? 1u : 0u);
-        if (shadow) {
-            EXPECT_EQ(cup->getChildren()[0]->getLocalZOrder(), -1);
-        }
+struct ShadowCase {
+    const char* name;
+    bool shadow;
+};
+const ShadowCase kShadows[] = {
+    {"WithoutTheShadowPicture", false},
+    {"WithTheShadowPicture", true},
+};
 
-        // Dragged out sideways and dropped inside the limit: it stays there, and the list hears a tap.
-        const Vec2 start = h::centreOf(cup);
-        h::dragPath({start, {start.x + 40, start.y}, {500, 300}});
-        h::advance(0.5);
-        EXPECT_NEAR(h::centreOf(cup).x, 500, 1);
-        EXPECT_EQ(clicks, (std::vector<unsigned long>{0}));
+class CupShadowTest : public AdaptersTest, public ::testing::WithParamInterface<ShadowCase> {};
 
-        // The other one dropped outside it glides back into the list.
-        QTP::EventSprite* other = view->getItems()[1].get();
-        const Vec2 home = other->getPosition();
-        const Vec2 from = h::centreOf(other);
-        view->getDragLayer()->removeAllChildren();  // the first cup has gone on to the food
-        h::dragPath({from, {from.x + 40, from.y}, {300, 500}});
-        h::advance(0.5);
-        EXPECT_EQ(other->getParent(), view->getContainer());
-        EXPECT_EQ(other->getPosition(), home);
-        TearDown();
+TEST_P(CupShadowTest, ACupDragsInsideItsLimitWithOrWithoutItsShadow) {
+    const bool shadow = GetParam().shadow;
+    if (shadow) {
+        eng::FileUtils::getInstance()->addSearchPath(TEST_FIXTURE_DIR "/kit/shadow/", true);
     }
+    CupAdapter* adapter = CupAdapter::create({picture("cup0.png", 40, 60), picture("cup1.png", 40, 60)});
+    adapter->setLimit({{400, 200}, {200, 200}});
+    adapter->setCurrentcategory("cup");
+    QTP::MyScollView* view = list(adapter);
+    auto* cup = dynamic_cast<QTP::MoveSprite*>(view->getItems()[0].get());
+    ASSERT_TRUE(cup);
+    EXPECT_EQ(cup->getName(), adapter->filePath[0]);
+    EXPECT_EQ(cup->getChildrenCount(), shadow ? 1u : 0u);
+    if (shadow) {
+        EXPECT_EQ(cup->getChildren()[0]->getLocalZOrder(), -1);
+    }
+
+    // Dragged out sideways and dropped inside the limit: it stays there, and the list hears a tap.
+    const Vec2 start = h::centreOf(cup);
+    h::dragPath({start, {start.x + 40, start.y}, {500, 300}});
+    h::advance(0.5);
+    EXPECT_NEAR(h::centreOf(cup).x, 500, 1);
+    EXPECT_EQ(clicks, (std::vector<unsigned long>{0}));
+
+    // The other one dropped outside it glides back into the list.
+    QTP::EventSprite* other = view->getItems()[1].get();
+    const Vec2 home = other->getPosition();
+    const Vec2 from = h::centreOf(other);
+    view->getDragLayer()->removeAllChildren();  // the first cup has gone on to the food
+    h::dragPath({from, {from.x + 40, from.y}, {300, 500}});
+    h::advance(0.5);
+    EXPECT_EQ(other->getParent(), view->getContainer());
+    EXPECT_EQ(other->getPosition(), home);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shadows, CupShadowTest, ::testing::ValuesIn(kShadows),
+                         [](const ::testing::TestParamInfo<ShadowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AdaptersTest, TwoLineNodesLoadTheSkeletonOnce) {
     ShowLineNode* first = ShowLineNode::create();

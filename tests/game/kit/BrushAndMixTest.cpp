@@ -73,38 +73,46 @@ TEST_F(BrushAndMixTest, ABrushTooSmallForASpacingStampsEveryPoint) {
     h::release();
 }
 
-TEST_F(BrushAndMixTest, RingsOfDotsLiveHalfTheIntervalWithinItsBounds) {
-    const struct {
-        float interval;
-        double life;
-    } cases[] = {{2.0f, 0.5}, {0.2f, 0.2}, {0.6f, 0.3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.interval);
-        SetUp();
-        MixPoint* sparkle = MixPoint::create();
-        sparkle->setPosition(400, 300);
-        screen->addChild(sparkle);
-        sparkle->setPointPath(picture("dot.png", 4, 4));
-        sparkle->run(c.interval);
-        while (sparkle->getChildrenCount() == 0 && h::now() < 5) h::frames(1);
-        // Timed in whole frames: a ring once the elapsed time passes the interval, each action's
-        // clock from the frame after it starts.
-        EXPECT_NEAR(h::now(), c.interval, 2.5 / 60) << "the first ring after one interval";
-        ASSERT_EQ(sparkle->getChildrenCount(), 10u);
-        eng::RefPtr<eng::Node> dot(sparkle->getChildren()[0]);
-        h::advance(c.life - 3.0 / 60);
-        EXPECT_EQ(dot->getParent(), sparkle);
-        EXPECT_LT(dot->getOpacity(), 128) << "fading to 0 over its life";
-        h::advance(6.0 / 60);
-        EXPECT_EQ(dot->getParent(), nullptr) << "removed at the end of its life";
-        sparkle->stop();
-        h::frames(1);
-        sparkle->removeAllChildren();
-        h::advance(c.interval * 2);
-        EXPECT_EQ(sparkle->getChildrenCount(), 0u) << "stopped: no more rings";
-        TearDown();
-    }
+struct RingCase {
+    const char* name;
+    float interval;
+    double life;
+};
+const RingCase kRings[] = {
+    {"TwoSecondInterval", 2.0f, 0.5},
+    {"PointTwoSecondInterval", 0.2f, 0.2},
+    {"PointSixSecondInterval", 0.6f, 0.3},
+};
+
+class RingIntervalTest : public BrushAndMixTest, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(RingIntervalTest, RingsOfDotsLiveHalfTheIntervalWithinItsBounds) {
+    const RingCase& c = GetParam();
+    MixPoint* sparkle = MixPoint::create();
+    sparkle->setPosition(400, 300);
+    screen->addChild(sparkle);
+    sparkle->setPointPath(picture("dot.png", 4, 4));
+    sparkle->run(c.interval);
+    while (sparkle->getChildrenCount() == 0 && h::now() < 5) h::frames(1);
+    // Timed in whole frames: a ring once the elapsed time passes the interval, each action's
+    // clock from the frame after it starts.
+    EXPECT_NEAR(h::now(), c.interval, 2.5 / 60) << "the first ring after one interval";
+    ASSERT_EQ(sparkle->getChildrenCount(), 10u);
+    eng::RefPtr<eng::Node> dot(sparkle->getChildren()[0]);
+    h::advance(c.life - 3.0 / 60);
+    EXPECT_EQ(dot->getParent(), sparkle);
+    EXPECT_LT(dot->getOpacity(), 128) << "fading to 0 over its life";
+    h::advance(6.0 / 60);
+    EXPECT_EQ(dot->getParent(), nullptr) << "removed at the end of its life";
+    sparkle->stop();
+    h::frames(1);
+    sparkle->removeAllChildren();
+    h::advance(c.interval * 2);
+    EXPECT_EQ(sparkle->getChildrenCount(), 0u) << "stopped: no more rings";
 }
+
+INSTANTIATE_TEST_SUITE_P(Intervals, RingIntervalTest, ::testing::ValuesIn(kRings),
+                         [](const ::testing::TestParamInfo<RingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BrushAndMixTest, EllipseRingsSitOnTheEllipseAndMoveOutward) {
     MixPoint* sparkle = MixPoint::create();

@@ -189,31 +189,37 @@ TEST_F(ColoringPageTest, OnlyPointsInsideTheLineArtAreInside) {
     EXPECT_EQ(at(node, 3, 2), 'R') << "black coloured when asked for";
 }
 
-TEST_F(ColoringPageTest, GradientsRunAcrossTheRegionsBounds) {
-    const struct {
-        int model;
-        Vec2 first, last;  // pixels (x, row) at the gradient's start and end
-    } cases[] = {
-        {ColoringNode::HORIZONTAL, {4, 2}, {6, 2}},
-        {ColoringNode::VERTICAL, {5, 3}, {5, 1}},
-        {ColoringNode::DIAGONAL, {4, 3}, {6, 1}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.model);
-        SetUp();
-        ColoringLineFrameTouchNode* node = page();
-        node->setStartColor({255, 0, 0, 255});
-        node->setEndColor({0, 0, 255, 255});
-        node->setColorModel(c.model);
-        h::tap(pagePoint(5, 2));
-        const eng::Color4B first = pixelOf(node->getCanvas(), static_cast<int>(c.first.x), static_cast<int>(c.first.y));
-        const eng::Color4B last = pixelOf(node->getCanvas(), static_cast<int>(c.last.x), static_cast<int>(c.last.y));
-        EXPECT_GT(first.r, last.r);
-        EXPECT_LT(first.b, last.b);
-        EXPECT_EQ(first.a, 255);
-        EXPECT_EQ(pixelOf(node->getCanvas(), 1, 1).a, 0) << "other regions stay clear";
-        TearDown();
-    }
+struct GradientCase {
+    const char* name;
+    int model;
+    Vec2 first, last;  // pixels (x, row) at the gradient's start and end
+};
+const GradientCase kGradients[] = {
+    {"Horizontal", ColoringNode::HORIZONTAL, {4, 2}, {6, 2}},
+    {"Vertical", ColoringNode::VERTICAL, {5, 3}, {5, 1}},
+    {"Diagonal", ColoringNode::DIAGONAL, {4, 3}, {6, 1}},
+};
+
+class ColoringGradientTest : public ColoringPageTest, public ::testing::WithParamInterface<GradientCase> {};
+
+TEST_P(ColoringGradientTest, GradientsRunAcrossTheRegionsBounds) {
+    const GradientCase& c = GetParam();
+    ColoringLineFrameTouchNode* node = page();
+    node->setStartColor({255, 0, 0, 255});
+    node->setEndColor({0, 0, 255, 255});
+    node->setColorModel(c.model);
+    h::tap(pagePoint(5, 2));
+    const eng::Color4B first = pixelOf(node->getCanvas(), static_cast<int>(c.first.x), static_cast<int>(c.first.y));
+    const eng::Color4B last = pixelOf(node->getCanvas(), static_cast<int>(c.last.x), static_cast<int>(c.last.y));
+    EXPECT_GT(first.r, last.r);
+    EXPECT_LT(first.b, last.b);
+    EXPECT_EQ(first.a, 255);
+    EXPECT_EQ(pixelOf(node->getCanvas(), 1, 1).a, 0) << "other regions stay clear";
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, ColoringGradientTest, ::testing::ValuesIn(kGradients),
+                         [](const ::testing::TestParamInfo<GradientCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

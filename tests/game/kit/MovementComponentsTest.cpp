@@ -70,35 +70,39 @@ TEST_F(MovementComponentsTest, AWidgetStripMovesTwoClonesOfTheWidget) {
     EXPECT_NEAR(current->getPositionX() - startX, 60, 2.0f);
 }
 
-TEST_F(MovementComponentsTest, AStripThatCannotRunDoesNotStart) {
-    struct Case {
-        const char* what;
-        bool sprite;
-        eng::Size size;
-        float speed;
-        const char* log;
-    };
-    const Case cases[] = {
-        {"no size", false, {0, 0}, 100, "no size"},
-        {"speed 0", true, {}, 0, "does not scroll"},
-        {"speed below 0", true, {}, -5, "does not scroll"},
-        {"neither sprite nor widget, no copies", false, {50, 50}, 100, "no copies"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        eng::Node* owner = c.sprite ? eng::Sprite::create(picture("s.png", 40, 40)) : eng::Node::create();
-        if (!c.sprite) owner->setContentSize(c.size);
-        screen->addChild(owner);
-        auto* forever = make<MoveForeverComponent>();
-        forever->setSpeed(c.speed);
-        owner->addComponent(forever);
-        h::advance(0.5);
-        EXPECT_EQ(forever->getCurrentCopy(), nullptr);
-        EXPECT_TRUE(h::logged(c.log));
-        TearDown();
-    }
+struct StuckStripCase {
+    const char* name;
+    bool sprite;
+    eng::Size size;
+    float speed;
+    const char* log;
+};
+const StuckStripCase kStuckStrips[] = {
+    {"NoSize", false, {0, 0}, 100, "no size"},
+    {"SpeedZero", true, {}, 0, "does not scroll"},
+    {"SpeedBelowZero", true, {}, -5, "does not scroll"},
+    {"NeitherSpriteNorWidgetNoCopies", false, {50, 50}, 100, "no copies"},
+};
+
+class StuckStripTest : public MovementComponentsTest, public ::testing::WithParamInterface<StuckStripCase> {};
+
+TEST_P(StuckStripTest, AStripThatCannotRunDoesNotStart) {
+    const StuckStripCase& c = GetParam();
+    eng::Node* owner = c.sprite ? eng::Sprite::create(picture("s.png", 40, 40)) : eng::Node::create();
+    if (!c.sprite) owner->setContentSize(c.size);
+    screen->addChild(owner);
+    auto* forever = make<MoveForeverComponent>();
+    forever->setSpeed(c.speed);
+    owner->addComponent(forever);
+    h::advance(0.5);
+    EXPECT_EQ(forever->getCurrentCopy(), nullptr);
+    EXPECT_TRUE(h::logged(c.log));
 }
+
+INSTANTIATE_TEST_SUITE_P(Strips, StuckStripTest, ::testing::ValuesIn(kStuckStrips),
+                         [](const ::testing::TestParamInfo<StuckStripCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MovementComponentsTest, AProgressFadesThroughTheStagePictures) {
     eng::Sprite* food = eng::Sprite::create(picture("raw.png", 30, 30));

@@ -101,30 +101,40 @@ TEST_F(PaintingVariantsTest, TheWireframeNodeTakesItsMaskFromThePatternUnderAPoi
     EXPECT_EQ(node->getWireframe()->getPosition(), (Vec2{1, 1}));
 }
 
-TEST_F(PaintingVariantsTest, ThePatternMaskTakesColoursWithinItsTolerance) {
-    const struct {
-        int tolerance;
-        std::string painted;
-    } cases[] = {{0, "WWWW........"}, {1, "WWWW........"}, {4, "WWWWWWWW...."}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.tolerance);
-        SetUp();
-        auto* node = place(ScribblePatternNode::create({12, 5}));
-        // Three bands: red 100, red 103, and blue.
-        node->setPattern(writePicture("bands.png", 12, 5, [](int x, int) -> eng::Color4B {
-            return x < 4   ? eng::Color4B{100, 0, 0, 255}
-                   : x < 8 ? eng::Color4B{103, 0, 0, 255}
-                           : eng::Color4B{0, 0, 255, 255};
-        }));
-        node->setPatternColor({100, 0, 0, 255});
-        node->setTolerance(c.tolerance);
-        node->useTarget(colourOf('W'));
-        node->useBrush(writeLetters("brush.png", Rows(5, "WWWWWWWWWWWW")));
-        node->paint(canvasPoint(6, 2));
-        EXPECT_EQ(lettersOf(node->getCanvas())[2], c.painted);
-        TearDown();
-    }
+struct ToleranceCase {
+    const char* name;
+    int tolerance;
+    std::string painted;
+};
+const ToleranceCase kTolerances[] = {
+    {"Tolerance0", 0, "WWWW........"},
+    {"Tolerance1", 1, "WWWW........"},
+    {"Tolerance4", 4, "WWWWWWWW...."},
+};
+
+class PatternToleranceTest : public PaintingVariantsTest, public ::testing::WithParamInterface<ToleranceCase> {};
+
+TEST_P(PatternToleranceTest, ThePatternMaskTakesColoursWithinItsTolerance) {
+    const ToleranceCase& c = GetParam();
+    auto* node = place(ScribblePatternNode::create({12, 5}));
+    // Three bands: red 100, red 103, and blue.
+    node->setPattern(writePicture("bands.png", 12, 5, [](int x, int) -> eng::Color4B {
+        return x < 4   ? eng::Color4B{100, 0, 0, 255}
+               : x < 8 ? eng::Color4B{103, 0, 0, 255}
+                       : eng::Color4B{0, 0, 255, 255};
+    }));
+    node->setPatternColor({100, 0, 0, 255});
+    node->setTolerance(c.tolerance);
+    node->useTarget(colourOf('W'));
+    node->useBrush(writeLetters("brush.png", Rows(5, "WWWWWWWWWWWW")));
+    node->paint(canvasPoint(6, 2));
+    EXPECT_EQ(lettersOf(node->getCanvas())[2], c.painted);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tolerances, PatternToleranceTest, ::testing::ValuesIn(kTolerances),
+                         [](const ::testing::TestParamInfo<ToleranceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PaintingVariantsTest, TheSauceCanvasPaintsTintedStampsAlongTheStroke) {
     ScribbleSauce* sauce = ScribbleSauce::create({40, 10});

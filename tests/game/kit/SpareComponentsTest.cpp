@@ -14,6 +14,16 @@ using eng::Vec2;
 
 namespace {
 
+// Points on a circle, from an angle on in steps (degrees; counter-clockwise when positive).
+std::vector<Vec2> arc(Vec2 centre, float radius, float fromDegrees, float stepDegrees, int steps) {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = (fromDegrees + stepDegrees * static_cast<float>(i)) * static_cast<float>(M_PI) / 180;
+        points.push_back(centre + Vec2{radius * std::cos(a), radius * std::sin(a)});
+    }
+    return points;
+}
+
 class SpareComponentsTest : public KitTest {
 protected:
     // Moves one a frame, from the first point (pressed) to the last (released).
@@ -25,14 +35,6 @@ protected:
             h::frames(1);
         }
         if (lift) h::release();
-    }
-    static std::vector<Vec2> arc(Vec2 centre, float radius, float fromDegrees, float stepDegrees, int steps) {
-        std::vector<Vec2> points;
-        for (int i = 0; i <= steps; ++i) {
-            const float a = (fromDegrees + stepDegrees * static_cast<float>(i)) * static_cast<float>(M_PI) / 180;
-            points.push_back(centre + Vec2{radius * std::cos(a), radius * std::sin(a)});
-        }
-        return points;
     }
 };
 
@@ -47,47 +49,49 @@ TEST_F(SpareComponentsTest, EveryKitComponentIsMadeByItsRegistryName) {
     }
 }
 
-TEST_F(SpareComponentsTest, TouchMoveRoteTakesTouchesNearItsMiddleAndTurnsOnACirclingStroke) {
-    struct Case {
-        const char* what;
-        std::vector<Vec2> points;
-        Vec2 moved;
-        bool rotates;
-    };
-    const Vec2 middle{300, 300};
-    const Case cases[] = {
-        // Half diagonal 70.7: 80 points out is beyond 1.1 of it.
-        {"beyond 1.1 half-diagonals", {{380, 300}, {390, 300}, {400, 300}}, {0, 0}, false},
-        {"within 0.2 moves at once", {{305, 300}, {315, 300}, {325, 300}}, {20, 0}, false},
-        {"a straight stroke from further out moves by all of it",
-         {{340, 300},
-          {340, 305},
-          {340, 310},
-          {340, 315},
-          {340, 320},
-          {340, 325},
-          {340, 330},
-          {340, 335},
-          {340, 340},
-          {340, 345},
-          {340, 350},
-          {340, 355}},
-         {0, 50},
-         false},
-        {"a circling stroke turns it", arc(middle, 40, 0, 15, 14), {0, 0}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        eng::Node* node = addNode({100, 100}, middle);
-        node->addComponent(make<TouchMoveRote>());
-        stroke(c.points);
-        EXPECT_NEAR(node->getPosition().x, middle.x + c.moved.x, 0.01f);
-        EXPECT_NEAR(node->getPosition().y, middle.y + c.moved.y, 0.01f);
-        EXPECT_EQ(node->getRotation() != 0, c.rotates) << node->getRotation();
-        TearDown();
-    }
+struct StrokeCase {
+    const char* name;
+    std::vector<Vec2> points;
+    Vec2 moved;
+    bool rotates;
+};
+const Vec2 kMiddle{300, 300};
+const StrokeCase kStrokes[] = {
+    // Half diagonal 70.7: 80 points out is beyond 1.1 of it.
+    {"BeyondOnePointOneHalfDiagonals", {{380, 300}, {390, 300}, {400, 300}}, {0, 0}, false},
+    {"WithinPointTwoMovesAtOnce", {{305, 300}, {315, 300}, {325, 300}}, {20, 0}, false},
+    {"AStraightStrokeFromFurtherOutMovesByAllOfIt",
+     {{340, 300},
+      {340, 305},
+      {340, 310},
+      {340, 315},
+      {340, 320},
+      {340, 325},
+      {340, 330},
+      {340, 335},
+      {340, 340},
+      {340, 345},
+      {340, 350},
+      {340, 355}},
+     {0, 50},
+     false},
+    {"ACirclingStrokeTurnsIt", arc(kMiddle, 40, 0, 15, 14), {0, 0}, true},
+};
+
+class TouchMoveRoteTest : public SpareComponentsTest, public ::testing::WithParamInterface<StrokeCase> {};
+
+TEST_P(TouchMoveRoteTest, TouchMoveRoteTakesTouchesNearItsMiddleAndTurnsOnACirclingStroke) {
+    const StrokeCase& c = GetParam();
+    eng::Node* node = addNode({100, 100}, kMiddle);
+    node->addComponent(make<TouchMoveRote>());
+    stroke(c.points);
+    EXPECT_NEAR(node->getPosition().x, kMiddle.x + c.moved.x, 0.01f);
+    EXPECT_NEAR(node->getPosition().y, kMiddle.y + c.moved.y, 0.01f);
+    EXPECT_EQ(node->getRotation() != 0, c.rotates) << node->getRotation();
 }
+
+INSTANTIATE_TEST_SUITE_P(Strokes, TouchMoveRoteTest, ::testing::ValuesIn(kStrokes),
+                         [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpareComponentsTest, ASwitchKnobStopsAtZeroAndAtItsEnd) {
     eng::Node* knob = addNode({100, 100}, {300, 300});

@@ -133,22 +133,33 @@ TEST_F(ToppingsTest, SprinklesThatWouldLandAtOneHeightOrRiseAreNotShown) {
     EXPECT_EQ(sprinklesOf(sprinkle).size(), 1u);
 }
 
-TEST_F(ToppingsTest, ANarrowFoodTakesTheTapButDropsNothing) {
-    const struct {
-        int columns;
-        bool drops;
-    } cases[] = {{22, false}, {23, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.columns);
-        SetUp();
-        eng::Sprite* food = addFood({60, 40, 5, 4 + c.columns, 0, 39});
-        AddSprinkle* sprinkle = sprinkleOn(food);
-        h::tap(Vec2{290, 200});
-        EXPECT_EQ(taps, 1);
-        EXPECT_EQ(!sprinklesOf(sprinkle).empty(), c.drops);
-        TearDown();
-    }
-    SetUp();
+struct NarrowFoodCase {
+    const char* name;
+    int columns;
+    bool drops;
+};
+const NarrowFoodCase kNarrowFoods[] = {
+    {"TwentyTwoColumnsDropNothing", 22, false},
+    {"TwentyThreeColumnsDrop", 23, true},
+};
+
+class NarrowFoodTest : public ToppingsTest, public ::testing::WithParamInterface<NarrowFoodCase> {};
+
+TEST_P(NarrowFoodTest, ANarrowFoodTakesTheTapButDropsNothing) {
+    const NarrowFoodCase& c = GetParam();
+    eng::Sprite* food = addFood({60, 40, 5, 4 + c.columns, 0, 39});
+    AddSprinkle* sprinkle = sprinkleOn(food);
+    h::tap(Vec2{290, 200});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(!sprinklesOf(sprinkle).empty(), c.drops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, NarrowFoodTest, ::testing::ValuesIn(kNarrowFoods),
+                         [](const ::testing::TestParamInfo<NarrowFoodCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ToppingsTest, WithNoMaskCapturedATapDropsNothing) {
     AddSprinkle* early = AddSprinkle::create();  // no mask captured: no tap area either
     addFood({60, 40, 5, 54, 0, 39})->addChild(early);
     early->setSprinklePath({"PNG/6/sprinkle/sprinkle3.png"});
@@ -230,46 +241,56 @@ TEST_F(SauceTest, ABlobOverAnEmptyColumnIsRemovedInItsOwnMoveAndFreshContainersS
     EXPECT_FLOAT_EQ(sauce->getSauceLevel(), 150);
 }
 
-TEST_F(ToppingsTest, TheCallbackCanvasReportsBeganMovedAndEnded) {
-    for (bool hamburger : {false, true}) {
-        SCOPED_TRACE(hamburger ? "hamburgerScribbleWithCallBack" : "ScribbleWithCallBack");
-        SetUp();
-        PhaseScribbleNode* canvas =
-            hamburger ? static_cast<PhaseScribbleNode*>(hamburgerScribbleWithCallBack::create({40, 40}))
-                      : ScribbleWithCallBack::create({40, 40});
-        canvas->setPosition(300, 300);  // the canvas covers 280..320
-        screen->addChild(canvas);
-        canvas->useBrush(writeLetters("dot.png", {"W"}));
-        canvas->useTarget(writePicture("white.png", 40, 40, [](int, int) { return colourOf('W'); }));
-        std::vector<int> phases;
-        canvas->setCallback([&](eng::Touch*, int phase) { phases.push_back(phase); });
-        h::press({290, 300});
-        h::move({300, 300});
-        h::release();
-        EXPECT_EQ(phases, (std::vector<int>{1, 2, 4}));
-        EXPECT_EQ(pixelOf(canvas->getCanvas(), 15, 20), colourOf('W')) << "the stroke painted";
+struct CanvasCase {
+    const char* name;
+    bool hamburger;
+};
+const CanvasCase kCanvases[] = {
+    {"ScribbleWithCallBack", false},
+    {"hamburgerScribbleWithCallBack", true},
+};
 
-        // Outside the canvas: the kit's class refuses with its containment test on.
-        phases.clear();
-        if (auto* kit = dynamic_cast<ScribbleWithCallBack*>(canvas)) kit->setIsEnableContain(true);
-        h::tap(Vec2{200, 200});
-        EXPECT_EQ(phases, hamburger ? (std::vector<int>{1, 4}) : std::vector<int>{});
-        phases.clear();
-        h::tap(Vec2{300, 310});
-        EXPECT_EQ(phases, (std::vector<int>{1, 4}));
+class CallbackCanvasTest : public ToppingsTest, public ::testing::WithParamInterface<CanvasCase> {};
 
-        phases.clear();
-        canvas->setPaintOnMoved(false);
-        canvas->setPaintOnEnded(false);
-        h::press({290, 300});
-        h::move({300, 300});
-        h::release();
-        EXPECT_EQ(phases, (std::vector<int>{1}));
-        canvas->setEnable(false);
-        h::tap(Vec2{300, 310});
-        EXPECT_EQ(phases, (std::vector<int>{1}));
-        TearDown();
-    }
+TEST_P(CallbackCanvasTest, TheCallbackCanvasReportsBeganMovedAndEnded) {
+    const bool hamburger = GetParam().hamburger;
+    PhaseScribbleNode* canvas = hamburger
+                                    ? static_cast<PhaseScribbleNode*>(hamburgerScribbleWithCallBack::create({40, 40}))
+                                    : ScribbleWithCallBack::create({40, 40});
+    canvas->setPosition(300, 300);  // the canvas covers 280..320
+    screen->addChild(canvas);
+    canvas->useBrush(writeLetters("dot.png", {"W"}));
+    canvas->useTarget(writePicture("white.png", 40, 40, [](int, int) { return colourOf('W'); }));
+    std::vector<int> phases;
+    canvas->setCallback([&](eng::Touch*, int phase) { phases.push_back(phase); });
+    h::press({290, 300});
+    h::move({300, 300});
+    h::release();
+    EXPECT_EQ(phases, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(pixelOf(canvas->getCanvas(), 15, 20), colourOf('W')) << "the stroke painted";
+
+    // Outside the canvas: the kit's class refuses with its containment test on.
+    phases.clear();
+    if (auto* kit = dynamic_cast<ScribbleWithCallBack*>(canvas)) kit->setIsEnableContain(true);
+    h::tap(Vec2{200, 200});
+    EXPECT_EQ(phases, hamburger ? (std::vector<int>{1, 4}) : std::vector<int>{});
+    phases.clear();
+    h::tap(Vec2{300, 310});
+    EXPECT_EQ(phases, (std::vector<int>{1, 4}));
+
+    phases.clear();
+    canvas->setPaintOnMoved(false);
+    canvas->setPaintOnEnded(false);
+    h::press({290, 300});
+    h::move({300, 300});
+    h::release();
+    EXPECT_EQ(phases, (std::vector<int>{1}));
+    canvas->setEnable(false);
+    h::tap(Vec2{300, 310});
+    EXPECT_EQ(phases, (std::vector<int>{1}));
 }
+
+INSTANTIATE_TEST_SUITE_P(KitAndHamburgerCopy, CallbackCanvasTest, ::testing::ValuesIn(kCanvases),
+                         [](const ::testing::TestParamInfo<CanvasCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
