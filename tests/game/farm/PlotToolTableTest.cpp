@@ -15,51 +15,51 @@ const Tool kSeedbag{"seedbag", "btn_seedbag", "sound/Spill corn kernal.mp3"};
 const Tool kCan{"wateringcan", "btn_wateringcan", "sound/add water.mp3"};
 
 struct Case {
+    const char* name;
     const char* state;  // the plot's state name without its index
     Tool tool;
     bool accepted;
     const char* after;  // the state once the care step is over
 };
+const Case kCases[] = {
+    {"ShovelOnAPlotToDig", "shovel", kShovel, true, "seedbag"},
+    {"SeedbagOnAPlotToDig", "shovel", kSeedbag, false, "shovel"},
+    {"CanOnAPlotToDig", "shovel", kCan, false, "shovel"},
+    {"ShovelOnADugPlot", "seedbag", kShovel, false, "seedbag"},
+    {"SeedbagOnADugPlot", "seedbag", kSeedbag, true, "wateringcan"},
+    {"CanOnADugPlot", "seedbag", kCan, false, "seedbag"},
+    {"ShovelOnASownPlot", "wateringcan", kShovel, false, "wateringcan"},
+    {"SeedbagOnASownPlot", "wateringcan", kSeedbag, false, "wateringcan"},
+    {"CanOnASownPlot", "wateringcan", kCan, true, ""},
+    {"ShovelOnAGrowingPlot", "", kShovel, false, ""},
+    {"SeedbagOnAGrowingPlot", "", kSeedbag, false, ""},
+    {"CanOnAGrowingPlot", "", kCan, false, ""},
+};
 
-class PlotToolTableTest : public FarmTest {};
+class PlotToolTableTest : public FarmTest, public ::testing::WithParamInterface<Case> {};
 
-TEST_F(PlotToolTableTest, EachStateAcceptsOnlyItsTool) {
-    const Case cases[] = {
-        {"shovel", kShovel, true, "seedbag"},
-        {"shovel", kSeedbag, false, "shovel"},
-        {"shovel", kCan, false, "shovel"},
-        {"seedbag", kShovel, false, "seedbag"},
-        {"seedbag", kSeedbag, true, "wateringcan"},
-        {"seedbag", kCan, false, "seedbag"},
-        {"wateringcan", kShovel, false, "wateringcan"},
-        {"wateringcan", kSeedbag, false, "wateringcan"},
-        {"wateringcan", kCan, true, ""},
-        {"", kShovel, false, ""},
-        {"", kSeedbag, false, ""},
-        {"", kCan, false, ""},
-    };
+TEST_P(PlotToolTableTest, EachStateAcceptsOnlyItsTool) {
+    const Case& c = GetParam();
     constexpr int kPlot = 4;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("state \"") + c.state + "\", tool " + c.tool.node);
-        SetUp();
-        open();
-        const std::string state = *c.state ? c.state + std::to_string(kPlot) : "";
-        stateOf(kPlot)->setName(state);  // before the tool is chosen, so its targets see it
-        choose(c.tool.button);
-        eng::Node* tool = h::find(c.tool.node);
-        const eng::Vec2 start = tool->getPosition();
-        const size_t mark = h::soundMark();
+    open();
+    const std::string state = *c.state ? c.state + std::to_string(kPlot) : "";
+    stateOf(kPlot)->setName(state);  // before the tool is chosen, so its targets see it
+    choose(c.tool.button);
+    eng::Node* tool = h::find(c.tool.node);
+    const eng::Vec2 start = tool->getPosition();
+    const size_t mark = h::soundMark();
 
-        dropOn(c.tool.node, kPlot);
-        h::advance(0.5);
-        EXPECT_EQ(count(h::soundsSince(mark), c.tool.workSound), c.accepted ? 1u : 0u);
-        EXPECT_EQ(tool->getPosition() == start, !c.accepted);
-        h::advance(3.0);
-        EXPECT_EQ(stateName(kPlot), *c.after ? c.after + std::to_string(kPlot) : "");
-        EXPECT_EQ(tool->getPosition(), start);  // back at its start either way
-        TearDown();
-    }
+    dropOn(c.tool.node, kPlot);
+    h::advance(0.5);
+    EXPECT_EQ(count(h::soundsSince(mark), c.tool.workSound), c.accepted ? 1u : 0u);
+    EXPECT_EQ(tool->getPosition() == start, !c.accepted);
+    h::advance(3.0);
+    EXPECT_EQ(stateName(kPlot), *c.after ? c.after + std::to_string(kPlot) : "");
+    EXPECT_EQ(tool->getPosition(), start);  // back at its start either way
 }
+
+INSTANTIATE_TEST_SUITE_P(StatesAndTools, PlotToolTableTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace farm_test
