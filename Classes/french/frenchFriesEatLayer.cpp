@@ -1,6 +1,5 @@
 #include "french/frenchFriesEatLayer.h"
 
-#include "common/AblumLayer.h"
 #include "common/AdLoadingLayerBase.h"
 #include "common/EatSprite.h"
 #include "common/OpenLayer.h"
@@ -9,7 +8,6 @@
 #include "common/component/ComponentEventKeys.h"
 #include "common/component/TouchNodeComponent.h"
 #include "common/helper/ActionHelper.h"
-#include "common/helper/VoiceOver.h"
 #include "common/meadowFoodData.h"
 #include "eng.h"
 #include "farm/NiuMakeLayer.h"
@@ -20,7 +18,7 @@
 REGISTER_LISTED_SCREEN(frenchFriesEatLayer);
 
 bool frenchFriesEatLayer::init() {
-    if (!BaseStepLayer::init()) return false;
+    if (!BaseEatLayer::init()) return false;
     voiceCount = 1;
     friesDone = sauceDone = false;
     friesEater = sauceEater = nullptr;
@@ -37,7 +35,7 @@ bool frenchFriesEatLayer::init() {
 }
 
 void frenchFriesEatLayer::onEnterTransitionDidFinish() {
-    BaseStepLayer::onEnterTransitionDidFinish();
+    BaseEatLayer::onEnterTransitionDidFinish();
     if (eng::Node* again = node("eat_again")) {
         againPos = again->getPosition();
         again->setVisible(false);
@@ -60,7 +58,7 @@ void frenchFriesEatLayer::onEnterTransitionDidFinish() {
     }
 }
 
-void frenchFriesEatLayer::onExitTransitionDidStart() { BaseStepLayer::onExitTransitionDidStart(); }
+void frenchFriesEatLayer::onExitTransitionDidStart() { BaseEatLayer::onExitTransitionDidStart(); }
 
 void frenchFriesEatLayer::initFood() {
     SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
@@ -184,48 +182,8 @@ void frenchFriesEatLayer::sauceCheck(float eaten) {
 
 void frenchFriesEatLayer::checkEnd() {
     if (friesEater) friesEater->setEnable(false);  // the sauce, if any, can still be eaten
-    if (eng::Node* next = node("btn_next")) {
-        next->setVisible(true);
-        ActionHelper::showBackInOut(next, next->getPosition(), ActionHelper::kShowFromRight, nullptr, buttonFlight);
-    }
-    eng::Node* again = node("eat_again");
-    if (!again || again->isVisible()) return;
-    studioLayer->playNodeSound("eat_again");
-    SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
-    ActionHelper::showBackInOut(again, againPos, ActionHelper::kShowFromTop, nullptr, buttonFlight);
-    again->setVisible(true);
-    if (auto* widget = dynamic_cast<eng::ui::Widget*>(again)) widget->setEnabled(true);
+    if (bringInEndButtons()) SingleInstance<SoundPlayer>::getInstance()->playEffect(flyInSound);
 }
-
-void frenchFriesEatLayer::saveAbumle() {
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->setEnabled(false);  // the pop-up gives input back when it has come in
-    eng::Node* ui = node("uiLayer");
-    if (ui) ui->setVisible(false);
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::RenderTexture* texture =
-        eng::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height),
-                                   eng::Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
-    if (texture) {
-        texture->beginWithClear(0, 0, 0, 0);
-        texture->visit(this);
-        texture->end();
-        eng::Renderer::getInstance()->render();
-    }
-    if (ui) ui->setVisible(true);
-    auto* album = texture ? eng::create<AblumLayer>() : nullptr;
-    if (!album) {
-        // Nobody would switch input back on: the screen would stay dead.
-        eng::log("frenchFriesEatLayer: no album pop-up, input stays on");
-        dispatcher->setEnabled(true);
-        return;
-    }
-    addChild(album, albumZOrder);
-    album->setRender(texture);
-    SingleInstance<SoundPlayer>::getInstance()->playEffect(popUpSound);
-}
-
-void frenchFriesEatLayer::playVoice() { VoiceOver::cheer(voiceCount); }
 
 void frenchFriesEatLayer::touchEnd(eng::ui::Widget* widget) {
     if (!widget) return;

@@ -6,24 +6,21 @@
 // to the ox on a first play, to the map afterwards.
 #include <string>
 
-#include "common/BaseStepLayer.h"
+#include "common/BaseEatLayer.h"
 
 class EatSprite;
 
-class frenchFriesEatLayer : public BaseStepLayer {
+class frenchFriesEatLayer : public BaseEatLayer {
 public:
     static inline const std::string sceneFile = "french/FriesEatLayer.csb";
     static inline const std::string biteImage = "png/eat.png";
     static inline const std::string biteSound = "sound/eat 2.mp3";
     static inline const std::string flyInSound = "sound/general/ingredients_fly_in.mp3";
-    static inline const std::string cameraSound = "sound/camera.mp3";
-    static inline const std::string popUpSound = "sound/general/pop_up_open.mp3";
     static constexpr float friesEnough = 0.25f;
     static constexpr double sauceEnough = 0.65;
     static constexpr float buttonFlight = 1.1f;
     static constexpr float foodFlight = 0.9f;
     static constexpr float signDrop = 1.0f;
-    static constexpr int albumZOrder = 30;
     static constexpr float oxPageTurn = 1.2f;
     static constexpr float mapFade = 0.8f;
 
@@ -35,8 +32,6 @@ public:
 
     void initFood();
     void checkEnd();
-    void saveAbumle();
-    void playVoice();
 
     EatSprite* getFriesEater() const { return friesEater; }
     EatSprite* getSauceEater() const { return sauceEater; }
@@ -51,8 +46,6 @@ protected:
     void sauceCheck(float eaten);
     static void leave();
 
-    eng::Vec2 againPos;
-    int voiceCount = 1;
     bool friesDone = false;
     bool sauceDone = false;
     EatSprite* friesEater = nullptr;  // a child of "layout"

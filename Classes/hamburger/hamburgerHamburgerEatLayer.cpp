@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "common/AblumLayer.h"
 #include "common/AdLoadingLayerBase.h"
 #include "common/CheckEatPercent.h"
 #include "common/EatSprite.h"
@@ -11,7 +10,6 @@
 #include "common/SoundPlayer.h"
 #include "common/helper/ActionHelper.h"
 #include "common/helper/NodalHelper.h"
-#include "common/helper/VoiceOver.h"
 #include "common/meadowFoodData.h"
 #include "farm/DrinkLayer.h"
 #include "hamburger/hamburgerFoodData.h"
@@ -43,8 +41,9 @@ void hamburgerHamburgerEatLayer::setInput(bool on) {
 }
 
 bool hamburgerHamburgerEatLayer::init() {
-    if (!BaseStepLayer::init()) return false;
+    if (!BaseEatLayer::init()) return false;
     cornerBtns = {"btn_pre", "btn_home", "btn_camer"};
+    photoMask = maskPath;
     studioLayer = StudioLayer::create(sceneFile);
     if (!studioLayer) return false;
     addChild(studioLayer);
@@ -60,7 +59,7 @@ bool hamburgerHamburgerEatLayer::init() {
 }
 
 void hamburgerHamburgerEatLayer::onEnterTransitionDidFinish() {
-    BaseStepLayer::onEnterTransitionDidFinish();
+    BaseEatLayer::onEnterTransitionDidFinish();
     setInput(false);
     if (eng::Node* again = node("eat_again")) againPos = again->getPosition();
     initFood();
@@ -153,44 +152,7 @@ void hamburgerHamburgerEatLayer::chew() {
 
 void hamburgerHamburgerEatLayer::checkEnd() {
     eatCheck->percentCallback = nullptr;
-    if (eng::Node* next = node("btn_next")) {
-        ActionHelper::showBackInOut(next, next->getPosition(), ActionHelper::kShowFromRight);
-        next->setVisible(true);
-    }
-    eng::Node* again = node("eat_again");
-    if (again && !again->isVisible()) {
-        studioLayer->playNodeSound("eat_again");
-        ActionHelper::showBackInOut(again, againPos, ActionHelper::kShowFromTop);
-        again->setVisible(true);
-        if (auto* widget = dynamic_cast<eng::ui::Widget*>(again)) widget->setEnabled(true);
-    }
-}
-
-void hamburgerHamburgerEatLayer::saveAbumle() {
-    setInput(false);
-    eng::Node* ui = node("uiLayer");
-    if (ui) ui->setVisible(false);
-    const eng::Size size = eng::Director::getInstance()->getVisibleSize();
-    eng::RenderTexture* photo = eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
-                                                           eng::Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
-    if (photo) {
-        photo->begin();
-        photo->visit(this);
-        photo->end();
-        eng::Renderer::getInstance()->render();
-    }
-    if (ui) ui->setVisible(true);
-    auto* album = eng::create<AblumLayer>();
-    if (!album || !photo) {
-        // Nothing will switch input back on for us.
-        eng::log("hamburgerHamburgerEatLayer: no album pop-up");
-        setInput(true);
-        return;
-    }
-    addChild(album, albumZOrder);
-    album->setMaskPath(maskPath);
-    album->setRender(photo);
-    SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/general/pop_up_open.mp3");
+    bringInEndButtons();
 }
 
 void hamburgerHamburgerEatLayer::touchEnd(eng::ui::Widget* widget) {
@@ -221,12 +183,10 @@ void hamburgerHamburgerEatLayer::leave() {
 }
 
 void hamburgerHamburgerEatLayer::onExitTransitionDidStart() {
-    BaseStepLayer::onExitTransitionDidStart();
+    BaseEatLayer::onExitTransitionDidStart();
     for (EatSprite* eater : eaters) {
         eater->removeFromParent();
         eater->release();
     }
     eaters.clear();
 }
-
-void hamburgerHamburgerEatLayer::playVoice() { VoiceOver::cheer(voiceCount); }

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "common/BaseStepLayer.h"
+#include "common/BaseEatLayer.h"
 
 class CheckEatPercent;
 class EatSprite;
 
-class hamburgerHamburgerEatLayer : public BaseStepLayer {
+class hamburgerHamburgerEatLayer : public BaseEatLayer {
 public:
     static inline const std::string sceneFile = "Hamburger/EatLayer.csb";
     static inline const std::string pictureName = "Hamburger.png";
@@ -24,7 +24,6 @@ public:
     static constexpr float roomForMouth = 100;
     static constexpr float crumbSeconds = 1.0f;
     static constexpr float chewSeconds = 0.25f;
-    static constexpr int albumZOrder = 30;
     static constexpr float toDrinksPageTurn = 1.2f;
     static constexpr float toMapFade = 0.8f;
 
@@ -37,8 +36,6 @@ public:
 
     void initFood();
     void checkEnd();
-    void saveAbumle();
-    void playVoice();
 
     bool isBurgerDone() const { return burgerDone; }
     CheckEatPercent* getEatCheck() const { return eatCheck; }
@@ -53,8 +50,6 @@ private:
     static void setInput(bool on);
     static void leave();
 
-    eng::Vec2 againPos;
-    int voiceCount = 1;
     bool burgerDone = false;
     CheckEatPercent* eatCheck = nullptr;  // a component of this layer
     std::vector<EatSprite*> eaters;       // retained
