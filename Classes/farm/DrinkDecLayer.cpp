@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/AdLoadingLayerBase.h"
-#include "common/MyDialog.h"
+#include "common/DecorationStep.h"
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
@@ -42,8 +42,6 @@ const std::array<Lid, 5> lids = {{
     {"xuebi_lid_d", "xuebi_lid", {}, {{{"xuebi_lid_d", 15}, {"xuebi_lid", 25}, {"xuebi_straw", 19}}}},
 }};
 
-const char* const categories[] = {"candy", "coating", "fruit", "nut", "sprinkle"};
-
 // Drinking again, the reset and the end of the story push their scene through the station's colour.
 SceneEntrance pushedThroughColour() {
     return {SceneEntrance::Fade, DrinkDecLayer::fadeSeconds, DrinkDecLayer::pushColour, true};
@@ -60,11 +58,7 @@ void endTheStory() {
 
 std::string DrinkDecLayer::strawPicture(int straw) { return "drink/straw/straw" + std::to_string(straw) + ".png"; }
 
-bool DrinkDecLayer::isContain(const std::string& name) {
-    for (const char* category : categories)
-        if (name == category) return true;
-    return false;
-}
+bool DrinkDecLayer::isContain(const std::string& name) { return decorationStep::isCategory(name); }
 
 bool DrinkDecLayer::init() {
     if (!BaseStepLayer::init()) return false;
@@ -72,23 +66,15 @@ bool DrinkDecLayer::init() {
     _canClick = true;
     _selectMark = nullptr;
     _drinkSoundId = noSound;
-    studioLayer = StudioLayer::create(sceneFile);
-    if (!studioLayer) return false;
-    addChild(studioLayer, ZOrder::studioLayer);
-    if (eng::Node* sceneFinger = node("finger")) {
-        finger = sceneFinger;
-        finger->setLocalZOrder(ZOrder::front);
-    }
-    for (const char* name : {"icon_bg", "eat_again", "tapeat"})
-        if (eng::Node* hidden = node(name)) hidden->setVisible(false);
+    if (!decorationStep::loadScene(this, sceneFile, {"icon_bg", "eat_again", "tapeat", "btn_more"},
+                                   [this] { showUI(); }))
+        return false;
     if (eng::Node* panel = node("icon_bg")) _panelPlace = panel->getPosition();
     parkOffScreen("btn_back");
     _listView = dynamic_cast<eng::ui::ListView*>(node("listview"));
     if (_listView)
         _listView->addEventListener(
             [this](eng::Ref* sender, eng::ui::ListView::EventType type) { selectedItemEvent(sender, type); });
-    if (eng::Node* more = node("btn_more")) more->setVisible(false);
-    ActionHelper::delayFunc(showDelay, this, [this] { showUI(); });
 
     _drinkName = meadowFoodData::getSelectGameName();
     if (drink::indexOf(_drinkName) < 0) {
@@ -251,15 +237,7 @@ void DrinkDecLayer::touchEnd(eng::ui::Widget* widget) {
 }
 
 void DrinkDecLayer::askReset() {
-    eng::Scene* scene = getScene();
-    MyDialog* dialog = scene ? MyDialog::create(resetQuestion, MyDialog::twoBtnPath) : nullptr;
-    if (!dialog) return;
-    dialog->answerCallback = [](MyDialog*, int answer) {
-        if (answer != 0) return;
-        SingleInstance<SoundPlayer>::getInstance()->playEffect("sound/reset.mp3");
-        openLayer("DrinkDecLayer", "DrinkLayer", pushedThroughColour());
-    };
-    scene->addChild(dialog);
+    decorationStep::askReset(this, [] { openLayer("DrinkDecLayer", "DrinkLayer", pushedThroughColour()); });
 }
 
 void DrinkDecLayer::leave() { AdLoadingLayerBase::leaveThroughCurtain(endTheStory); }

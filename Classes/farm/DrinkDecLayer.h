@@ -12,10 +12,8 @@ class DrinkDecLayer : public BaseStepLayer {
     DYN_DECLARE_CLASS(DrinkDecLayer)
 public:
     static inline const std::string sceneFile = "DrinkDecLayer.csb";
-    static inline const std::string resetQuestion = "Are you sure you want to reset?";
     static inline const eng::Color3B pushColour{47, 150, 180};  // what the pushed steps fade through
     static constexpr int strawCount = 15;
-    static constexpr float showDelay = 0.2f;
     static constexpr float jumpSeconds = 1.0f, jumpHeight = 100, lidPause = 1.0f, lidFlight = 1.25f;
     static constexpr float panelSlide = 0.9f;
     static constexpr float strawRise = 200, strawLeg = 0.5f;

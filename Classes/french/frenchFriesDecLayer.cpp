@@ -1,6 +1,6 @@
 #include "french/frenchFriesDecLayer.h"
 
-#include "common/MyDialog.h"
+#include "common/DecorationStep.h"
 #include "common/OpenLayer.h"
 #include "common/Registration.h"
 #include "common/SoundPlayer.h"
@@ -18,15 +18,10 @@ bool frenchFriesDecLayer::init() {
     clickArmed = true;
     curCategory.clear();
     selectedMark = nullptr;
-    studioLayer = StudioLayer::create(sceneFile);
-    if (!studioLayer) return false;
-    addChild(studioLayer, ZOrder::studioLayer);
-    if (eng::Node* sceneFinger = node("finger")) {
-        finger = sceneFinger;
-        finger->setLocalZOrder(ZOrder::front);
-    }
-    for (const char* name : {"icon_bg", "sauce_ui", "box_ui", "tages_ui", "incline", "box_down"})
-        if (eng::Node* hidden = node(name)) hidden->setVisible(false);
+    if (!decorationStep::loadScene(this, sceneFile,
+                                   {"icon_bg", "sauce_ui", "box_ui", "tages_ui", "incline", "box_down", "btn_more"},
+                                   [this] { showUI(); }))
+        return false;
     parkOffScreen("btn_back");
     for (const char* name : {"sauce_temp", "cup_temp", "extras_temp"})
         if (eng::Node* holder = node(name)) {
@@ -42,8 +37,6 @@ bool frenchFriesDecLayer::init() {
             fries->setVisible(false);
             fries->setPositionY(fries->getPositionY() + fallHeight);
         }
-    if (eng::Node* more = node("btn_more")) more->setVisible(false);
-    ActionHelper::delayFunc(showUIDelay, this, [this] { showUI(); });
     return true;
 }
 
@@ -147,22 +140,10 @@ void frenchFriesDecLayer::savePicture() {
 }
 
 void frenchFriesDecLayer::askReset() {
-    eng::Scene* scene = getScene();
-    MyDialog* dialog = scene ? MyDialog::create(resetQuestion, MyDialog::twoBtnPath) : nullptr;
-    if (!dialog) return;
-    dialog->answerCallback = [](MyDialog*, int answer) {
-        if (answer != 0) return;
-        SingleInstance<SoundPlayer>::getInstance()->playEffect(resetSound);
-        openLayer("frenchFriesDecLayer", frenchFriesDecLayer::create());
-    };
-    scene->addChild(dialog);
+    decorationStep::askReset(this, [] { openLayer("frenchFriesDecLayer", frenchFriesDecLayer::create()); });
 }
 
-bool frenchFriesDecLayer::isContain(const std::string& name) {
-    for (const char* other : {"candy", "coating", "fruit", "nut", "sprinkle"})
-        if (name == other) return true;
-    return false;
-}
+bool frenchFriesDecLayer::isContain(const std::string& name) { return decorationStep::isCategory(name); }
 
 void frenchFriesDecLayer::showTouchPrompt() {
     eng::Node* down = node("down");

@@ -24,13 +24,10 @@ public:
     static inline const std::string selectSound = "sound/general/select.mp3";
     static inline const std::string landSound = "sound/done.mp3";
     static inline const std::string otherCategorySound = "sound/select.mp3";
-    static inline const std::string resetSound = "sound/reset.mp3";
-    static inline const std::string resetQuestion = "Are you sure you want to reset?";
     static inline const std::string stickerName = "tages_dec";
     static constexpr int looseFries = 24;
     static constexpr int decorations = 15;
     static constexpr float fallHeight = 700;
-    static constexpr float showUIDelay = 0.2f;
     static constexpr float buttonLock = 1.0f;
     static constexpr float itemFlight = 0.5f;
     static constexpr float itemsMargin = 30;

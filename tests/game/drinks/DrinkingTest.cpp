@@ -145,7 +145,7 @@ TEST_F(DrinkTest, ResetAsksFirstYesPushesAFreshMachineNoLeavesEverything) {
     h::advance(Script::clickGuard);
     ASSERT_TRUE(h::tap("btn_reset"));
     h::advance(0.5);
-    EXPECT_EQ(question(), DrinkDecLayer::resetQuestion);
+    EXPECT_EQ(question(), "Are you sure you want to reset?");
     const size_t mark = h::soundMark();
     ASSERT_TRUE(h::tap("btn_no"));
     h::advance(1.0);
