@@ -15,29 +15,35 @@ namespace h = eng::harness;
 
 namespace host::monkey {
 
+namespace {
+
+bool hasRoute(const std::vector<Route>& table, const std::string& layerClass) {
+    for (const Route& route : table)
+        if (layerClass == route.layerClass) return true;
+    return false;
+}
+
+}  // namespace
+
 const std::vector<Route>& routes() {
-    static const std::vector<Route> table = {
-        {"loading", Route::Launch, "LoadingLayer"},
-        {"home", Route::Home, "HomeLayer"},
-        {"farm", Route::Play, "meadowCarrotLayer"},
-        {"map", Route::Map, "MapLayer"},
-        {"fries", Route::MapSpot, "frenchFriesStep1Layer"},
-        {"ox", Route::MapSpot, "NiuMakeLayer"},
-        {"hamburger", Route::MapSpot, "TouchMeatLayer"},
-        {"drinks", Route::MapSpot, "DrinkLayer"},
-        {"drink-decoration", Route::Poured, "DrinkDecLayer"},
-        {"frying", Route::Listed, "frenchFriesStep2Layer"},
-        {"box-decoration", Route::Listed, "frenchFriesDecLayer"},
-        {"fries-eating", Route::Listed, "frenchFriesEatLayer"},
-        {"patty-frying", Route::Listed, "hamburgerHamburgerBakeLayer"},
-        {"ingredients", Route::Listed, "hamburgerHamburgerAddIngredients"},
-        {"meat-choice", Route::Listed, "hamburgerHamburgerChooseLayer"},
-        {"rolling", Route::Listed, "hamburgerHamburgerRollLayer"},
-        {"bun-cutting", Route::Listed, "hamburgerCutHamburger"},
-        {"burger-decoration", Route::Listed, "hamburgerHamburgerDecorationLayer"},
-        {"burger-eating", Route::Listed, "hamburgerHamburgerEatLayer"},
-        {"developer-menu", Route::DevMenu, "MainScene"},
-    };
+    static const std::vector<Route> table = [] {
+        std::vector<Route> all = {
+            {"loading", Route::Launch, "LoadingLayer"},
+            {"home", Route::Home, "HomeLayer"},
+            {"farm", Route::Play, "meadowCarrotLayer"},
+            {"map", Route::Map, "MapLayer"},
+        };
+        for (const MapStation& station : MapStations::all())
+            if (!hasRoute(all, station.stationClass))
+                all.push_back({station.stationClass, Route::MapSpot, station.stationClass});
+        all.push_back({"drink-decoration", Route::Poured, "DrinkDecLayer"});
+        // Every other screen of the scene list is a step that only its predecessor opens (the
+        // list, and so the names the routes point at, lives as long as the program).
+        for (const auto& [layerClass, create] : MainScene::getSceneCreates())
+            if (!hasRoute(all, layerClass)) all.push_back({layerClass.c_str(), Route::Listed, layerClass.c_str()});
+        all.push_back({"developer-menu", Route::DevMenu, "MainScene"});
+        return all;
+    }();
     return table;
 }
 

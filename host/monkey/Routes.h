@@ -1,6 +1,7 @@
 #pragma once
-// How the monkey brings each built screen up: a fresh launch, then the child's way there.
-// Adding a screen is one entry in the table of Routes.cpp.
+// How the monkey brings each built screen up: a fresh launch, then the child's way there. The map's
+// stations and the scene list's steps come from the map's spots and the class registry; only a
+// screen with a way of its own is an entry in the table of Routes.cpp.
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct Route {
         Listed,   // a step only its predecessor opens: from the developer scene list, over home
         DevMenu,  // the developer scene menu, opened over home
     };
-    const char* name;
+    const char* name;  // a station or a step is named by its class
     Way way;
     const char* layerClass;  // the screen the route ends on
 };
