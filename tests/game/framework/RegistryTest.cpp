@@ -1,6 +1,5 @@
 // Creation by class name and the developer scene list.
-#include <gtest/gtest.h>
-
+#include "GameTest.h"
 #include "common/DynObject.h"
 #include "common/MainScene.h"
 #include "common/Registration.h"
@@ -20,7 +19,9 @@ REGISTER_CLASS(RegistryProbe);
 
 DynObject* makeNothing() { return nullptr; }
 
-TEST(Registry, NamesGiveObjectsOrNothing) {
+using Registry = GameTest;
+
+TEST_F(Registry, NamesGiveObjectsOrNothing) {
     struct Case {
         const char* name;
         bool expectObject;
@@ -39,7 +40,7 @@ TEST(Registry, NamesGiveObjectsOrNothing) {
     eng::AutoreleasePool::drain();
 }
 
-TEST(Registry, CreatedObjectIsInitialisedAndAutoreleased) {
+TEST_F(Registry, CreatedObjectIsInitialisedAndAutoreleased) {
     auto* probe = dynamic_cast<RegistryProbe*>(DynObject::createDynObject("RegistryProbe"));
     ASSERT_NE(probe, nullptr);
     EXPECT_TRUE(eng::AutoreleasePool::contains(probe));
@@ -47,13 +48,13 @@ TEST(Registry, CreatedObjectIsInitialisedAndAutoreleased) {
     eng::AutoreleasePool::drain();
 }
 
-TEST(Registry, FailedInitialisationGivesNothing) {
+TEST_F(Registry, FailedInitialisationGivesNothing) {
     RegistryProbe::initSucceeds = false;
     EXPECT_EQ(DynObject::createDynObject("RegistryProbe"), nullptr);
     RegistryProbe::initSucceeds = true;
 }
 
-TEST(Registry, FirstRegistrationWins) {
+TEST_F(Registry, FirstRegistrationWins) {
     DynClassInfo second("RegistryProbe", &makeNothing);
     EXPECT_FALSE(Register(&second));
     DynObject* object = DynObject::createDynObject("RegistryProbe");
@@ -61,15 +62,15 @@ TEST(Registry, FirstRegistrationWins) {
     eng::AutoreleasePool::drain();
 }
 
-TEST(Registry, RecordWithoutCreateFunctionGivesNothing) {
+TEST_F(Registry, RecordWithoutCreateFunctionGivesNothing) {
     DynClassInfo empty("RegistryEmptyRecord", nullptr);
     EXPECT_TRUE(DynObject::isRegistered("RegistryEmptyRecord"));
     EXPECT_EQ(DynObject::createDynObject("RegistryEmptyRecord"), nullptr);
 }
 
-TEST(Registry, NullRecordIsIgnored) { EXPECT_FALSE(Register(nullptr)); }
+TEST_F(Registry, NullRecordIsIgnored) { EXPECT_FALSE(Register(nullptr)); }
 
-TEST(Registry, BareDynObjectIsOwnedByTheCaller) {
+TEST_F(Registry, BareDynObjectIsOwnedByTheCaller) {
     DynObject* bare = DynObject::createDynObject("DynObject");
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->getClassInfo()->getClassName(), "DynObject");
@@ -78,8 +79,7 @@ TEST(Registry, BareDynObjectIsOwnedByTheCaller) {
 
 // The game's own screens: those with a record come by name, those only in the scene list do not;
 // the album pop-up has a record and no place in the list.
-TEST(Registry, ScreensByName) {
-    eng::harness::setUp({960, 640});
+TEST_F(Registry, ScreensByName) {
     eng::FileUtils::getInstance()->setSearchPaths({"stageart/"});
     struct Case {
         const char* name;
@@ -101,13 +101,11 @@ TEST(Registry, ScreensByName) {
         EXPECT_EQ(MainScene::getSceneCreates().count(listed), 1u) << listed;
     EXPECT_EQ(MainScene::getSceneCreates().count("AblumLayer"), 0u) << "the album pop-up is made by name only";
     eng::AutoreleasePool::drain();
-    eng::harness::tearDown();
-    eng::FileUtils::getInstance()->setSearchPaths({});
 }
 
 // The fries classes: three steps by name and in the scene list, the eating step in the scene
 // list only, the overlay and the knife by name only.
-TEST(Registry, FriesClasses) {
+TEST_F(Registry, FriesClasses) {
     for (const char* name : {"frenchFriesStep1Layer", "frenchFriesStep2Layer", "frenchFriesDecLayer", "frenchUILayer",
                              "frenchCutComponent"})
         EXPECT_TRUE(DynObject::isRegistered(name)) << name;
