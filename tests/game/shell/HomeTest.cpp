@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "ShellFixture.h"
-#include "StationStandIn.h"
 #include "common/MyDialog.h"
 #include "common/ZR_adLoadingLayer.h"
 #include "shell/HomeLayer.h"
@@ -64,7 +63,6 @@ TEST_F(HomeTest, PlaysTheIntroAtItsTimes) {
 }
 
 TEST_F(HomeTest, PlayOnAFirstPlayOpensTheFarmAfterTheCurtain) {
-    StationStandIn::ensureAll();
     start();
     const size_t mark = h::soundMark();
     playThroughTheCurtain();
@@ -73,7 +71,7 @@ TEST_F(HomeTest, PlayOnAFirstPlayOpensTheFarmAfterTheCurtain) {
     EXPECT_EQ(h::transition()->kind, "Fade");
     EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
     EXPECT_EQ(h::transition()->color, eng::Color3B::WHITE);
-    EXPECT_EQ(StationStandIn::nameOf(eng::Director::getInstance()->getRunningScene()), "meadowCarrotLayer");
+    EXPECT_EQ(h::layerClass(), "meadowCarrotLayer");
 }
 
 TEST_F(HomeTest, PlayOpensTheMapOnceTheStoryIsOver) {
@@ -85,11 +83,10 @@ TEST_F(HomeTest, PlayOpensTheMapOnceTheStoryIsOver) {
 }
 
 TEST_F(HomeTest, AHomeMadeBeforeTheStoryEndedKeepsOpeningTheFarm) {
-    StationStandIn::ensureAll();
     start();
     meadowFoodData::setIsDone(true);
     playThroughTheCurtain();
-    EXPECT_EQ(StationStandIn::nameOf(eng::Director::getInstance()->getRunningScene()), "meadowCarrotLayer");
+    EXPECT_EQ(h::layerClass(), "meadowCarrotLayer");
 }
 
 TEST_F(HomeTest, TheBannerIsAskedForOnEnteringOnPlayAndWhenTheCurtainFinishes) {

@@ -1,7 +1,6 @@
 // The loading scene's intro, its page turn to home at 8.0 s and the global controls it installs.
 
 #include "ShellFixture.h"
-#include "StationStandIn.h"
 #include "common/MyDialog.h"
 #include "common/ZR_adLoadingLayer.h"
 #include "shell/GlobalControls.h"

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "ShellFixture.h"
-#include "StationStandIn.h"
 #include "shell/MapLayer.h"
 #include "shell/MapStations.h"
 
@@ -85,42 +84,41 @@ TEST_F(MapTest, TheOxWalksThePathWithItsSoundLoops) {
     EXPECT_EQ(count(sounds, "sound/meadow/niao.mp3"), 9);
 }
 
-TEST_F(MapTest, AStationOpensTwoPointThreeSecondsAfterItsTapWithItsTransition) {
-    StationStandIn::ensureAll();
-    for (const MapStation& station : MapStations::all()) {
-        SCOPED_TRACE(station.spot);
-        SetUp();
-        StationStandIn::ensureAll();
-        start();
-        h::advance(0.5);
-        const size_t mark = h::soundMark();
-        const size_t changes = h::sceneChanges().size();
-        ASSERT_TRUE(h::tap(station.spot));
-        EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1);
-        EXPECT_FALSE(spot(station.spot)->isEnabled());
-        EXPECT_TRUE(h::logged(station.spot));
-        h::advance(2.25);
-        EXPECT_EQ(h::sceneChanges().size(), changes);
-        h::advance(0.1);
-        ASSERT_EQ(h::sceneChanges().size(), changes + 1);
-        eng::Scene* running = eng::Director::getInstance()->getRunningScene();
-        EXPECT_EQ(StationStandIn::nameOf(running), station.stationClass);
-        const bool physics = std::string(station.stationClass) == "frenchFriesStep1Layer";
-        if (physics) {
-            EXPECT_EQ(h::sceneChanges().back().transition, "");
-            EXPECT_NE(running->getPhysicsWorld(), nullptr);
-        } else {
-            ASSERT_TRUE(h::transition());
-            EXPECT_EQ(h::transition()->kind, "Fade");
-            EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
-            EXPECT_EQ(h::transition()->color, eng::Color3B::WHITE);
-        }
-        TearDown();
+class MapStationTest : public MapTest, public ::testing::WithParamInterface<MapStation> {};
+
+TEST_P(MapStationTest, OpensTwoPointThreeSecondsAfterItsTapWithItsTransition) {
+    const MapStation& station = GetParam();
+    start();
+    h::advance(0.5);
+    const size_t mark = h::soundMark();
+    const size_t changes = h::sceneChanges().size();
+    ASSERT_TRUE(h::tap(station.spot));
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/choose.mp3"), 1);
+    EXPECT_FALSE(spot(station.spot)->isEnabled());
+    EXPECT_TRUE(h::logged(station.spot));
+    h::advance(2.25);
+    EXPECT_EQ(h::sceneChanges().size(), changes);
+    h::advance(0.1);
+    ASSERT_EQ(h::sceneChanges().size(), changes + 1);
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    EXPECT_EQ(h::layerClassOf(running), station.stationClass);
+    const bool physics = std::string(station.stationClass) == "frenchFriesStep1Layer";
+    if (physics) {
+        EXPECT_EQ(h::sceneChanges().back().transition, "");
+        EXPECT_NE(running->getPhysicsWorld(), nullptr);
+    } else {
+        ASSERT_TRUE(h::transition());
+        EXPECT_EQ(h::transition()->kind, "Fade");
+        EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
+        EXPECT_EQ(h::transition()->color, eng::Color3B::WHITE);
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(EverySpot, MapStationTest,
+                         ::testing::ValuesIn(MapStations::all().begin(), MapStations::all().end()),
+                         [](const ::testing::TestParamInfo<MapStation>& info) { return std::string(info.param.spot); });
+
 TEST_F(MapTest, OnlyTheFirstOfTwoQuickTapsCounts) {
-    StationStandIn::ensureAll();
     start();
     h::advance(0.5);
     ASSERT_TRUE(h::tap("ox_touch"));
@@ -128,7 +126,7 @@ TEST_F(MapTest, OnlyTheFirstOfTwoQuickTapsCounts) {
     ASSERT_TRUE(h::tap("drink_touch"));
     EXPECT_TRUE(spot("drink_touch")->isEnabled());
     h::advance(1.5);
-    EXPECT_EQ(StationStandIn::nameOf(eng::Director::getInstance()->getRunningScene()), "NiuMakeLayer");
+    EXPECT_EQ(h::layerClass(), "NiuMakeLayer");
     h::advance(3.0);
     EXPECT_EQ(h::sceneChanges().size(), 2u);
 }
@@ -158,7 +156,6 @@ TEST_F(MapTest, TheCropSpotsSetTheCropAndTillKeepsIt) {
 }
 
 TEST_F(MapTest, EveryAcceptedTapStopsTheOxAndOnlyStationsLeave) {
-    StationStandIn::ensureAll();
     start();
     h::advance(1.0);
     eng::Node* niu = h::find("niuNode");
@@ -179,7 +176,6 @@ TEST_F(MapTest, EveryAcceptedTapStopsTheOxAndOnlyStationsLeave) {
 }
 
 TEST_F(MapTest, TapsWaitForTheMapToFinishComingIn) {
-    StationStandIn::ensureAll();
     h::runLayer(eng::Layer::create());
     map = MapLayer::create();
     eng::Scene* scene = eng::Scene::create();
