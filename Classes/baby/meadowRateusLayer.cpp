@@ -6,7 +6,7 @@
 REGISTER_CLASS(meadowRateusLayer);
 
 meadowRateusLayer* meadowRateusLayer::create(const std::string& file) {
-    return setUp(new (std::nothrow) meadowRateusLayer(), "", file);
+    return eng::create<meadowRateusLayer>(std::string(), file);
 }
 
 bool meadowRateusLayer::init() {

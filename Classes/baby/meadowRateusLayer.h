@@ -17,6 +17,7 @@ public:
     static constexpr float starPopTime = 0.45f;
 
     static meadowRateusLayer* create(const std::string& file);
+    using MyDialog::init;
     bool init() override;
     void clickBtn(eng::ui::Widget* widget) override;
 

@@ -92,13 +92,7 @@ private:
     template <class T>
     static void showNow(bool crossPromo, eng::Node* parent, int zOrder) {
         if (!s_currentInstance) {
-            T* curtain = new (std::nothrow) T();
-            if (curtain && curtain->init()) {
-                curtain->autorelease();
-                addCurtain(curtain, parent, zOrder);
-            } else {
-                delete curtain;
-            }
+            if (T* curtain = eng::create<T>()) addCurtain(curtain, parent, zOrder);
         }
         s_adShowAction.reset();
         if (s_currentInstance) s_currentInstance->loadAd(crossPromo);

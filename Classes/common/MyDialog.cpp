@@ -13,7 +13,15 @@ std::string MyDialog::lableName = "pop_Text";
 std::string MyDialog::bgName = "popup_bg";
 
 MyDialog* MyDialog::create(const std::string& text, const std::string& file) {
-    return setUp(new (std::nothrow) MyDialog(), text, file);
+    return eng::create<MyDialog>(text, file);
+}
+
+bool MyDialog::init(const std::string& text, const std::string& file) {
+    contentText = text;
+    fileName = file;
+    if (!init()) return false;
+    setLocalZOrder(dialogZOrder);
+    return true;
 }
 
 bool MyDialog::init() {

@@ -22,6 +22,9 @@ public:
     static std::string bgName;
 
     static MyDialog* create(const std::string& text, const std::string& file);
+    // Every dialog's set-up through eng::create: the text and scene file before the scene file
+    // is loaded, the dialog z-order after.
+    bool init(const std::string& text, const std::string& file);
     bool init() override;
 
     void show();
@@ -38,23 +41,8 @@ public:
     std::function<void(MyDialog*, int)> answerCallback;
 
 protected:
+    ENG_CREATE_FRIEND
     MyDialog() = default;
-    // Every dialog's create(): the text and scene file before the set-up, the dialog z-order after;
-    // null, with the dialog freed, when the set-up fails.
-    template <class Dialog>
-    static Dialog* setUp(Dialog* dialog, const std::string& text, const std::string& file) {
-        if (!dialog) return nullptr;
-        dialog->contentText = text;
-        dialog->fileName = file;
-        if (!dialog->init()) {
-            delete dialog;
-            return nullptr;
-        }
-        dialog->setLocalZOrder(dialogZOrder);
-        dialog->autorelease();
-        return dialog;
-    }
-
     int answer = -1;
     std::string contentText;
     eng::ui::Widget* bgWidget = nullptr;  // a node of the loaded tree
