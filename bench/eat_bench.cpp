@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Boot.h"
 #include "common/EatSprite.h"
 #include "eng.h"
 #include "french/frenchPicHelp.h"
@@ -161,7 +162,7 @@ BENCHMARK(BM_OpaqueScanAgainstPlainPass)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("LP_NUM_THREADS", "4", 0);
+    host::useHostRenderThreads();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,7 +2,8 @@
 // same pixels: an eat sprite holding the bun base and a burger picture with their darker copies
 // and 40 bites in its two stencils, drawn at the step's measured size (its food area, 860 x 480,
 // plus 200 points of height), read back and counted. The count alone is the second figure.
-// LP_NUM_THREADS (llvmpipe's rendering threads) is 4 unless set; the figure shows it.
+// LP_NUM_THREADS (llvmpipe's rendering threads) is the host's own unless set, as the play-through
+// draws; the figure shows it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Boot.h"
 #include "common/CheckEatPercent.h"
 #include "common/EatSprite.h"
 #include "eng.h"
@@ -152,7 +154,7 @@ BENCHMARK(BM_EatCountAgainstPlainPass)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("LP_NUM_THREADS", "4", 0);
+    host::useHostRenderThreads();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
