@@ -16,11 +16,10 @@ class OffScreenTouchTest : public GameTest {
 protected:
     // Two buttons beyond the 960 x 640 design area: one to its right, which only the phone's wider
     // screen shows, one above it, which only the 4:3 tablet's taller screen shows.
-    void openAt(eng::Size frame) {
-        TearDown();
-        launch(frame);
+    void open() {
         eng::Layer* layer = eng::Layer::create();
-        for (const auto& [name, at] : {std::pair{"btn_wide", eng::Vec2{1100, 320}}, std::pair{"btn_tall", eng::Vec2{480, 680}}}) {
+        for (const auto& [name, at] :
+             {std::pair{"btn_wide", eng::Vec2{1100, 320}}, std::pair{"btn_tall", eng::Vec2{480, 680}}}) {
             eng::ui::Button* button = eng::ui::Button::create();
             button->setName(name);
             button->setContentSize({80, 80});
@@ -34,36 +33,53 @@ protected:
     std::vector<std::string> clicked;
 };
 
-TEST_F(OffScreenTouchTest, AScriptsTapOnANodeOffTheScreenStopsItNamingTheNodeAndItsPlace) {
-    struct Case {
-        eng::Size frame;
-        const char* name;
-        bool reached;
-        const char* place;
-    };
-    const Case cases[] = {
-        {host::PHONE_FRAME, "btn_wide", true, ""},
-        {host::PHONE_FRAME, "btn_tall", false, "(480.0, 680.0)"},
-        {host::TABLET_FRAME, "btn_wide", false, "(1100.0, 320.0)"},
-        {host::TABLET_FRAME, "btn_tall", true, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " at " << c.frame.width << "x" << c.frame.height);
-        openAt(c.frame);
-        const script::Result tapped = script::Child().tap(c.name);
-        EXPECT_EQ(static_cast<bool>(tapped), c.reached) << tapped.why();
-        EXPECT_EQ(clicked, c.reached ? std::vector<std::string>{c.name} : std::vector<std::string>{});
-        if (c.reached) continue;
-        EXPECT_NE(tapped.why().find(std::string("\"") + c.name + "\""), std::string::npos) << tapped.why();
-        EXPECT_NE(tapped.why().find(c.place), std::string::npos) << tapped.why();
-        EXPECT_EQ(h::takeRefusedTouches().size(), 1u);
-    }
+struct TapCase {
+    const char* name;
+    eng::Size frame;
+    const char* button;
+    bool reached;
+    const char* place;
+};
+void PrintTo(const TapCase& c, std::ostream* out) {
+    *out << c.button << " at " << c.frame.width << "x" << c.frame.height;
 }
+
+const TapCase kTaps[] = {
+    {"TheWideButtonOnThePhone", host::PHONE_FRAME, "btn_wide", true, ""},
+    {"TheTallButtonOnThePhone", host::PHONE_FRAME, "btn_tall", false, "(480.0, 680.0)"},
+    {"TheWideButtonOnTheTablet", host::TABLET_FRAME, "btn_wide", false, "(1100.0, 320.0)"},
+    {"TheTallButtonOnTheTablet", host::TABLET_FRAME, "btn_tall", true, ""},
+};
+
+class OffScreenTap : public OffScreenTouchTest, public ::testing::WithParamInterface<TapCase> {
+protected:
+    eng::Size frame() const override { return GetParam().frame; }
+};
+
+TEST_P(OffScreenTap, AScriptsTapOnANodeOffTheScreenStopsItNamingTheNodeAndItsPlace) {
+    const TapCase& c = GetParam();
+    open();
+    const script::Result tapped = script::Child().tap(c.button);
+    EXPECT_EQ(static_cast<bool>(tapped), c.reached) << tapped.why();
+    EXPECT_EQ(clicked, c.reached ? std::vector<std::string>{c.button} : std::vector<std::string>{});
+    if (c.reached) return;
+    EXPECT_NE(tapped.why().find(std::string("\"") + c.button + "\""), std::string::npos) << tapped.why();
+    EXPECT_NE(tapped.why().find(c.place), std::string::npos) << tapped.why();
+    EXPECT_EQ(h::takeRefusedTouches().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OffScreenTap, ::testing::ValuesIn(kTaps),
+                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+class OffScreenTouchOnTheTablet : public OffScreenTouchTest {
+protected:
+    eng::Size frame() const override { return host::TABLET_FRAME; }
+};
 
 // A script's own point touches are refused as well; the play-through fails at the script that
 // made one, though the script itself reported done.
-TEST_F(OffScreenTouchTest, APointTouchOffTheScreenFailsThePlayThrough) {
-    openAt(host::TABLET_FRAME);
+TEST_F(OffScreenTouchOnTheTablet, APointTouchOffTheScreenFailsThePlayThrough) {
+    open();
     host::Player player(h::writablePath() + "play", false, host::TABLET_FRAME);
     EXPECT_TRUE(player.played(script::Result::done()));
     EXPECT_FALSE(h::tap(h::centreOf(h::find("btn_wide"))));

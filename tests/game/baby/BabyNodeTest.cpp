@@ -140,71 +140,74 @@ TEST_F(BabyNodeTest, GrowingUpScalesTheBabyToFullSizeAndTakesTheGrownUpNames) {
     EXPECT_EQ(animation(baby)->getLastAnimationName(), "default_wink_old");
 }
 
-TEST_F(BabyNodeTest, DressingTogglesPiecesAndPairsThem) {
-    struct Step {
-        const char* item;
-        std::vector<std::pair<const char*, int>> shows;
-    };
-    struct Case {
-        const char* what;
-        std::vector<std::pair<const char*, int>> before;
-        std::vector<Step> steps;
-    };
-    const Case cases[] = {
-        {"a suit on a bare baby, then off",
-         {},
-         {{"suit0", {{"suit4", 0}, {"suit444", 0}, {"clothes4", -1}, {"pants1", -1}}},
-          {"suit0", {{"suit4", -1}, {"suit444", -1}}}}},
-        {"a suit takes the top and trousers off",
-         {{"clothes4", 1}, {"pants1", 2}},
-         {{"suit2", {{"suit4", 2}, {"suit444", -1}, {"clothes4", -1}, {"pants1", -1}}}}},
-        {"a top over a top takes it off first",
-         {{"clothes4", 1}},
-         {{"clothes2", {{"clothes4", -1}}}, {"clothes2", {{"clothes4", 2}}}}},
-        {"a top or trousers take the suit off",
-         {{"suit4", 0}, {"suit444", 0}},
-         {{"pants3", {{"pants1", 3}, {"suit4", -1}, {"suit444", -1}}}}},
-        {"earrings in a pair",
-         {},
-         {{"earring0", {{"leftearring5", 0}, {"rightearring4", 4}}},
-          {"earring1", {{"leftearring5", -1}, {"rightearring4", -1}}}}},
-        {"shoes in a pair",
-         {},
-         {{"shoes1", {{"leftshoes4", 1}, {"rightshoes4", 4}}}, {"shoes4", {{"rightshoes4", -1}}}}},
-        {"hat, necklace and ring",
-         {},
-         {{"hat2", {{"hat3", 2}}},
-          {"necklace3", {{"necklace0", 3}}},
-          {"ring7", {{"ring", 0}}},
-          {"ring1", {{"ring", -1}}}}},
-        {"names that change nothing",
-         {{"hat3", 1}},
-         {{"", {{"hat3", 1}}},
-          {"hatX", {{"hat3", 1}}},
-          {"shoes5", {{"leftshoes4", -1}, {"rightshoes4", -1}}},
-          {"earring9", {{"leftearring5", -1}}},
-          {"scarf1", {{"hat3", 1}}}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        for (const auto& [slot, piece] : c.before) rules()->setWardrobe(slot, piece);
-        meadowBabyNode* baby = addBaby();
-        for (const Step& step : c.steps) {
-            SCOPED_TRACE(step.item);
-            const size_t mark = h::soundMark();
-            const int sparkles = countOf<eng::ParticleSystem>(baby);
-            baby->getClothes(step.item);
-            for (const auto& [slot, piece] : step.shows) {
-                EXPECT_EQ(shown(baby, slot), piece) << slot;
-                EXPECT_EQ(rules()->getWardrobe(slot), piece) << slot;
-            }
-            EXPECT_EQ(h::soundsSince(mark), std::vector<std::string>{"sound/done.mp3"});
-            EXPECT_EQ(countOf<eng::ParticleSystem>(baby), sparkles + 1);
+struct WardrobeStep {
+    const char* item;
+    std::vector<std::pair<const char*, int>> shows;
+};
+struct DressingCase {
+    const char* name;
+    std::vector<std::pair<const char*, int>> before;
+    std::vector<WardrobeStep> steps;
+};
+void PrintTo(const DressingCase& c, std::ostream* out) { *out << c.name; }
+
+const DressingCase kDressings[] = {
+    {"ASuitOnABareBabyThenOff",
+     {},
+     {{"suit0", {{"suit4", 0}, {"suit444", 0}, {"clothes4", -1}, {"pants1", -1}}},
+      {"suit0", {{"suit4", -1}, {"suit444", -1}}}}},
+    {"ASuitTakesTheTopAndTrousersOff",
+     {{"clothes4", 1}, {"pants1", 2}},
+     {{"suit2", {{"suit4", 2}, {"suit444", -1}, {"clothes4", -1}, {"pants1", -1}}}}},
+    {"ATopOverATopTakesItOffFirst",
+     {{"clothes4", 1}},
+     {{"clothes2", {{"clothes4", -1}}}, {"clothes2", {{"clothes4", 2}}}}},
+    {"ATopOrTrousersTakeTheSuitOff",
+     {{"suit4", 0}, {"suit444", 0}},
+     {{"pants3", {{"pants1", 3}, {"suit4", -1}, {"suit444", -1}}}}},
+    {"EarringsInAPair",
+     {},
+     {{"earring0", {{"leftearring5", 0}, {"rightearring4", 4}}},
+      {"earring1", {{"leftearring5", -1}, {"rightearring4", -1}}}}},
+    {"ShoesInAPair", {}, {{"shoes1", {{"leftshoes4", 1}, {"rightshoes4", 4}}}, {"shoes4", {{"rightshoes4", -1}}}}},
+    {"HatNecklaceAndRing",
+     {},
+     {{"hat2", {{"hat3", 2}}}, {"necklace3", {{"necklace0", 3}}}, {"ring7", {{"ring", 0}}}, {"ring1", {{"ring", -1}}}}},
+    {"NamesThatChangeNothing",
+     {{"hat3", 1}},
+     {{"", {{"hat3", 1}}},
+      {"hatX", {{"hat3", 1}}},
+      {"shoes5", {{"leftshoes4", -1}, {"rightshoes4", -1}}},
+      {"earring9", {{"leftearring5", -1}}},
+      {"scarf1", {{"hat3", 1}}}}},
+};
+
+class BabyNodeDressing : public BabyNodeTest, public ::testing::WithParamInterface<DressingCase> {};
+
+TEST_P(BabyNodeDressing, DressingTogglesPiecesAndPairsThem) {
+    const DressingCase& c = GetParam();
+    for (const auto& [slot, piece] : c.before) rules()->setWardrobe(slot, piece);
+    meadowBabyNode* baby = addBaby();
+    for (const WardrobeStep& step : c.steps) {
+        SCOPED_TRACE(step.item);
+        const size_t mark = h::soundMark();
+        const int sparkles = countOf<eng::ParticleSystem>(baby);
+        baby->getClothes(step.item);
+        for (const auto& [slot, piece] : step.shows) {
+            EXPECT_EQ(shown(baby, slot), piece) << slot;
+            EXPECT_EQ(rules()->getWardrobe(slot), piece) << slot;
         }
-        TearDown();
+        EXPECT_EQ(h::soundsSince(mark), std::vector<std::string>{"sound/done.mp3"});
+        EXPECT_EQ(countOf<eng::ParticleSystem>(baby), sparkles + 1);
     }
-    SetUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wardrobe, BabyNodeDressing, ::testing::ValuesIn(kDressings),
+                         [](const ::testing::TestParamInfo<DressingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(BabyNodeTest, APieceTheWardrobeLacksIsLogged) {
     addBaby()->getClothes("shoes5");
     EXPECT_TRUE(h::logged("there is no shoes piece 5"));
 }
@@ -222,7 +225,26 @@ TEST_F(BabyNodeTest, ANewBabyWearsWhatTheLastOnePutOn) {
     EXPECT_EQ(shown(second, "clothes4"), -1);
 }
 
-TEST_F(BabyNodeTest, TheHairStyleChoosesTheHairPiecesAndItsOwnPictures) {
+struct HairCase {
+    const char* name;
+    const char* style;
+    int hair, down;
+    bool ownPictures;
+};
+void PrintTo(const HairCase& c, std::ostream* out) { *out << c.style; }
+
+const HairCase kHairStyles[] = {
+    {"Hair_3_1", "hair_3_1", 3, -1, true},  // the third style has no down piece
+    {"Hair_5_2", "hair_5_2", 5, 3, false},  // its own hair picture, no down picture: the armature's stays below
+    {"Hair_1_1", "hair_1_1", 1, 1, false},   {"Hair_2_9", "hair_2_9", 2, 0, false},
+    {"NoPieceNumber", "ab", -1, -1, false},  {"Hair_0_1", "hair_0_1", -1, -1, false},
+    {"Hair_6_1", "hair_6_1", -1, -1, false}, {"AnOutsidePath", "../4_1", -1, -1, false},
+};
+
+class BabyNodeHair : public BabyNodeTest, public ::testing::WithParamInterface<HairCase> {};
+
+TEST_P(BabyNodeHair, TheHairStyleChoosesTheHairPiecesAndItsOwnPictures) {
+    const HairCase& c = GetParam();
     auto pictureOf = [](meadowBabyNode* baby, const char* slot) {
         return baby->getArmatureDisplay()->getSlot(slot)->getDisplay()->getTexture();
     };
@@ -230,34 +252,24 @@ TEST_F(BabyNodeTest, TheHairStyleChoosesTheHairPiecesAndItsOwnPictures) {
     eng::Texture2D* styledDown =
         eng::TextureCache::getInstance()->addImage("stageart/PNG/hairsalon/hair/hair_3_1_down.png");
     ASSERT_TRUE(styled && styledDown);
-    const struct {
-        const char* style;
-        int hair, down;
-        bool ownPictures;
-    } cases[] = {
-        {"hair_3_1", 3, -1, true},  // the third style has no down piece
-        {"hair_5_2", 5, 3, false},  // its own hair picture, no down picture: the armature's stays below
-        {"hair_1_1", 1, 1, false},   {"hair_2_9", 2, 0, false},   {"ab", -1, -1, false},
-        {"hair_0_1", -1, -1, false}, {"hair_6_1", -1, -1, false}, {"../4_1", -1, -1, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.style);
-        SetUp();
-        rules()->setHairStyle(c.style);
-        meadowBabyNode* baby = addBaby();
-        EXPECT_EQ(shown(baby, "hair"), c.hair);
-        EXPECT_EQ(shown(baby, "hair3_1_down"), c.down);
-        if (c.ownPictures) {
-            EXPECT_EQ(pictureOf(baby, "hair"),
-                      eng::TextureCache::getInstance()->addImage("stageart/PNG/hairsalon/hair/hair_3_1.png"));
-            EXPECT_EQ(pictureOf(baby, "hair3_1_down"),
-                      eng::TextureCache::getInstance()->addImage("stageart/PNG/hairsalon/hair/hair_3_1_down.png"));
-        } else if (std::string(c.style) != "hair_5_2") {
-            EXPECT_NE(pictureOf(baby, "hair"), styled);
-        }
-        TearDown();
+    rules()->setHairStyle(c.style);
+    meadowBabyNode* baby = addBaby();
+    EXPECT_EQ(shown(baby, "hair"), c.hair);
+    EXPECT_EQ(shown(baby, "hair3_1_down"), c.down);
+    if (c.ownPictures) {
+        EXPECT_EQ(pictureOf(baby, "hair"),
+                  eng::TextureCache::getInstance()->addImage("stageart/PNG/hairsalon/hair/hair_3_1.png"));
+        EXPECT_EQ(pictureOf(baby, "hair3_1_down"),
+                  eng::TextureCache::getInstance()->addImage("stageart/PNG/hairsalon/hair/hair_3_1_down.png"));
+    } else if (std::string(c.style) != "hair_5_2") {
+        EXPECT_NE(pictureOf(baby, "hair"), styled);
     }
-    SetUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BabyNodeHair, ::testing::ValuesIn(kHairStyles),
+                         [](const ::testing::TestParamInfo<HairCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BabyNodeTest, AHairStyleWithoutAPieceNumberIsLogged) {
     rules()->setHairStyle("ab");
     addBaby();
     EXPECT_TRUE(h::logged("hair style \"ab\" names no hair piece 1 to 5"));

@@ -22,11 +22,6 @@ class BabyTest : public GameTest {
 protected:
     static constexpr const char* roomFile = TEST_FIXTURE_DIR "/baby/Room.csb";
 
-    void SetUp() override {
-        GameTest::SetUp();
-        room = nullptr;  // a loop of cases launches afresh: the last room has gone
-    }
-
     // The fixture room, running alone in a new scene.
     StudioLayer* openRoom() {
         room = StudioLayer::create(roomFile);

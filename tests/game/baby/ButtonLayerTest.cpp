@@ -15,37 +15,40 @@ protected:
     float barPercent() const { return dynamic_cast<eng::ui::LoadingBar*>(node("heartLoading"))->getPercent(); }
 };
 
-TEST_F(ButtonLayerTest, GuideModeHidesTheMapAndTheCounterFollowsTheHearts) {
-    for (bool guide : {true, false}) {
-        SCOPED_TRACE(guide ? "guide" : "after the guide");
-        SetUp();
-        rules()->setIsGuide(guide);
-        rules()->addCoin(5);
-        openRoom();
-        rules()->addUILayer(room);
-        ASSERT_TRUE(node("btn_map"));
-        EXPECT_EQ(node("btn_map")->isVisible(), !guide);
-        EXPECT_FALSE(node("btn_next")->isVisible());
-        EXPECT_FALSE(node("Armature_growup_00_1")->isVisible());
-        EXPECT_TRUE(node("btn_camer")->isVisible());
-        EXPECT_EQ(node("btn_map")->getParent()->getParent()->getLocalZOrder(), meadowBabyCareLogic::buttonLayerZOrder);
-        EXPECT_EQ(textOf(node("pop_Text")), "5");
-        EXPECT_NEAR(barPercent(), 5 * 90 / 50.0f + 10, 0.01);
+// In guide mode (true) or after the guide.
+class ButtonLayerInGuide : public ButtonLayerTest, public ::testing::WithParamInterface<bool> {};
 
-        rules()->addCoin(40);
-        heartsChanged();
-        EXPECT_EQ(textOf(node("pop_Text")), "45");
-        h::advance(0.15);
-        EXPECT_LT(barPercent(), 45 * 90 / 50.0f + 10);
-        h::advance(0.2);
-        EXPECT_NEAR(barPercent(), 45 * 90 / 50.0f + 10, 0.01);
-        rules()->addCoin(10);  // past 50 hearts the bar is full
-        heartsChanged();
-        h::advance(0.35);
-        EXPECT_EQ(barPercent(), 100);
-        TearDown();
-    }
+TEST_P(ButtonLayerInGuide, GuideModeHidesTheMapAndTheCounterFollowsTheHearts) {
+    const bool guide = GetParam();
+    rules()->setIsGuide(guide);
+    rules()->addCoin(5);
+    openRoom();
+    rules()->addUILayer(room);
+    ASSERT_TRUE(node("btn_map"));
+    EXPECT_EQ(node("btn_map")->isVisible(), !guide);
+    EXPECT_FALSE(node("btn_next")->isVisible());
+    EXPECT_FALSE(node("Armature_growup_00_1")->isVisible());
+    EXPECT_TRUE(node("btn_camer")->isVisible());
+    EXPECT_EQ(node("btn_map")->getParent()->getParent()->getLocalZOrder(), meadowBabyCareLogic::buttonLayerZOrder);
+    EXPECT_EQ(textOf(node("pop_Text")), "5");
+    EXPECT_NEAR(barPercent(), 5 * 90 / 50.0f + 10, 0.01);
+
+    rules()->addCoin(40);
+    heartsChanged();
+    EXPECT_EQ(textOf(node("pop_Text")), "45");
+    h::advance(0.15);
+    EXPECT_LT(barPercent(), 45 * 90 / 50.0f + 10);
+    h::advance(0.2);
+    EXPECT_NEAR(barPercent(), 45 * 90 / 50.0f + 10, 0.01);
+    rules()->addCoin(10);  // past 50 hearts the bar is full
+    heartsChanged();
+    h::advance(0.35);
+    EXPECT_EQ(barPercent(), 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ButtonLayerInGuide, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "InTheGuide" : "AfterTheGuide");
+});
 
 TEST_F(ButtonLayerTest, TheCameraPutsAPhotoOfTheRoomInTheAlbumPopUp) {
     openRoom();

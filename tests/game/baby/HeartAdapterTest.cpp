@@ -17,8 +17,6 @@ class HeartAdapterTest : public BabyTest {
 protected:
     void SetUp() override {
         BabyTest::SetUp();
-        clicks.clear();
-        heartChanges = 0;
         eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             meadowBabyCareLogic::heartChangeEvent, [this](eng::EventCustom*) { ++heartChanges; });
     }
@@ -86,30 +84,34 @@ TEST_F(HeartAdapterTest, ThePricedPiecesAreTheThirteenNumbersOfEveryCategory) {
     EXPECT_EQ(pieces->getIconBg(), "UI/ui_dec/icon.png");
 }
 
-TEST_F(HeartAdapterTest, ALockedPieceCarriesItsBadgeAtTheCornerOrTheCentre) {
-    for (int position : {0, 1}) {
-        SCOPED_TRACE(position);
-        SetUp();
-        openList(position);
-        EXPECT_EQ(badge(0), nullptr);  // number 1 is free
-        for (int i : {1, 2}) {
-            ASSERT_TRUE(badge(i));
-            if (position == 1) {
-                EXPECT_EQ(badge(i)->getPosition(), (Vec2{30, 30}));
-            } else {
-                EXPECT_EQ(badge(i)->getAnchorPoint(), (Vec2{1, 0}));
-                EXPECT_EQ(badge(i)->getPosition(), (Vec2{60, 0}));
-            }
+// The badge's lock position: 0 at the corner, 1 at the centre.
+class HeartAdapterBadge : public HeartAdapterTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeartAdapterBadge, ALockedPieceCarriesItsBadgeAtTheCornerOrTheCentre) {
+    const int position = GetParam();
+    openList(position);
+    EXPECT_EQ(badge(0), nullptr);  // number 1 is free
+    for (int i : {1, 2}) {
+        ASSERT_TRUE(badge(i));
+        if (position == 1) {
+            EXPECT_EQ(badge(i)->getPosition(), (Vec2{30, 30}));
+        } else {
+            EXPECT_EQ(badge(i)->getAnchorPoint(), (Vec2{1, 0}));
+            EXPECT_EQ(badge(i)->getPosition(), (Vec2{60, 0}));
         }
-        for (int i = 0; i < 3; ++i) {
-            eng::Node* background = item(i)->getChildByName("icon_bg");
-            ASSERT_TRUE(background);
-            EXPECT_EQ(background->getLocalZOrder(), -2);
-            EXPECT_EQ(background->getPosition(), (Vec2{30, 30}));
-        }
-        TearDown();
+    }
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* background = item(i)->getChildByName("icon_bg");
+        ASSERT_TRUE(background);
+        EXPECT_EQ(background->getLocalZOrder(), -2);
+        EXPECT_EQ(background->getPosition(), (Vec2{30, 30}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Positions, HeartAdapterBadge, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1 ? "AtTheCentre" : "AtTheCorner");
+                         });
 
 TEST_F(HeartAdapterTest, AFreePieceIsChosenAtOnce) {
     openList();

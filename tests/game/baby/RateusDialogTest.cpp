@@ -55,24 +55,26 @@ TEST_F(RateusDialogTest, OkOpensTheRatingPageOnceAndAnswersZero) {
     EXPECT_EQ(countOf<meadowRateusLayer>(), 0);
 }
 
-TEST_F(RateusDialogTest, CloseAndTheBackKeyCloseWithoutRating) {
-    for (bool back : {false, true}) {
-        SCOPED_TRACE(back ? "back key" : "close");
-        SetUp();
-        answers.clear();
-        openDialog();
-        waitForIn();
-        if (back)
-            h::back();
-        else
-            ASSERT_TRUE(h::tap("btn_close"));
-        h::advance(0.5);
-        EXPECT_EQ(answers, std::vector<int>{1});
-        EXPECT_EQ(h::javaCallCount(kRate), 0);
-        EXPECT_EQ(countOf<meadowRateusLayer>(), 0);
-        TearDown();
-    }
+// Closed by the back key (true) or by the close button.
+class RateusDialogClose : public RateusDialogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RateusDialogClose, CloseAndTheBackKeyCloseWithoutRating) {
+    const bool back = GetParam();
+    openDialog();
+    waitForIn();
+    if (back)
+        h::back();
+    else
+        ASSERT_TRUE(h::tap("btn_close"));
+    h::advance(0.5);
+    EXPECT_EQ(answers, std::vector<int>{1});
+    EXPECT_EQ(h::javaCallCount(kRate), 0);
+    EXPECT_EQ(countOf<meadowRateusLayer>(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, RateusDialogClose, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "TheBackKey" : "TheCloseButton");
+});
 
 TEST_F(RateusDialogTest, ByNameOrWithoutAFileThereIsNoDialogAndMissingStarsAreSkipped) {
     EXPECT_TRUE(DynObject::isRegistered("meadowRateusLayer"));

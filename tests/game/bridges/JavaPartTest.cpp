@@ -62,27 +62,39 @@ TEST_F(JavaPartTest, NoAdUntilTheTestScriptsOneAndEventsArriveAtTheNextFrame) {
 
 // A full-screen ad is an activity of its own: under it the game is in the background, and its
 // close brings the game back to the foreground, which puts the curtain up. A banner is not.
-TEST_F(JavaPartTest, AFullScreenAdSendsTheGameToTheBackgroundUntilItCloses) {
+struct AdKind {
+    const char* name;
+    int kind;
+};
+void PrintTo(const AdKind& c, std::ostream* out) { *out << c.name; }
+
+const AdKind kAdKinds[] = {
+    {"ACrossPromotion", kTypeCrosspromoAds},
+    {"AnInterstitial", kTypeInterstitialAds},
+    {"ABanner", kTypeBannerAds},
+};
+
+class JavaPartAdKind : public JavaPartTest, public ::testing::WithParamInterface<AdKind> {};
+
+TEST_P(JavaPartAdKind, AFullScreenAdSendsTheGameToTheBackgroundUntilItCloses) {
+    const int kind = GetParam().kind;
     auto* audio = eng::AudioEngine::getInstance();
-    for (int kind : {kTypeCrosspromoAds, kTypeInterstitialAds, kTypeBannerAds}) {
-        SCOPED_TRACE(kind);
-        SetUp();
-        const bool fullScreen = kind != kTypeBannerAds;
-        h::runLayer(eng::Layer::create());
-        audio->playBackgroundMusic("sound/bg.mp3", true);
-        h::adOpened(kind);
-        const double openedAt = h::now();
-        h::advance(1.0);
-        EXPECT_EQ(h::now() == openedAt, fullScreen);  // no frame runs under the ad
-        EXPECT_EQ(audio->getBackgroundMusicState(),
-                  fullScreen ? eng::SoundState::Paused : eng::SoundState::Playing);
-        h::adClosed(kind);
-        EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);
-        h::frames(1);
-        EXPECT_EQ(countOf<ZR_adLoadingLayer>(), fullScreen ? 1 : 0);
-        TearDown();
-    }
+    const bool fullScreen = kind != kTypeBannerAds;
+    h::runLayer(eng::Layer::create());
+    audio->playBackgroundMusic("sound/bg.mp3", true);
+    h::adOpened(kind);
+    const double openedAt = h::now();
+    h::advance(1.0);
+    EXPECT_EQ(h::now() == openedAt, fullScreen);  // no frame runs under the ad
+    EXPECT_EQ(audio->getBackgroundMusicState(), fullScreen ? eng::SoundState::Paused : eng::SoundState::Playing);
+    h::adClosed(kind);
+    EXPECT_EQ(audio->getBackgroundMusicState(), eng::SoundState::Playing);
+    h::frames(1);
+    EXPECT_EQ(countOf<ZR_adLoadingLayer>(), fullScreen ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JavaPartAdKind, ::testing::ValuesIn(kAdKinds),
+                         [](const ::testing::TestParamInfo<AdKind>& info) { return std::string(info.param.name); });
 
 TEST_F(JavaPartTest, SystemFunctionsAreRecordedAndAnswered) {
     GXSystemFunction system;

@@ -72,39 +72,42 @@ protected:
 
 bool same(const eng::Color4B& a, const eng::Color4B& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-TEST_F(EatSpriteTest, TouchesInsideAFoodRectangleBiteWhereTheFingerLifts) {
-    struct Case {
-        eng::Vec2 point;
-        bool bites;
-    };
-    const Case cases[] = {
-        {{120, 112}, true},  // on the food
-        {{100, 100}, true},  // its corner
-        {{140, 125}, true},  // the opposite corner
-        {{99, 112}, false}, {{120, 126}, false}, {{500, 400}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
-        SetUp();
-        open(false);
-        std::vector<eng::Vec2> bites;
-        eat->biteCallback = [&](eng::Vec2 world) { bites.push_back(world); };
-        const size_t mark = h::soundMark();
-        h::tap(c.point);
-        EXPECT_EQ(eat->getMaksLayer()->getChildrenCount(), c.bites ? 1u : 0u);
-        EXPECT_EQ(eat->getDownMaskLayer()->getChildrenCount(), c.bites ? 1u : 0u);
-        EXPECT_EQ(count(h::soundsSince(mark), "eat.mp3"), c.bites ? 1 : 0);
-        EXPECT_EQ(countOf<eng::ParticleSystem>(), c.bites ? 1 : 0);
-        ASSERT_EQ(bites.size(), c.bites ? 1u : 0u);
-        if (c.bites) {
-            EXPECT_EQ(bites[0], c.point);
-            eng::Node* stamp = eat->getMaksLayer()->getChildren()[0];
-            EXPECT_EQ(stamp->getPosition(), c.point);
-            EXPECT_FLOAT_EQ(eat->getDownMaskLayer()->getChildren()[0]->getScale(), 0.85f);
-        }
-        TearDown();
+struct TouchPoint {
+    const char* name;
+    eng::Vec2 point;
+    bool bites;
+};
+void PrintTo(const TouchPoint& touch, std::ostream* out) { *out << touch.name; }
+
+const TouchPoint kTouchPoints[] = {
+    {"OnTheFood", {120, 112}, true}, {"OnItsCorner", {100, 100}, true}, {"OnTheOppositeCorner", {140, 125}, true},
+    {"LeftOfIt", {99, 112}, false},  {"AboveIt", {120, 126}, false},    {"FarFromIt", {500, 400}, false},
+};
+
+class EatSpriteTouches : public EatSpriteTest, public ::testing::WithParamInterface<TouchPoint> {};
+
+TEST_P(EatSpriteTouches, TouchesInsideAFoodRectangleBiteWhereTheFingerLifts) {
+    const TouchPoint& c = GetParam();
+    open(false);
+    std::vector<eng::Vec2> bites;
+    eat->biteCallback = [&](eng::Vec2 world) { bites.push_back(world); };
+    const size_t mark = h::soundMark();
+    h::tap(c.point);
+    EXPECT_EQ(eat->getMaksLayer()->getChildrenCount(), c.bites ? 1u : 0u);
+    EXPECT_EQ(eat->getDownMaskLayer()->getChildrenCount(), c.bites ? 1u : 0u);
+    EXPECT_EQ(count(h::soundsSince(mark), "eat.mp3"), c.bites ? 1 : 0);
+    EXPECT_EQ(countOf<eng::ParticleSystem>(), c.bites ? 1 : 0);
+    ASSERT_EQ(bites.size(), c.bites ? 1u : 0u);
+    if (c.bites) {
+        EXPECT_EQ(bites[0], c.point);
+        eng::Node* stamp = eat->getMaksLayer()->getChildren()[0];
+        EXPECT_EQ(stamp->getPosition(), c.point);
+        EXPECT_FLOAT_EQ(eat->getDownMaskLayer()->getChildren()[0]->getScale(), 0.85f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, EatSpriteTouches, ::testing::ValuesIn(kTouchPoints),
+                         [](const ::testing::TestParamInfo<TouchPoint>& info) { return std::string(info.param.name); });
 
 TEST_F(EatSpriteTest, AnEatenSpotStillTakesABite) {
     open(false);
@@ -155,7 +158,7 @@ TEST_F(EatSpriteTest, FoodThatShowsNothingCountsAsOnePixel) {
     EXPECT_FLOAT_EQ(shares[0], 1.0f);  // 1 - 0 / 1
 }
 
-TEST_F(EatSpriteTest, SwitchedOffItNeitherBitesNorMeasures) {
+TEST_F(EatSpriteTest, SwitchedOffItNeitherBitesNorMeasuresUntilSwitchedOn) {
     open(true, false);
     h::tap(kBite);
     EXPECT_EQ(eat->getMaksLayer()->getChildrenCount(), 0u);
@@ -165,10 +168,9 @@ TEST_F(EatSpriteTest, SwitchedOffItNeitherBitesNorMeasures) {
     eat->setEnable(true);
     h::advance(5.0);  // the first count only comes now, so one report
     EXPECT_EQ(shares.size(), 1u);
+}
 
-    TearDown();
-    SetUp();
-    shares.clear();
+TEST_F(EatSpriteTest, WithoutTheCheckItNeverMeasures) {
     open(false);
     EXPECT_FALSE(eat->isScheduled(EatSprite::checkKey));
     h::advance(6.0);
@@ -281,16 +283,16 @@ TEST_F(EatSpriteTest, EatsItselfInSixSilentBitesHalfASecondApart) {
     }
 }
 
-TEST_F(EatSpriteTest, WithoutFoodOrABitePictureItEatsNothingByItself) {
+TEST_F(EatSpriteTest, WithoutABitePictureItEatsNothingByItself) {
     open(false);
     eat->biteImage = "no/such/bite.png";
     eat->autoEatSelf();
     h::advance(3.5);
     EXPECT_EQ(eat->getMaksLayer()->getChildrenCount(), 0u);
     EXPECT_TRUE(h::logged("cannot be loaded"));
+}
 
-    TearDown();
-    SetUp();
+TEST_F(EatSpriteTest, WithoutFoodItEatsNothingByItself) {
     EatSprite* empty = EatSprite::create();
     eng::Layer* layer = eng::Layer::create();
     layer->addChild(empty);

@@ -38,36 +38,41 @@ protected:
     std::vector<int> answers;
 };
 
-TEST_F(DialogTest, EachButtonAndTheBackKeyGiveTheirAnswer) {
-    struct Case {
-        const char* file;
-        const char* press;  // a button, or "back"
-        int answer;
-    };
-    const Case cases[] = {
-        {"popLayer/pop_yesno.csb", "btn_yes", 0}, {"popLayer/pop_yesno.csb", "btn_no", 1},
-        {"popLayer/pop_yesno.csb", "back", 1},    {"popLayer/pop_ok.csb", "btn_ok", 0},
-        {"popLayer/pop_ok.csb", "back", 1},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        SCOPED_TRACE(std::string(c.file) + " " + c.press);
-        eng::RefPtr<MyDialog> dialog(open(c.file));
-        h::advance(0.5);  // "in" is over
-        EXPECT_FALSE(dialog->getIsChange());
-        if (std::string(c.press) == "back")
-            h::back();
-        else
-            EXPECT_TRUE(h::tap(c.press));
-        EXPECT_TRUE(answers.empty());  // "out" plays first
-        h::advance(0.5);
-        EXPECT_EQ(answers, std::vector<int>{c.answer});
-        EXPECT_EQ(dialog->getAnswer(), c.answer);
-        EXPECT_EQ(h::find("popup_bg"), nullptr);
-        EXPECT_EQ(backsBelow, 0);
-        answers.clear();
-    }
+struct AnswerCase {
+    const char* name;
+    const char* file;
+    const char* press;  // a button, or "back"
+    int answer;
+};
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.file << " " << c.press; }
+
+const AnswerCase kAnswers[] = {
+    {"YesNoYes", "popLayer/pop_yesno.csb", "btn_yes", 0},  {"YesNoNo", "popLayer/pop_yesno.csb", "btn_no", 1},
+    {"YesNoBackKey", "popLayer/pop_yesno.csb", "back", 1}, {"OkOk", "popLayer/pop_ok.csb", "btn_ok", 0},
+    {"OkBackKey", "popLayer/pop_ok.csb", "back", 1},
+};
+
+class DialogAnswers : public DialogTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(DialogAnswers, EachButtonAndTheBackKeyGiveTheirAnswer) {
+    const AnswerCase& c = GetParam();
+    eng::RefPtr<MyDialog> dialog(open(c.file));
+    h::advance(0.5);  // "in" is over
+    EXPECT_FALSE(dialog->getIsChange());
+    if (std::string(c.press) == "back")
+        h::back();
+    else
+        EXPECT_TRUE(h::tap(c.press));
+    EXPECT_TRUE(answers.empty());  // "out" plays first
+    h::advance(0.5);
+    EXPECT_EQ(answers, std::vector<int>{c.answer});
+    EXPECT_EQ(dialog->getAnswer(), c.answer);
+    EXPECT_EQ(h::find("popup_bg"), nullptr);
+    EXPECT_EQ(backsBelow, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Presses, DialogAnswers, ::testing::ValuesIn(kAnswers),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, ShowsItsTextZOrderAndSound) {
     const size_t mark = h::soundMark();

@@ -34,27 +34,33 @@ protected:
     std::vector<std::string> asked;
 };
 
-TEST_F(KeyBackEventTest, FrontMostHandlerIsAskedFirstAndTrueTakesTheKey) {
-    struct Case {
-        bool frontAnswer, backAnswer;
-        std::vector<std::string> asked;
-        bool consumed;
-    };
-    const Case cases[] = {
-        {true, true, {"front"}, true},
-        {false, true, {"front", "back"}, true},
-        {false, false, {"front", "back"}, false},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        KeyBackEvent::getInstance()->addBackEvent(answering("back", c.backAnswer), back);
-        KeyBackEvent::getInstance()->addBackEvent(answering("front", c.frontAnswer), front);
-        eng::DeviceInput::backKey();
-        EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(KeyBackEvent::onBackFalag, c.consumed);
-        asked.clear();
-    }
+struct AnswerCase {
+    const char* name;
+    bool frontAnswer, backAnswer;
+    std::vector<std::string> asked;
+    bool consumed;
+};
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+
+const AnswerCase kAnswers[] = {
+    {"TheFrontTakesIt", true, true, {"front"}, true},
+    {"TheBackTakesIt", false, true, {"front", "back"}, true},
+    {"NeitherTakesIt", false, false, {"front", "back"}, false},
+};
+
+class KeyBackAnswers : public KeyBackEventTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(KeyBackAnswers, FrontMostHandlerIsAskedFirstAndTrueTakesTheKey) {
+    const AnswerCase& c = GetParam();
+    KeyBackEvent::getInstance()->addBackEvent(answering("back", c.backAnswer), back);
+    KeyBackEvent::getInstance()->addBackEvent(answering("front", c.frontAnswer), front);
+    eng::DeviceInput::backKey();
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(KeyBackEvent::onBackFalag, c.consumed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, KeyBackAnswers, ::testing::ValuesIn(kAnswers),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeyBackEventTest, OtherKeysAndPressesWithoutHandlersDoNothing) {
     eng::DeviceInput::backKey();  // no handler yet
@@ -75,18 +81,20 @@ TEST_F(KeyBackEventTest, HandlersOfNodesOutsideTheRunningSceneAreNotAsked) {
     EXPECT_EQ(asked, std::vector<std::string>{"back"});
 }
 
-TEST_F(KeyBackEventTest, TwoHandlersOnOneNodeAreBothAskedOnlyWhileTheyAnswerFalse) {
-    KeyBackEvent::getInstance()->addBackEvent(answering("first", false), back);
-    KeyBackEvent::getInstance()->addBackEvent(answering("second", false), back);
+// What both handlers on one node answer.
+class KeyBackOneNode : public KeyBackEventTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeyBackOneNode, TwoHandlersOnOneNodeAreBothAskedOnlyWhileTheyAnswerFalse) {
+    const bool answer = GetParam();
+    KeyBackEvent::getInstance()->addBackEvent(answering("first", answer), back);
+    KeyBackEvent::getInstance()->addBackEvent(answering("second", answer), back);
     eng::DeviceInput::backKey();
-    EXPECT_EQ(asked.size(), 2u);
-    asked.clear();
-    SetUp();
-    KeyBackEvent::getInstance()->addBackEvent(answering("first", true), back);
-    KeyBackEvent::getInstance()->addBackEvent(answering("second", true), back);
-    eng::DeviceInput::backKey();
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.size(), answer ? 1u : 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, KeyBackOneNode, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "BothAnswerTrue" : "BothAnswerFalse");
+});
 
 TEST_F(KeyBackEventTest, RemovedNodeTakesItsHandlersAlong) {
     KeyBackEvent::getInstance()->addBackEvent(answering("front", true), front);

@@ -130,31 +130,34 @@ TEST_F(StepLayerTest, NothingReactsBeforeTheEnteringTransitionHasFinished) {
     EXPECT_EQ(step->touched, std::vector<std::string>{"btn_play"});
 }
 
-TEST_F(StepLayerTest, HomeButtonAndBackKeyAskToStartOverAndYesGoesHome) {
+// Asked by the back key (true) or by the home button.
+class StepLayerStartOver : public StepLayerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StepLayerStartOver, HomeButtonAndBackKeyAskToStartOverAndYesGoesHome) {
+    const bool back = GetParam();
     installGlobalControls();
-    for (const char* ask : {"btn_home", "back"}) {
-        SetUp();
-        installGlobalControls();
-        SCOPED_TRACE(ask);
-        FixtureStepLayer* step = runStep();
-        if (std::string(ask) == "back")
-            h::back();
-        else
-            EXPECT_TRUE(h::tap("btn_home"));
-        EXPECT_TRUE(step->touched.empty());  // "btn_home" never reaches the screen
-        h::advance(0.5);
-        auto* text = dynamic_cast<eng::ui::TextBMFont*>(h::find("pop_Text"));
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->getString(), kStartOver);
-        EXPECT_TRUE(h::tap("btn_yes"));
-        h::advance(0.3);
-        ASSERT_TRUE(h::transition().has_value());
-        EXPECT_EQ(h::transition()->kind, "Fade");
-        EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
-        h::advance(1.0);
-        EXPECT_EQ(h::layerClass(), "FixtureHomeLayer");
-    }
+    FixtureStepLayer* step = runStep();
+    if (back)
+        h::back();
+    else
+        EXPECT_TRUE(h::tap("btn_home"));
+    EXPECT_TRUE(step->touched.empty());  // "btn_home" never reaches the screen
+    h::advance(0.5);
+    auto* text = dynamic_cast<eng::ui::TextBMFont*>(h::find("pop_Text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), kStartOver);
+    EXPECT_TRUE(h::tap("btn_yes"));
+    h::advance(0.3);
+    ASSERT_TRUE(h::transition().has_value());
+    EXPECT_EQ(h::transition()->kind, "Fade");
+    EXPECT_FLOAT_EQ(h::transition()->duration, 0.8f);
+    h::advance(1.0);
+    EXPECT_EQ(h::layerClass(), "FixtureHomeLayer");
 }
+
+INSTANTIATE_TEST_SUITE_P(Asks, StepLayerStartOver, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "TheBackKey" : "TheHomeButton");
+});
 
 TEST_F(StepLayerTest, NoMeansStayAndTheKeyIsNotTakenWithoutAGlobalHandler) {
     runStep();

@@ -49,7 +49,6 @@ class IconListTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        clicks.clear();
         paths = {picture("a.png", 40, 40), picture("b.png", 80, 60), picture("c.png", 60, 50)};
     }
 
@@ -177,36 +176,40 @@ TEST_F(IconListTest, ARefillUnderASecondFingerNeitherClicksNorReadsTheOldItem) {
     EXPECT_EQ(clicks[1].index, 1u);
 }
 
-TEST_F(IconListTest, ATapIsAMoveOfTenPointsOrLessAlongTheColumn) {
-    struct Case {
-        const char* what;
-        Vec2 by;
-        bool click;
-    };
-    const Case cases[] = {
-        {"still", {0, 0}, true},
-        {"9 points up", {0, 9}, true},
-        {"12 points up scrolls", {0, 12}, false},
-        {"20 points sideways", {20, 0}, true},
-        {"sideways and 12 up", {20, 12}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        MyScollView* view = column({100, 300});
-        EventSprite* middle = view->getItems()[1].get();
-        int cancelled = 0;
-        middle->setTouchCancle([&](EventSprite*, int, eng::Touch*) { ++cancelled; });
-        stroke(h::centreOf(middle), c.by);
-        ASSERT_EQ(clicks.size(), c.click ? 1u : 0u);
-        if (c.click) {
-            EXPECT_EQ(clicks[0].index, 1u);
-            EXPECT_EQ(clicks[0].item, middle);
-        }
-        EXPECT_EQ(cancelled, c.click ? 0 : 1) << "a scroll cancels the item's touch";
-        TearDown();
+struct StrokeCase {
+    const char* name;
+    Vec2 by;
+    bool click;
+};
+void PrintTo(const StrokeCase& c, std::ostream* out) { *out << c.name; }
+
+const StrokeCase kStrokes[] = {
+    {"Still", {0, 0}, true},
+    {"NinePointsUp", {0, 9}, true},
+    {"TwelvePointsUpScrolls", {0, 12}, false},
+    {"TwentyPointsSideways", {20, 0}, true},
+    {"SidewaysAndTwelveUp", {20, 12}, false},
+};
+
+class IconListStroke : public IconListTest, public ::testing::WithParamInterface<StrokeCase> {};
+
+TEST_P(IconListStroke, ATapIsAMoveOfTenPointsOrLessAlongTheColumn) {
+    const StrokeCase& c = GetParam();
+    MyScollView* view = column({100, 300});
+    EventSprite* middle = view->getItems()[1].get();
+    int cancelled = 0;
+    middle->setTouchCancle([&](EventSprite*, int, eng::Touch*) { ++cancelled; });
+    stroke(h::centreOf(middle), c.by);
+    ASSERT_EQ(clicks.size(), c.click ? 1u : 0u);
+    if (c.click) {
+        EXPECT_EQ(clicks[0].index, 1u);
+        EXPECT_EQ(clicks[0].item, middle);
     }
+    EXPECT_EQ(cancelled, c.click ? 0 : 1) << "a scroll cancels the item's touch";
 }
+
+INSTANTIATE_TEST_SUITE_P(Strokes, IconListStroke, ::testing::ValuesIn(kStrokes),
+                         [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(IconListTest, AScrollMovesTheListAndAnItemOutsideTheWindowIsNotTaken) {
     MyScollView* view = column();

@@ -2,7 +2,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ShellFixture.h"
@@ -50,139 +49,157 @@ struct Step {
     std::function<void()> act;
 };
 
-TEST_F(CurtainTest, TheContinuationRunsExactlyOnceInEveryScenario) {
-    // A full-screen ad is an activity of its own: it opens and closes at one moment of the game's
-    // clock, which stands still in the background under it.
-    const auto adComesAndGoes = [] {
-        h::adOpened(kTypeInterstitialAds);
-        h::adClosed(kTypeInterstitialAds);
-    };
-    struct Case {
-        const char* name;
-        bool adReady;
-        bool fullScreenAtLeave;  // the Java part reports a full-screen ad on screen
-        std::vector<Step> script;
-        double expectRunAt;  // on the platform clock; the frames of delivery and finishing come on top
-        int showRequests;    // of the interstitial
-    };
-    const Case cases[] = {
-        {"failure before the 1.5 s request", false, false, {{0.5, [] { h::adFailed(kTypeInterstitialAds); }}}, 0.5, 0},
-        {"failure after the request", false, false, {{2.0, [] { h::adFailed(kTypeInterstitialAds); }}}, 2.0, 1},
-        {"no ad at all: time-out at 3 whole seconds", false, false, {}, 3.0, 1},
-        {"a failure of another kind is ignored", false, false, {{0.5, [] { h::adFailed(kTypeBannerAds); }}}, 3.0, 1},
-        {"the curtain's ad comes and goes: the return finds the curtain up and it finishes",
-         true,
-         false,
-         {{1.7, adComesAndGoes}},
-         1.7,
-         1},
-        {"an ad loaded late is shown, then closed",
-         false,
-         false,
-         {{2.0, [] { h::adLoaded(kTypeInterstitialAds); }}, {2.2, adComesAndGoes}},
-         2.2,
-         2},
-        {"a full-screen ad already up: no curtain; its return puts one up, which times out",
-         false,
-         true,
-         {{4.0, adComesAndGoes}},
-         7.0,
-         1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        h::adAnswers().adReady = c.adReady;
-        h::adAnswers().fullScreenShowing = c.fullScreenAtLeave;
-        leave();
-        size_t next = 0;
-        while (h::now() < 8.0) {
-            while (next < c.script.size() && h::now() >= c.script[next].at - 1e-9) c.script[next++].act();
-            h::frames(1);
-            if (h::adAnswers().fullScreenShowing) {
-                EXPECT_FALSE(curtainUp());
-            }
-        }
-        EXPECT_EQ(runs, 1);
-        EXPECT_NEAR(ranAt, c.expectRunAt + 2.0 / 60, 2.0 / 60);
-        EXPECT_EQ(showRequests(kTypeInterstitialAds), c.showRequests);
-        EXPECT_FALSE(curtainUp());
-        EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
-        EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
-        TearDown();
-        runs = 0;
-        ranAt = -1;
-    }
+// A full-screen ad is an activity of its own: it opens and closes at one moment of the game's
+// clock, which stands still in the background under it.
+void adComesAndGoes() {
+    h::adOpened(kTypeInterstitialAds);
+    h::adClosed(kTypeInterstitialAds);
 }
 
-// The wait is counted in whole calendar seconds: a wait begun late in its second gives up sooner.
-TEST_F(CurtainTest, TheLongestWaitIsThreeWholeSeconds) {
-    const struct {
-        double leaveAt;
-        double givesUpAt;
-    } cases[] = {{0.1, 3.0}, {0.9, 3.0}, {1.05, 4.0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.leaveAt);
-        SetUp();
-        h::advance(c.leaveAt);
-        leave();
-        while (runs == 0 && h::now() < 6.0) h::frames(1);
-        EXPECT_GE(ranAt, c.givesUpAt);
-        EXPECT_LE(ranAt, c.givesUpAt + 3.0 / 60);
-        TearDown();
-        runs = 0;
+struct Scenario {
+    const char* name;
+    bool adReady;
+    bool fullScreenAtLeave;  // the Java part reports a full-screen ad on screen
+    std::vector<Step> script;
+    double expectRunAt;  // on the platform clock; the frames of delivery and finishing come on top
+    int showRequests;    // of the interstitial
+};
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+const Scenario kScenarios[] = {
+    {"AFailureBeforeTheRequest",  // the request comes at 1.5 s
+     false,
+     false,
+     {{0.5, [] { h::adFailed(kTypeInterstitialAds); }}},
+     0.5,
+     0},
+    {"AFailureAfterTheRequest", false, false, {{2.0, [] { h::adFailed(kTypeInterstitialAds); }}}, 2.0, 1},
+    {"NoAdAtAllTimesOutAtThreeWholeSeconds", false, false, {}, 3.0, 1},
+    {"AFailureOfAnotherKindIsIgnored", false, false, {{0.5, [] { h::adFailed(kTypeBannerAds); }}}, 3.0, 1},
+    {"TheCurtainsAdComesAndGoes",  // the return finds the curtain up and it finishes
+     true,
+     false,
+     {{1.7, adComesAndGoes}},
+     1.7,
+     1},
+    {"AnAdLoadedLateIsShownThenClosed",
+     false,
+     false,
+     {{2.0, [] { h::adLoaded(kTypeInterstitialAds); }}, {2.2, adComesAndGoes}},
+     2.2,
+     2},
+    {"AFullScreenAdAlreadyUp",  // no curtain; its return puts one up, which times out
+     false,
+     true,
+     {{4.0, adComesAndGoes}},
+     7.0,
+     1},
+};
+
+class CurtainScenario : public CurtainTest, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(CurtainScenario, TheContinuationRunsExactlyOnce) {
+    const Scenario& c = GetParam();
+    h::adAnswers().adReady = c.adReady;
+    h::adAnswers().fullScreenShowing = c.fullScreenAtLeave;
+    leave();
+    size_t next = 0;
+    while (h::now() < 8.0) {
+        while (next < c.script.size() && h::now() >= c.script[next].at - 1e-9) c.script[next++].act();
+        h::frames(1);
+        if (h::adAnswers().fullScreenShowing) {
+            EXPECT_FALSE(curtainUp());
+        }
     }
+    EXPECT_EQ(runs, 1);
+    EXPECT_NEAR(ranAt, c.expectRunAt + 2.0 / 60, 2.0 / 60);
+    EXPECT_EQ(showRequests(kTypeInterstitialAds), c.showRequests);
+    EXPECT_FALSE(curtainUp());
+    EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
+    EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CurtainScenario, ::testing::ValuesIn(kScenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+// The wait is counted in whole calendar seconds: a wait begun late in its second gives up sooner.
+struct Wait {
+    const char* name;
+    double leaveAt;
+    double givesUpAt;
+};
+void PrintTo(const Wait& wait, std::ostream* out) { *out << wait.name; }
+
+const Wait kWaits[] = {
+    {"BegunEarlyInTheFirstSecond", 0.1, 3.0},
+    {"BegunLateInTheFirstSecond", 0.9, 3.0},
+    {"BegunEarlyInTheSecondSecond", 1.05, 4.0},
+};
+
+class CurtainWait : public CurtainTest, public ::testing::WithParamInterface<Wait> {};
+
+TEST_P(CurtainWait, TheLongestWaitIsThreeWholeSeconds) {
+    const Wait& c = GetParam();
+    h::advance(c.leaveAt);
+    leave();
+    while (runs == 0 && h::now() < 6.0) h::frames(1);
+    EXPECT_GE(ranAt, c.givesUpAt);
+    EXPECT_LE(ranAt, c.givesUpAt + 3.0 / 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, CurtainWait, ::testing::ValuesIn(kWaits),
+                         [](const ::testing::TestParamInfo<Wait>& info) { return std::string(info.param.name); });
 
 // A network that shows an ad at every request: each ad takes the game to the background and back,
 // and the return asks the curtain that is still up to load again. Whether the ad's open reaches
 // the game under the ad or in a frame before, the curtain finishes with the first ad and asks for
 // no second one.
-TEST_F(CurtainTest, ACurtainWhoseAdCameAndWentFinishesOnceAndAsksForNoOtherAd) {
+struct AdOrder {
+    const char* name;
+    std::function<void()> showTheAd;
+};
+void PrintTo(const AdOrder& order, std::ostream* out) { *out << order.name; }
+
+const AdOrder kAdOrders[] = {
+    {"TheOpenReachesTheGameUnderTheAd", adComesAndGoes},
     // The Java part's open reported while the game still runs, then the trip under the ad.
-    const auto openSeenBeforeTheTrip = [] {
-        h::adAnswers().fullScreenShowing = true;
-        Java_com_common_ads_AdsManager_onAdsOpened(nullptr, nullptr, kTypeInterstitialAds);
-        h::frames(1);
-        h::sendToBackground();
-        h::adAnswers().fullScreenShowing = false;
-        Java_com_common_ads_AdsManager_onAdsClosed(nullptr, nullptr, kTypeInterstitialAds);
-        h::bringToForeground();
-    };
-    const auto openUnderTheAd = [] {
-        h::adOpened(kTypeInterstitialAds);
-        h::adClosed(kTypeInterstitialAds);
-    };
-    const std::pair<const char*, std::function<void()>> orders[] = {
-        {"the open reaches the game under the ad", openUnderTheAd},
-        {"the open reaches the game before it goes under", openSeenBeforeTheTrip},
-    };
-    for (const auto& [name, showTheAd] : orders) {
-        SCOPED_TRACE(name);
-        SetUp();
-        h::adAnswers().adReady = true;
-        leave();
-        int shown = 0;
-        double returnedAt = -1;
-        while (h::now() < 10.0) {
-            if (showRequests(kTypeInterstitialAds) > shown) {
-                ++shown;
-                showTheAd();
-                returnedAt = h::now();
-                h::frames(1);
-                EXPECT_LE(countOf<ZR_adLoadingLayer>(), 1);  // the return stacks no second curtain
-            }
+    {"TheOpenReachesTheGameBeforeItGoesUnder",
+     [] {
+         h::adAnswers().fullScreenShowing = true;
+         Java_com_common_ads_AdsManager_onAdsOpened(nullptr, nullptr, kTypeInterstitialAds);
+         h::frames(1);
+         h::sendToBackground();
+         h::adAnswers().fullScreenShowing = false;
+         Java_com_common_ads_AdsManager_onAdsClosed(nullptr, nullptr, kTypeInterstitialAds);
+         h::bringToForeground();
+     }},
+};
+
+class CurtainAdOrder : public CurtainTest, public ::testing::WithParamInterface<AdOrder> {};
+
+TEST_P(CurtainAdOrder, ACurtainWhoseAdCameAndWentFinishesOnceAndAsksForNoOtherAd) {
+    h::adAnswers().adReady = true;
+    leave();
+    int shown = 0;
+    double returnedAt = -1;
+    while (h::now() < 10.0) {
+        if (showRequests(kTypeInterstitialAds) > shown) {
+            ++shown;
+            GetParam().showTheAd();
+            returnedAt = h::now();
             h::frames(1);
+            EXPECT_LE(countOf<ZR_adLoadingLayer>(), 1);  // the return stacks no second curtain
         }
-        EXPECT_EQ(shown, 1);
-        EXPECT_EQ(runs, 1);
-        EXPECT_NEAR(ranAt, returnedAt + 2.0 / 60, 1.0 / 60);
-        EXPECT_FALSE(curtainUp());
-        TearDown();
-        runs = 0;
-        ranAt = -1;
+        h::frames(1);
     }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_NEAR(ranAt, returnedAt + 2.0 / 60, 1.0 / 60);
+    EXPECT_FALSE(curtainUp());
 }
+
+INSTANTIATE_TEST_SUITE_P(AdOrders, CurtainAdOrder, ::testing::ValuesIn(kAdOrders),
+                         [](const ::testing::TestParamInfo<AdOrder>& info) { return std::string(info.param.name); });
 
 // The Java part that reports its ad open while the game still runs, before its activity goes
 // under the ad's: the time-out comes with the ad up, and the curtain waits for its close.

@@ -97,41 +97,61 @@ TEST_F(HarnessTest, TappingWhatIsNotThereFailsAndSaysSo) {
     EXPECT_TRUE(harness::soundsSince(mark).empty());
 }
 
+namespace {
+
+const eng::Vec2 kOff{980, 500}, kOn{480, 320};
+
+struct OffScreenGesture {
+    const char* name;
+    const char* gesture;
+    std::function<bool()> make;
+};
+void PrintTo(const OffScreenGesture& c, std::ostream* out) { *out << c.name; }
+
+const OffScreenGesture kOffScreenGestures[] = {
+    {"ATapOnTheNode", "tap", [] { return harness::tap("star"); }},
+    {"ATapAtThePoint", "tap", [] { return harness::tap(kOff); }},
+    {"APressAtThePoint", "press", [] { return harness::press(kOff); }},
+    {"ADragOfTheNode", "drag",
+     [] {
+         return harness::drag("star", {480, 320});
+     }},
+    // Refused before any touch begins.
+    {"ADragPathThroughThePoint", "drag",
+     [] {
+         return harness::dragPath({kOn, kOff, kOn});
+     }},
+    {"AHoldOfTheNode", "hold", [] { return harness::hold("star", 0.5); }},
+};
+
+}  // namespace
+
+class HarnessOffScreen : public HarnessTest, public ::testing::WithParamInterface<OffScreenGesture> {};
+
 // A child's finger lands only on the screen: every gesture at a point off it is refused whole,
 // nothing reaches the node, and the refusal names the node there and the point.
-TEST_F(HarnessTest, ATouchOffTheScreenIsRefusedNamingTheNodeAndItsPlace) {
-    struct Case {
-        const char* gesture;
-        std::function<bool()> make;
-    };
-    const eng::Vec2 off{980, 500}, on{480, 320};
-    const Case cases[] = {
-        {"tap", [] { return harness::tap("star"); }},
-        {"tap", [&] { return harness::tap(off); }},
-        {"press", [&] { return harness::press(off); }},
-        {"drag", [] { return harness::drag("star", {480, 320}); }},
-        {"drag", [&] { return harness::dragPath({on, off, on}); }},  // refused before any touch begins
-        {"hold", [] { return harness::hold("star", 0.5); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.gesture);
-        SetUp();
-        harness::runLayer(SecondScreen::create());
-        eng::Node* star = harness::find("star");
-        star->setPosition(off - eng::Vec2(20, 20));  // its middle 20 points past the right edge
-        listenTo(star);
-        phases.clear();
-        EXPECT_FALSE(c.make());
-        harness::release();
-        EXPECT_TRUE(phases.empty()) << "nothing reached the node";
-        const std::vector<std::string> refused = harness::takeRefusedTouches();
-        ASSERT_EQ(refused.size(), 1u);
-        EXPECT_EQ(refused[0], std::string("no ") + c.gesture +
-                                  " at (980.0, 500.0), on \"star\": it lies off the 960.0 x 640.0 screen");
-        EXPECT_TRUE(harness::logged(refused[0]));
-        EXPECT_TRUE(harness::refusedTouches().empty()) << "taken";
-    }
+TEST_P(HarnessOffScreen, ATouchOffTheScreenIsRefusedNamingTheNodeAndItsPlace) {
+    const OffScreenGesture& c = GetParam();
+    harness::runLayer(SecondScreen::create());
+    eng::Node* star = harness::find("star");
+    star->setPosition(kOff - eng::Vec2(20, 20));  // its middle 20 points past the right edge
+    listenTo(star);
+    phases.clear();
+    EXPECT_FALSE(c.make());
+    harness::release();
+    EXPECT_TRUE(phases.empty()) << "nothing reached the node";
+    const std::vector<std::string> refused = harness::takeRefusedTouches();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0],
+              std::string("no ") + c.gesture + " at (980.0, 500.0), on \"star\": it lies off the 960.0 x 640.0 screen");
+    EXPECT_TRUE(harness::logged(refused[0]));
+    EXPECT_TRUE(harness::refusedTouches().empty()) << "taken";
 }
+
+INSTANTIATE_TEST_SUITE_P(Gestures, HarnessOffScreen, ::testing::ValuesIn(kOffScreenGestures),
+                         [](const ::testing::TestParamInfo<OffScreenGesture>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(HarnessTest, TheScreenIsTheVisibleAreaEdgesIncluded) {
     harness::runLayer(SecondScreen::create());
