@@ -241,33 +241,44 @@ void writePictures(bool withHighResolution) {
     eng::FileUtils::getInstance()->setSearchPaths({folder, TEST_FIXTURE_DIR "/framework/", "stageart/"});
 }
 
-TEST_F(StepLayerTest, HighResolutionPictureOnlyOnLargeDisplays) {
-    struct Case {
-        eng::Size frame;
-        bool hdFile;
-        bool covered;
-    };
-    const Case cases[] = {
-        {{2048, 1536}, true, true},
-        {{2560, 1600}, false, false},
-        {{1920, 1080}, true, false},
-    };
-    for (const auto& c : cases) {
-        boot(c.frame);
-        writePictures(c.hdFile);
-        FixtureStepLayer* step = FixtureStepLayer::create();
-        auto* bg = dynamic_cast<eng::Sprite*>(step->studioLayer->getNodeByName("bg"));
-        ASSERT_NE(bg, nullptr);
-        bg->setTexture("bg.png");
-        h::runLayer(step);
-        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
-        ASSERT_EQ(bg->getChildrenCount(), c.covered ? 1u : 0u);
-        if (!c.covered) continue;
-        eng::Node* cover = bg->getChildren()[0];
-        EXPECT_EQ(cover->getScale(), 0.5f);
-        EXPECT_EQ(cover->getPosition(), (eng::Vec2{bg->getContentSize().width / 2, bg->getContentSize().height / 2}));
-    }
+struct DisplayCase {
+    const char* name;
+    eng::Size frame;
+    bool hdFile;
+    bool covered;
+};
+void PrintTo(const DisplayCase& c, std::ostream* out) { *out << c.frame.width << "x" << c.frame.height; }
+
+const DisplayCase kDisplays[] = {
+    {"At2048x1536WithTheHighResolutionPicture", {2048, 1536}, true, true},
+    {"At2560x1600WithoutIt", {2560, 1600}, false, false},
+    {"At1920x1080WithIt", {1920, 1080}, true, false},
+};
+
+class StepLayerDisplay : public StepLayerTest, public ::testing::WithParamInterface<DisplayCase> {
+protected:
+    eng::Size frame() const override { return GetParam().frame; }
+};
+
+TEST_P(StepLayerDisplay, HighResolutionPictureOnlyOnLargeDisplays) {
+    const DisplayCase& c = GetParam();
+    writePictures(c.hdFile);
+    FixtureStepLayer* step = FixtureStepLayer::create();
+    auto* bg = dynamic_cast<eng::Sprite*>(step->studioLayer->getNodeByName("bg"));
+    ASSERT_NE(bg, nullptr);
+    bg->setTexture("bg.png");
+    h::runLayer(step);
+    ASSERT_EQ(bg->getChildrenCount(), c.covered ? 1u : 0u);
+    if (!c.covered) return;
+    eng::Node* cover = bg->getChildren()[0];
+    EXPECT_EQ(cover->getScale(), 0.5f);
+    EXPECT_EQ(cover->getPosition(), (eng::Vec2{bg->getContentSize().width / 2, bg->getContentSize().height / 2}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, StepLayerDisplay, ::testing::ValuesIn(kDisplays),
+                         [](const ::testing::TestParamInfo<DisplayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(StepLayerTest, HighResolutionSwapLeavesOtherNodesAlone) {
     boot({2560, 1600});

@@ -10,32 +10,43 @@ protected:
     static void useFrame(float width, float height) { launch({width, height}); }
 };
 
-TEST_F(VisibleRectTest, RealDesignSizeAndOffsetPerFrame) {
-    struct Case {
-        float frameW, frameH;
-        float realW, realH, offX, offY, inverseScale;
-    };
-    const Case cases[] = {
-        {2560, 1600, 1024, 640, 32, 0, 0.4f},
-        {1920, 1080, 1137.7778f, 640, 88.8889f, 0, 1 / 1.6875f},
-        {2048, 1536, 960, 720, 0, 40, 960.0f / 2048},
-        {960, 640, 960, 640, 0, 0, 1},
-        {480, 320, 960, 640, 0, 0, 2},
-    };
-    for (const auto& c : cases) {
-        useFrame(c.frameW, c.frameH);
-        SCOPED_TRACE(testing::Message() << c.frameW << "x" << c.frameH);
-        EXPECT_NEAR(RVVisibleRect::getRealDesignSize().width, c.realW, 0.01);
-        EXPECT_NEAR(RVVisibleRect::getRealDesignSize().height, c.realH, 0.01);
-        EXPECT_NEAR(RVVisibleRect::getDesignOffset().x, c.offX, 0.01);
-        EXPECT_NEAR(RVVisibleRect::getDesignOffset().y, c.offY, 0.01);
-        EXPECT_NEAR(RVVisibleRect::getRealDesignScale(), c.inverseScale, 1e-4);
-        const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-        EXPECT_NEAR(visible.width, c.realW, 0.01);
-        EXPECT_NEAR(visible.height, c.realH, 0.01);
-        EXPECT_EQ(RVVisibleRect::getDesignSize(), (eng::Size{960, 640}));
-    }
+struct FrameCase {
+    float frameW, frameH;
+    float realW, realH, offX, offY, inverseScale;
+};
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.frameW << "x" << c.frameH; }
+
+const FrameCase kFrames[] = {
+    {2560, 1600, 1024, 640, 32, 0, 0.4f},
+    {1920, 1080, 1137.7778f, 640, 88.8889f, 0, 1 / 1.6875f},
+    {2048, 1536, 960, 720, 0, 40, 960.0f / 2048},
+    {960, 640, 960, 640, 0, 0, 1},
+    {480, 320, 960, 640, 0, 0, 2},
+};
+
+class VisibleRectPerFrame : public VisibleRectTest, public ::testing::WithParamInterface<FrameCase> {
+protected:
+    eng::Size frame() const override { return {GetParam().frameW, GetParam().frameH}; }
+};
+
+TEST_P(VisibleRectPerFrame, RealDesignSizeAndOffsetPerFrame) {
+    const FrameCase& c = GetParam();
+    EXPECT_NEAR(RVVisibleRect::getRealDesignSize().width, c.realW, 0.01);
+    EXPECT_NEAR(RVVisibleRect::getRealDesignSize().height, c.realH, 0.01);
+    EXPECT_NEAR(RVVisibleRect::getDesignOffset().x, c.offX, 0.01);
+    EXPECT_NEAR(RVVisibleRect::getDesignOffset().y, c.offY, 0.01);
+    EXPECT_NEAR(RVVisibleRect::getRealDesignScale(), c.inverseScale, 1e-4);
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    EXPECT_NEAR(visible.width, c.realW, 0.01);
+    EXPECT_NEAR(visible.height, c.realH, 0.01);
+    EXPECT_EQ(RVVisibleRect::getDesignSize(), (eng::Size{960, 640}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, VisibleRectPerFrame, ::testing::ValuesIn(kFrames),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) {
+                             return "At" + std::to_string(static_cast<int>(info.param.frameW)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.frameH));
+                         });
 
 TEST_F(VisibleRectTest, ZeroDesignSizeIsRefusedAndChangesNothing) {
     useFrame(2560, 1600);
