@@ -1,9 +1,12 @@
 #pragma once
-// Pictures for tests: a plain one written into the writable folder, and encoded ones whose header
-// claims another size than their pixels have.
+// Pictures for tests: plain or drawn ones written into the writable folder, and encoded ones whose
+// header claims another size than their pixels have.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "eng.h"
@@ -11,20 +14,27 @@
 
 namespace test_pictures {
 
-// Its full path.
+// A picture in the writable folder whose pixel at (x, row from the top) is colourAt(x, row); its
+// full path.
+template <class ColourAt, class = std::enable_if_t<std::is_invocable_r_v<eng::Color4B, ColourAt, int, int>>>
+std::string writePicture(const std::string& name, int width, int height, ColourAt colourAt) {
+    std::vector<unsigned char> rgba;
+    rgba.reserve(static_cast<size_t>(width * height) * 4);
+    for (int row = 0; row < height; ++row)
+        for (int x = 0; x < width; ++x) {
+            const eng::Color4B c = colourAt(x, row);
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(rgba.data(), width, height));
+    const std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
+    EXPECT_TRUE(image->savePNG(path, true)) << path;
+    return path;
+}
+
+// A plain picture of one colour in the writable folder; its full path.
 inline std::string writePicture(const std::string& name, int width, int height,
                                 eng::Color4B colour = {200, 80, 40, 255}) {
-    std::vector<unsigned char> rgba(static_cast<size_t>(width * height) * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = colour.r;
-        rgba[i + 1] = colour.g;
-        rgba[i + 2] = colour.b;
-        rgba[i + 3] = colour.a;
-    }
-    eng::Image* image = eng::Image::createWithRawData(rgba.data(), width, height);
-    std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
-    image->savePNG(path, true);
-    return path;
+    return writePicture(name, width, height, [colour](int, int) { return colour; });
 }
 
 namespace detail {

@@ -1,12 +1,12 @@
 // A fixture screen on the step-layer base: click routing, the back key and the start-over
 // question, the background cover, the high-resolution swap, and the looping-sound slot.
 #include "GameTest.h"
+#include "TestPictures.h"
 #include "audio/AudioEngine.h"
 #include "common/BaseStepLayer.h"
 #include "common/KeyBackEvent.h"
 #include "common/MyDialog.h"
 #include "common/SoundPlayer.h"
-#include "render/Image.h"
 #include "scene/Sprite.h"
 #include "ui/TextBMFont.h"
 
@@ -233,12 +233,10 @@ TEST_F(StepLayerTest, LoopingSoundStopsWithTheScreen) {
 
 // A 4 x 2 picture and its "_h" twin in the writable folder, put first on the search paths.
 void writePictures(bool withHighResolution) {
-    const std::string folder = h::writablePath();
-    std::vector<unsigned char> pixels(4 * 2 * 4, 255);
-    eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(pixels.data(), 4, 2));
-    image->savePNG(folder + "bg.png", true);
-    if (withHighResolution) image->savePNG(folder + "bg_h.png", true);
-    eng::FileUtils::getInstance()->setSearchPaths({folder, TEST_FIXTURE_DIR "/framework/", "stageart/"});
+    const eng::Color4B white{255, 255, 255, 255};
+    test_pictures::writePicture("bg.png", 4, 2, white);
+    if (withHighResolution) test_pictures::writePicture("bg_h.png", 4, 2, white);
+    eng::FileUtils::getInstance()->setSearchPaths({h::writablePath(), TEST_FIXTURE_DIR "/framework/", "stageart/"});
 }
 
 struct DisplayCase {

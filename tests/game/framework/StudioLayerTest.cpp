@@ -1,9 +1,9 @@
 // The studio layer on a fixture scene file: lookup, animations with callbacks, node sounds,
 // listeners and the input lock, picture swaps.
 #include "GameTest.h"
+#include "TestPictures.h"
 #include "audio/AudioEngine.h"
 #include "common/StudioLayer.h"
-#include "render/Image.h"
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
 #include "render/Texture2D.h"
@@ -194,11 +194,8 @@ TEST_F(StudioLayerTest, RegistryMakesAnEmptyLayer) {
 }
 
 TEST_F(StudioLayerTest, PicturesSwapOnSpritesImagesAndButtons) {
-    const std::string folder = h::writablePath();
-    std::vector<unsigned char> pixels(6 * 3 * 4, 200);
-    eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(pixels.data(), 6, 3));
-    image->savePNG(folder + "swap.png", true);
-    eng::FileUtils::getInstance()->setSearchPaths({folder, TEST_FIXTURE_DIR "/framework/"});
+    test_pictures::writePicture("swap.png", 6, 3, {200, 200, 200, 200});
+    eng::FileUtils::getInstance()->setSearchPaths({h::writablePath(), TEST_FIXTURE_DIR "/framework/"});
     StudioLayer* layer = show();
     auto* sprite = layer->getNodeByName<eng::Sprite*>("picture");
     auto* imageView = layer->getNodeByName<eng::ui::ImageView*>("image");

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "TestPictures.h"
 #include "eng.h"
-#include "render/Image.h"
 #include "scene/Label.h"
 #include "scene/RenderTexture.h"
 
@@ -29,11 +29,7 @@ protected:
 
     // A plain picture file of the given size; the absolute path serves as its name.
     static std::string writePicture(const std::string& name, int width, int height) {
-        std::vector<unsigned char> rgba(static_cast<size_t>(width * height * 4), 200);
-        eng::RefPtr<eng::Image> image(eng::Image::createWithRawData(rgba.data(), width, height));
-        const std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
-        EXPECT_TRUE(image->savePNG(path, true));
-        return path;
+        return test_pictures::writePicture(name, width, height, {200, 200, 200, 200});
     }
 
     static void tap(eng::Vec2 at) {
