@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPictures.h"
 #include "eng.h"
 
 namespace painting_test {
@@ -57,16 +58,7 @@ inline char letterOf(const eng::Color4B& c) {
 // A picture whose pixel at (x, row from the top) is colour(x, row); its full path.
 template <class Colour>
 std::string writePicture(const std::string& name, int width, int height, Colour colour) {
-    std::vector<unsigned char> rgba;
-    for (int row = 0; row < height; ++row)
-        for (int x = 0; x < width; ++x) {
-            const eng::Color4B c = colour(x, row);
-            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-        }
-    eng::Image* image = eng::Image::createWithRawData(rgba.data(), width, height);
-    const std::string path = eng::FileUtils::getInstance()->getWritablePath() + name;
-    image->savePNG(path, true);
-    return path;
+    return test_pictures::writePicture(name, width, height, colour);
 }
 
 // A picture of these rows in the writable folder; its full path.
