@@ -34,71 +34,81 @@ protected:
     }
 };
 
-TEST_F(FriesEatingTest, EatingEndsOnlyWhenEveryFoodIsEatenEnough) {
-    for (int sauceItem : {0, 4}) {
-        SCOPED_TRACE(sauceItem ? "with a sauce" : "without a sauce");
-        SetUp();
-        const bool withSauce = sauceItem > 0;
-        frenchFriesEatLayer* layer = eatingAfterDecoration(sauceItem);
-        ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(frenchFoodData::getSauceIndex(), withSauce ? sauceItem - 1 : -1);
-        EXPECT_FALSE(shown("fries_box"));
-        h::advance(Script::eatingButtonsIn + 0.1);  // the buttons have flown in; the food comes
-        EXPECT_TRUE(shown("btn_home"));
-        EXPECT_TRUE(shown("btn_camer"));
-        EXPECT_FALSE(shown("btn_next"));
-        EXPECT_FALSE(shown("eat_again"));
-        EXPECT_TRUE(shown("fries_box"));
-        EXPECT_TRUE(shown("tapeat"));
-        EXPECT_EQ(shown("sauce_down"), withSauce);
-        EXPECT_EQ(shown("sauce_up"), withSauce);
-        ASSERT_NE(layer->getFriesEater(), nullptr);
-        EXPECT_EQ(layer->getSauceEater() != nullptr, withSauce);
+struct SauceCase {
+    const char* name;
+    int sauceItem;  // 0: no sauce
+};
+const SauceCase kSauces[] = {
+    {"WithoutASauce", 0},
+    {"WithASauce", 4},
+};
 
-        h::advance(Script::eatingFoodIn - Script::eatingButtonsIn - 0.1);
-        // The tap that takes the sign away, on the fries themselves, bites nothing.
-        const float signY = node("tapeat")->getPositionY();
-        ASSERT_TRUE(child.bite(Script::friesBites()[0]));
-        EXPECT_EQ(bites(layer->getFriesEater()), 0u);
-        EXPECT_TRUE(layer->getFriesEater()->getEnable());
-        if (withSauce) {
-            EXPECT_TRUE(layer->getSauceEater()->getEnable());
-        }
-        h::advance(0.5);
-        EXPECT_GT(node("tapeat")->getPositionY(), signY + 900);
-        h::advance(Script::firstCountAfterTap);
+class FriesEatingBySauceTest : public FriesEatingTest, public ::testing::WithParamInterface<SauceCase> {};
 
-        const size_t mark = h::soundMark();
-        h::press(Script::friesBites()[0]);
-        h::frames(2);
-        EXPECT_EQ(count(h::soundsSince(mark), "sound/eat 2.mp3"), 0);
-        h::release();
-        h::frames(1);
-        EXPECT_EQ(count(h::soundsSince(mark), "sound/eat 2.mp3"), 1);
-        EXPECT_EQ(bites(layer->getFriesEater()), 1u);
+TEST_P(FriesEatingBySauceTest, EatingEndsOnlyWhenEveryFoodIsEatenEnough) {
+    const int sauceItem = GetParam().sauceItem;
+    const bool withSauce = sauceItem > 0;
+    frenchFriesEatLayer* layer = eatingAfterDecoration(sauceItem);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(frenchFoodData::getSauceIndex(), withSauce ? sauceItem - 1 : -1);
+    EXPECT_FALSE(shown("fries_box"));
+    h::advance(Script::eatingButtonsIn + 0.1);  // the buttons have flown in; the food comes
+    EXPECT_TRUE(shown("btn_home"));
+    EXPECT_TRUE(shown("btn_camer"));
+    EXPECT_FALSE(shown("btn_next"));
+    EXPECT_FALSE(shown("eat_again"));
+    EXPECT_TRUE(shown("fries_box"));
+    EXPECT_TRUE(shown("tapeat"));
+    EXPECT_EQ(shown("sauce_down"), withSauce);
+    EXPECT_EQ(shown("sauce_up"), withSauce);
+    ASSERT_NE(layer->getFriesEater(), nullptr);
+    EXPECT_EQ(layer->getSauceEater() != nullptr, withSauce);
 
-        eatAll(Script::friesBites());
-        EXPECT_TRUE(h::logged("isEatFriesEnd"));
-        if (withSauce) {
-            EXPECT_FALSE(shown("btn_next"));  // the sauce is still there
-            EXPECT_FALSE(h::logged("isEatSauceEnd"));
-            eatAll(Script::sauceBites());
-            EXPECT_TRUE(h::logged("isEatSauceEnd"));
-        }
-        EXPECT_TRUE(shown("btn_next"));
-        h::advance(1.2);
-        EXPECT_TRUE(shown("eat_again"));
-        const size_t before = bites(layer->getFriesEater());
-        ASSERT_TRUE(child.bite({400, 450}));
-        EXPECT_EQ(bites(layer->getFriesEater()), before);  // the fries are done
-        if (withSauce) {
-            const size_t sauceBefore = bites(layer->getSauceEater());
-            ASSERT_TRUE(child.bite(Script::sauceBites()[1]));
-            EXPECT_EQ(bites(layer->getSauceEater()), sauceBefore + 1);  // the sauce is still eaten
-        }
-        TearDown();
+    h::advance(Script::eatingFoodIn - Script::eatingButtonsIn - 0.1);
+    // The tap that takes the sign away, on the fries themselves, bites nothing.
+    const float signY = node("tapeat")->getPositionY();
+    ASSERT_TRUE(child.bite(Script::friesBites()[0]));
+    EXPECT_EQ(bites(layer->getFriesEater()), 0u);
+    EXPECT_TRUE(layer->getFriesEater()->getEnable());
+    if (withSauce) {
+        EXPECT_TRUE(layer->getSauceEater()->getEnable());
+    }
+    h::advance(0.5);
+    EXPECT_GT(node("tapeat")->getPositionY(), signY + 900);
+    h::advance(Script::firstCountAfterTap);
+
+    const size_t mark = h::soundMark();
+    h::press(Script::friesBites()[0]);
+    h::frames(2);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/eat 2.mp3"), 0);
+    h::release();
+    h::frames(1);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/eat 2.mp3"), 1);
+    EXPECT_EQ(bites(layer->getFriesEater()), 1u);
+
+    eatAll(Script::friesBites());
+    EXPECT_TRUE(h::logged("isEatFriesEnd"));
+    if (withSauce) {
+        EXPECT_FALSE(shown("btn_next"));  // the sauce is still there
+        EXPECT_FALSE(h::logged("isEatSauceEnd"));
+        eatAll(Script::sauceBites());
+        EXPECT_TRUE(h::logged("isEatSauceEnd"));
+    }
+    EXPECT_TRUE(shown("btn_next"));
+    h::advance(1.2);
+    EXPECT_TRUE(shown("eat_again"));
+    const size_t before = bites(layer->getFriesEater());
+    ASSERT_TRUE(child.bite({400, 450}));
+    EXPECT_EQ(bites(layer->getFriesEater()), before);  // the fries are done
+    if (withSauce) {
+        const size_t sauceBefore = bites(layer->getSauceEater());
+        ASSERT_TRUE(child.bite(Script::sauceBites()[1]));
+        EXPECT_EQ(bites(layer->getSauceEater()), sauceBefore + 1);  // the sauce is still eaten
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sauces, FriesEatingBySauceTest, ::testing::ValuesIn(kSauces),
+                         [](const ::testing::TestParamInfo<SauceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FriesEatingTest, EatingTheSauceAloneNeverEndsTheStep) {
     eatingStarted(3);
@@ -157,34 +167,44 @@ TEST_F(FriesEatingTest, WithAPopUpThatCannotLoadItsSceneInputStillComesBack) {
     EXPECT_TRUE(eng::Director::getInstance()->getEventDispatcher()->isEnabled());
 }
 
-TEST_F(FriesEatingTest, NextGoesThroughTheCurtainToTheOxOnAFirstPlayAndToTheMapAfterwards) {
-    for (bool storyDone : {false, true}) {
-        SCOPED_TRACE(storyDone ? "story done" : "first play");
-        SetUp();
-        meadowFoodData::setIsDone(storyDone);
-        eatingStarted(0);
-        eatAll(Script::friesBites());
-        h::advance(1.2);
-        const size_t changes = h::sceneChanges().size();
-        ASSERT_TRUE(h::tap("btn_next"));
-        h::frames(2);
-        EXPECT_TRUE(curtainUp());
-        h::advance(3.2);  // no ad answers: the curtain gives up after 3 s
-        const auto entrance = h::transition();
-        ASSERT_TRUE(entrance.has_value());
-        EXPECT_EQ(entrance->kind, storyDone ? "Fade" : "PageTurn");
-        EXPECT_FLOAT_EQ(entrance->duration, storyDone ? 0.8f : 1.2f);
-        if (storyDone) {
-            EXPECT_EQ(entrance->color, eng::Color3B::WHITE);
-        }
-        h::advance(1.5);
-        EXPECT_EQ(h::layerClass(), storyDone ? "MapLayer" : "NiuMakeLayer");
-        EXPECT_EQ(h::sceneStack().size(), 1u);
-        EXPECT_EQ(h::sceneChanges().size(), changes + 1);  // back to the root and on, in one frame
-        EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
-        TearDown();
+struct StoryCase {
+    const char* name;
+    bool storyDone;
+};
+const StoryCase kStories[] = {
+    {"FirstPlay", false},
+    {"StoryDone", true},
+};
+
+class FriesEatingWayOnTest : public FriesEatingTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(FriesEatingWayOnTest, NextGoesThroughTheCurtainToTheOxOnAFirstPlayAndToTheMapAfterwards) {
+    const bool storyDone = GetParam().storyDone;
+    meadowFoodData::setIsDone(storyDone);
+    eatingStarted(0);
+    eatAll(Script::friesBites());
+    h::advance(1.2);
+    const size_t changes = h::sceneChanges().size();
+    ASSERT_TRUE(h::tap("btn_next"));
+    h::frames(2);
+    EXPECT_TRUE(curtainUp());
+    h::advance(3.2);  // no ad answers: the curtain gives up after 3 s
+    const auto entrance = h::transition();
+    ASSERT_TRUE(entrance.has_value());
+    EXPECT_EQ(entrance->kind, storyDone ? "Fade" : "PageTurn");
+    EXPECT_FLOAT_EQ(entrance->duration, storyDone ? 0.8f : 1.2f);
+    if (storyDone) {
+        EXPECT_EQ(entrance->color, eng::Color3B::WHITE);
     }
+    h::advance(1.5);
+    EXPECT_EQ(h::layerClass(), storyDone ? "MapLayer" : "NiuMakeLayer");
+    EXPECT_EQ(h::sceneStack().size(), 1u);
+    EXPECT_EQ(h::sceneChanges().size(), changes + 1);  // back to the root and on, in one frame
+    EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
 }
+
+INSTANTIATE_TEST_SUITE_P(Plays, FriesEatingWayOnTest, ::testing::ValuesIn(kStories),
+                         [](const ::testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FriesEatingTest, UnderAFullScreenAdTheWayOnWaitsForTheCurtainOfTheReturn) {
     eatingStarted(0);

@@ -66,125 +66,137 @@ TEST_F(FryingStepTest, TheThermometerCountsUpTo375AndTheOilShimmersFrom189) {
     EXPECT_EQ(shownValues, expected);
 }
 
-TEST_F(FryingStepTest, ThePlateLandsOnTheFryerAndTipsByTiltOrByTap) {
-    for (bool byTilt : {true, false}) {
-        SCOPED_TRACE(byTilt ? "tilt" : "tap");
-        SetUp();
-        openFrying();
-        ASSERT_TRUE(child.waitForHeat());
-        h::advance(Script::heatingToPlate);
-        const eng::Vec2 home = node("plate")->getPosition();
-        h::dragPath({h::centreOf(node("plate")), {860, 560}});
-        h::advance(0.4);
-        EXPECT_EQ(node("plate")->getPosition(), home);  // dropped beside the fryer, it goes back
-        EXPECT_FALSE(shown("finger"));
-        ASSERT_TRUE(child.plateOntoFryer());
-        EXPECT_EQ(node("plate")->getPosition(), node("oil_plate")->getPosition());
-        EXPECT_TRUE(shown("incline"));
+struct TipCase {
+    const char* name;
+    bool byTilt;
+};
+const TipCase kTips[] = {
+    {"ByTilt", true},
+    {"ByTap", false},
+};
 
-        const size_t tipped = h::soundMark();
-        ASSERT_TRUE(child.tipPlate(byTilt));
-        EXPECT_FLOAT_EQ(node("plate")->getRotation(), 30);
-        EXPECT_FALSE(shown("incline"));
-        h::advance(0.25);
-        EXPECT_EQ(count(h::soundsSince(tipped), "sound/scrape_ice.mp3"), 0);
-        h::advance(0.1);
-        EXPECT_EQ(count(h::soundsSince(tipped), "sound/scrape_ice.mp3"), 1);
-        h::advance(1.6);  // stick 45 lands 2.0 s after the tip
-        EXPECT_FALSE(shown("fries1"));
-        for (int i = 1; i <= 45; ++i) EXPECT_FALSE(shown(numbered("fries_%d", i))) << i;
-        h::advance(0.25);
-        EXPECT_TRUE(shown("fries1"));
-        EXPECT_EQ(bubbles(), 100);
-        EXPECT_EQ(count(h::soundsSince(tipped), "sound/fry.mp3"), 1);
-        EXPECT_NE(frying()->loopEffectId, -1);
-        EXPECT_EQ(fryLoop(static_cast<unsigned>(frying()->loopEffectId)), eng::SoundState::Playing);
-        TearDown();
+class PlateTipTest : public FryingStepTest, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(PlateTipTest, ThePlateLandsOnTheFryerAndTipsByTiltOrByTap) {
+    const bool byTilt = GetParam().byTilt;
+    openFrying();
+    ASSERT_TRUE(child.waitForHeat());
+    h::advance(Script::heatingToPlate);
+    const eng::Vec2 home = node("plate")->getPosition();
+    h::dragPath({h::centreOf(node("plate")), {860, 560}});
+    h::advance(0.4);
+    EXPECT_EQ(node("plate")->getPosition(), home);  // dropped beside the fryer, it goes back
+    EXPECT_FALSE(shown("finger"));
+    ASSERT_TRUE(child.plateOntoFryer());
+    EXPECT_EQ(node("plate")->getPosition(), node("oil_plate")->getPosition());
+    EXPECT_TRUE(shown("incline"));
+
+    const size_t tipped = h::soundMark();
+    ASSERT_TRUE(child.tipPlate(byTilt));
+    EXPECT_FLOAT_EQ(node("plate")->getRotation(), 30);
+    EXPECT_FALSE(shown("incline"));
+    h::advance(0.25);
+    EXPECT_EQ(count(h::soundsSince(tipped), "sound/scrape_ice.mp3"), 0);
+    h::advance(0.1);
+    EXPECT_EQ(count(h::soundsSince(tipped), "sound/scrape_ice.mp3"), 1);
+    h::advance(1.6);  // stick 45 lands 2.0 s after the tip
+    EXPECT_FALSE(shown("fries1"));
+    for (int i = 1; i <= 45; ++i) EXPECT_FALSE(shown(numbered("fries_%d", i))) << i;
+    h::advance(0.25);
+    EXPECT_TRUE(shown("fries1"));
+    EXPECT_EQ(bubbles(), 100);
+    EXPECT_EQ(count(h::soundsSince(tipped), "sound/fry.mp3"), 1);
+    EXPECT_NE(frying()->loopEffectId, -1);
+    EXPECT_EQ(fryLoop(static_cast<unsigned>(frying()->loopEffectId)), eng::SoundState::Playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, PlateTipTest, ::testing::ValuesIn(kTips),
+                         [](const ::testing::TestParamInfo<TipCase>& info) { return std::string(info.param.name); });
+
+struct PullCase {
+    const char* name;
+    float pull;  // points downward; negative pulls up, 0 is no pull
+    bool succeeds;
+    bool burns;
+};
+const PullCase kPulls[] = {
+    {"Pulled30Down", 30, true, false},  {"PulledExactly20Down", 20, true, false},
+    {"Pulled10Down", 10, false, false}, {"PulledUp", -40, false, true},
+    {"LeftAlone", 0, false, true},
+};
+
+class ColanderPullTest : public FryingStepTest, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(ColanderPullTest, TheColanderPulledInTimeTooLittleUpwardOrNotAtAll) {
+    const PullCase& c = GetParam();
+    fryUntilBubbling();
+    const unsigned loop = static_cast<unsigned>(frying()->loopEffectId);
+    advanceTo(fryingBegan + Script::cooked - 0.1);
+    EXPECT_FALSE(showsPicture("fries", "png/3/fries1.png"));
+    advanceTo(fryingBegan + Script::cooked + 0.1);
+    EXPECT_TRUE(showsPicture("fries", "png/3/fries1.png"));
+    EXPECT_TRUE(showsPicture("fries5", "png/3/fries1.png"));
+    advanceTo(fryingBegan + Script::colanderPrompt - 0.1);
+    EXPECT_FALSE(shown("finger"));
+    advanceTo(fryingBegan + Script::colanderPrompt + 0.1);
+    EXPECT_TRUE(shown("finger"));
+    eng::Node* colander = node("colander");
+    const eng::Vec2 start = colander->getPosition();
+    const size_t pulled = h::soundMark();
+    const size_t changes = h::sceneChanges().size();
+    if (c.pull != 0) {
+        ASSERT_TRUE(child.pullColander(c.pull));
+        EXPECT_FALSE(shown("finger"));
+        EXPECT_FLOAT_EQ(colander->getPositionX(), start.x);
+        if (c.pull < 0) {
+            EXPECT_FLOAT_EQ(colander->getPositionY(), start.y);
+        }
+    }
+    h::advance(Script::pullToBurst);
+    EXPECT_EQ(count(h::soundsSince(pulled), "sound/done.mp3"), c.succeeds ? 1 : 0);
+    if (c.succeeds) {
+        EXPECT_EQ(fryLoop(loop), eng::SoundState::None);
+        EXPECT_EQ(frying()->loopEffectId, -1);
+        EXPECT_EQ(bubbles(), 0);
+        EXPECT_FLOAT_EQ(colander->getPositionY(), 380);  // down to 130, then up out of the oil
+        EXPECT_EQ(colander->getChildrenCount() > 0, true);
+        h::advance(2.2);
+        EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
+        h::advance(0.3);
+        EXPECT_NE(AdLoadingLayerBase::s_currentInstance, nullptr);
+        h::advance(4.0);  // no ad answers: the curtain gives up and runs the continuation
+        ASSERT_FALSE(h::sceneChanges().empty());
+        EXPECT_EQ(h::sceneChanges().back().layerClass, "frenchFriesDecLayer");
+        EXPECT_EQ(h::sceneChanges().back().transition, "Fade");
+        return;
+    }
+    advanceTo(fryingBegan + Script::burnt - 0.1);
+    EXPECT_TRUE(showsPicture("fries", "png/3/fries1.png"));
+    advanceTo(fryingBegan + Script::burnt + 0.1);
+    EXPECT_EQ(showsPicture("fries", "png/3/fries2.png"), c.burns);
+    EXPECT_EQ(count(h::soundsSince(pulled), "sound/fry failed.mp3"), c.burns ? 1 : 0);
+    EXPECT_EQ(fryLoop(loop) == eng::SoundState::Playing, !c.burns);
+    if (c.burns) {
+        EXPECT_TRUE(shown("smoke"));
+        // A pull in the smoke comes too late to celebrate.
+        ASSERT_TRUE(child.pullColander(40));
+        advanceTo(fryingBegan + Script::burnt + 2.2);
+        EXPECT_EQ(count(h::soundsSince(pulled), "sound/done.mp3"), 0);
+        EXPECT_EQ(h::sceneChanges().size(), changes);
+        advanceTo(fryingBegan + Script::burnt + 2.4);
+        ASSERT_EQ(h::sceneChanges().size(), changes + 1);
+        EXPECT_EQ(h::sceneChanges().back().layerClass, "frenchFriesStep2Layer");
+        EXPECT_EQ(h::sceneChanges().back().transition, "Fade");
+        EXPECT_NE(frying(), nullptr);
+        EXPECT_EQ(frying()->getTemperature(), 0);
+    } else {
+        h::advance(5.0);
+        EXPECT_EQ(h::sceneChanges().size(), changes);  // nothing ends the step but a full pull
     }
 }
 
-TEST_F(FryingStepTest, TheColanderPulledInTimeTooLittleUpwardOrNotAtAll) {
-    struct Case {
-        const char* what;
-        float pull;  // points downward; negative pulls up, 0 is no pull
-        bool succeeds;
-        bool burns;
-    };
-    const Case cases[] = {
-        {"pulled 30 down", 30, true, false},  {"pulled exactly 20 down", 20, true, false},
-        {"pulled 10 down", 10, false, false}, {"pulled up", -40, false, true},
-        {"left alone", 0, false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        fryUntilBubbling();
-        const unsigned loop = static_cast<unsigned>(frying()->loopEffectId);
-        advanceTo(fryingBegan + Script::cooked - 0.1);
-        EXPECT_FALSE(showsPicture("fries", "png/3/fries1.png"));
-        advanceTo(fryingBegan + Script::cooked + 0.1);
-        EXPECT_TRUE(showsPicture("fries", "png/3/fries1.png"));
-        EXPECT_TRUE(showsPicture("fries5", "png/3/fries1.png"));
-        advanceTo(fryingBegan + Script::colanderPrompt - 0.1);
-        EXPECT_FALSE(shown("finger"));
-        advanceTo(fryingBegan + Script::colanderPrompt + 0.1);
-        EXPECT_TRUE(shown("finger"));
-        eng::Node* colander = node("colander");
-        const eng::Vec2 start = colander->getPosition();
-        const size_t pulled = h::soundMark();
-        const size_t changes = h::sceneChanges().size();
-        if (c.pull != 0) {
-            ASSERT_TRUE(child.pullColander(c.pull));
-            EXPECT_FALSE(shown("finger"));
-            EXPECT_FLOAT_EQ(colander->getPositionX(), start.x);
-            if (c.pull < 0) {
-                EXPECT_FLOAT_EQ(colander->getPositionY(), start.y);
-            }
-        }
-        h::advance(Script::pullToBurst);
-        EXPECT_EQ(count(h::soundsSince(pulled), "sound/done.mp3"), c.succeeds ? 1 : 0);
-        if (c.succeeds) {
-            EXPECT_EQ(fryLoop(loop), eng::SoundState::None);
-            EXPECT_EQ(frying()->loopEffectId, -1);
-            EXPECT_EQ(bubbles(), 0);
-            EXPECT_FLOAT_EQ(colander->getPositionY(), 380);  // down to 130, then up out of the oil
-            EXPECT_EQ(colander->getChildrenCount() > 0, true);
-            h::advance(2.2);
-            EXPECT_EQ(AdLoadingLayerBase::s_currentInstance, nullptr);
-            h::advance(0.3);
-            EXPECT_NE(AdLoadingLayerBase::s_currentInstance, nullptr);
-            h::advance(4.0);  // no ad answers: the curtain gives up and runs the continuation
-            ASSERT_FALSE(h::sceneChanges().empty());
-            EXPECT_EQ(h::sceneChanges().back().layerClass, "frenchFriesDecLayer");
-            EXPECT_EQ(h::sceneChanges().back().transition, "Fade");
-            continue;
-        }
-        advanceTo(fryingBegan + Script::burnt - 0.1);
-        EXPECT_TRUE(showsPicture("fries", "png/3/fries1.png"));
-        advanceTo(fryingBegan + Script::burnt + 0.1);
-        EXPECT_EQ(showsPicture("fries", "png/3/fries2.png"), c.burns);
-        EXPECT_EQ(count(h::soundsSince(pulled), "sound/fry failed.mp3"), c.burns ? 1 : 0);
-        EXPECT_EQ(fryLoop(loop) == eng::SoundState::Playing, !c.burns);
-        if (c.burns) {
-            EXPECT_TRUE(shown("smoke"));
-            // A pull in the smoke comes too late to celebrate.
-            ASSERT_TRUE(child.pullColander(40));
-            advanceTo(fryingBegan + Script::burnt + 2.2);
-            EXPECT_EQ(count(h::soundsSince(pulled), "sound/done.mp3"), 0);
-            EXPECT_EQ(h::sceneChanges().size(), changes);
-            advanceTo(fryingBegan + Script::burnt + 2.4);
-            ASSERT_EQ(h::sceneChanges().size(), changes + 1);
-            EXPECT_EQ(h::sceneChanges().back().layerClass, "frenchFriesStep2Layer");
-            EXPECT_EQ(h::sceneChanges().back().transition, "Fade");
-            EXPECT_NE(frying(), nullptr);
-            EXPECT_EQ(frying()->getTemperature(), 0);
-        } else {
-            h::advance(5.0);
-            EXPECT_EQ(h::sceneChanges().size(), changes);  // nothing ends the step but a full pull
-        }
-        TearDown();
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Pulls, ColanderPullTest, ::testing::ValuesIn(kPulls),
+                         [](const ::testing::TestParamInfo<PullCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FryingStepTest, StartingOverWithTheFriesInTheOilStopsTheFryingNoise) {
     GlobalControls::install();
