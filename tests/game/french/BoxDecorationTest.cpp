@@ -1,6 +1,7 @@
 // The fries box decoration, played through the harness: the fries fall into the box, the three
 // categories open their lists, items apply their decorations, and the next button saves the box
 // alone and pushes the eating step.
+#include <cctype>
 #include <memory>
 
 #include "FriesPlay.h"
@@ -95,60 +96,66 @@ TEST_F(BoxDecorationTest, ACategoryTapOpensSwitchesAndClosesItsList) {
     }
 }
 
-TEST_F(BoxDecorationTest, ListItemKAppliesDecorationKMinusOne) {
-    struct Case {
-        const char* category;
-        int item;
-    };
-    const Case cases[] = {{"sauce", 1}, {"sauce", 8}, {"sauce", 15}, {"box", 1},   {"box", 9},
-                          {"box", 15},  {"tages", 1}, {"tages", 7},  {"tages", 15}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.category << " item " << c.item);
-        SetUp();
-        decorationReady();
-        const std::string category = c.category;
-        const int decoration = c.item - 1;
-        const size_t mark = h::soundMark();
-        ASSERT_TRUE(child.decorateWith(category, c.item));
-        const auto sounds = h::soundsSince(mark);
-        EXPECT_EQ(count(sounds, "sound/other/category_selection_1.mp3"), 1);
-        EXPECT_EQ(count(sounds, "sound/general/select.mp3"), 1);
-        EXPECT_EQ(count(sounds, "sound/done.mp3"), 1);
-        if (category == "sauce") {
-            EXPECT_EQ(frenchFoodData::getSauceIndex(), decoration);
-            h::advance(0.5);
-            ASSERT_EQ(holder()->getChildrenCount(), 3u);
-            auto* sauce = dynamic_cast<eng::Sprite*>(holder()->getChildren()[1]);
-            ASSERT_NE(sauce, nullptr);
-            EXPECT_NE(eng::TextureCache::getInstance()
-                          ->getTextureFilePath(sauce->getTexture())
-                          .find("png/dec/sauce/" + std::to_string(decoration) + ".png"),
-                      std::string::npos);
-            EXPECT_FLOAT_EQ(holder()->getScale(), 1.0f);
-            EXPECT_EQ(stickers(), 0);
-        } else if (category == "box") {
-            EXPECT_TRUE(showsPicture("box_up", numbered("french/PNG/dec/box/box%d.png", decoration)));
-            EXPECT_EQ(frenchFoodData::getSauceIndex(), -1);
-        } else {
-            ASSERT_EQ(stickers(), 1);
-            eng::Node* sticker = h::find("box_up")->getChildByName("tages_dec");
-            EXPECT_TRUE(showsPicture("tages_dec", numbered("french/PNG/dec/tages/tages%d.png", decoration)));
-            EXPECT_FLOAT_EQ(sticker->getScale(), 0.8f);
-            EXPECT_GE(sticker->getPositionX(), 100);
-            EXPECT_LE(sticker->getPositionX(), 299);
-            EXPECT_GE(sticker->getPositionY(), 64);
-            EXPECT_LE(sticker->getPositionY(), 263);
-            // Dragged far off, it stays on the box.
-            ASSERT_TRUE(child.dragSticker(0, {400, 300}));
-            EXPECT_FLOAT_EQ(sticker->getPositionX(), 329);
-            EXPECT_FLOAT_EQ(sticker->getPositionY(), 268);
-            ASSERT_TRUE(child.dragSticker(0, eng::Vec2(1, 1) - h::centreOf(sticker)));  // to the screen's corner
-            EXPECT_FLOAT_EQ(sticker->getPositionX(), 102);
-            EXPECT_FLOAT_EQ(sticker->getPositionY(), 64);
-        }
-        TearDown();
+struct ItemCase {
+    const char* category;
+    int item;
+};
+const ItemCase kItems[] = {{"sauce", 1}, {"sauce", 8}, {"sauce", 15}, {"box", 1},   {"box", 9},
+                           {"box", 15},  {"tages", 1}, {"tages", 7},  {"tages", 15}};
+
+class DecorationItemTest : public BoxDecorationTest, public ::testing::WithParamInterface<ItemCase> {};
+
+TEST_P(DecorationItemTest, ListItemKAppliesDecorationKMinusOne) {
+    const ItemCase& c = GetParam();
+    decorationReady();
+    const std::string category = c.category;
+    const int decoration = c.item - 1;
+    const size_t mark = h::soundMark();
+    ASSERT_TRUE(child.decorateWith(category, c.item));
+    const auto sounds = h::soundsSince(mark);
+    EXPECT_EQ(count(sounds, "sound/other/category_selection_1.mp3"), 1);
+    EXPECT_EQ(count(sounds, "sound/general/select.mp3"), 1);
+    EXPECT_EQ(count(sounds, "sound/done.mp3"), 1);
+    if (category == "sauce") {
+        EXPECT_EQ(frenchFoodData::getSauceIndex(), decoration);
+        h::advance(0.5);
+        ASSERT_EQ(holder()->getChildrenCount(), 3u);
+        auto* sauce = dynamic_cast<eng::Sprite*>(holder()->getChildren()[1]);
+        ASSERT_NE(sauce, nullptr);
+        EXPECT_NE(eng::TextureCache::getInstance()
+                      ->getTextureFilePath(sauce->getTexture())
+                      .find("png/dec/sauce/" + std::to_string(decoration) + ".png"),
+                  std::string::npos);
+        EXPECT_FLOAT_EQ(holder()->getScale(), 1.0f);
+        EXPECT_EQ(stickers(), 0);
+    } else if (category == "box") {
+        EXPECT_TRUE(showsPicture("box_up", numbered("french/PNG/dec/box/box%d.png", decoration)));
+        EXPECT_EQ(frenchFoodData::getSauceIndex(), -1);
+    } else {
+        ASSERT_EQ(stickers(), 1);
+        eng::Node* sticker = h::find("box_up")->getChildByName("tages_dec");
+        EXPECT_TRUE(showsPicture("tages_dec", numbered("french/PNG/dec/tages/tages%d.png", decoration)));
+        EXPECT_FLOAT_EQ(sticker->getScale(), 0.8f);
+        EXPECT_GE(sticker->getPositionX(), 100);
+        EXPECT_LE(sticker->getPositionX(), 299);
+        EXPECT_GE(sticker->getPositionY(), 64);
+        EXPECT_LE(sticker->getPositionY(), 263);
+        // Dragged far off, it stays on the box.
+        ASSERT_TRUE(child.dragSticker(0, {400, 300}));
+        EXPECT_FLOAT_EQ(sticker->getPositionX(), 329);
+        EXPECT_FLOAT_EQ(sticker->getPositionY(), 268);
+        ASSERT_TRUE(child.dragSticker(0, eng::Vec2(1, 1) - h::centreOf(sticker)));  // to the screen's corner
+        EXPECT_FLOAT_EQ(sticker->getPositionX(), 102);
+        EXPECT_FLOAT_EQ(sticker->getPositionY(), 64);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Items, DecorationItemTest, ::testing::ValuesIn(kItems),
+                         [](const ::testing::TestParamInfo<ItemCase>& info) {
+                             std::string name = info.param.category;
+                             name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+                             return name + "Item" + std::to_string(info.param.item);
+                         });
 
 TEST_F(BoxDecorationTest, NoTakesEachCategorysDecorationOff) {
     decorationReady();
@@ -201,33 +208,43 @@ TEST_F(BoxDecorationTest, AButtonTapLocksEveryButtonForOneSecond) {
     EXPECT_NE(h::find("btn_yes"), nullptr);
 }
 
-TEST_F(BoxDecorationTest, ResetAsksThenStartsTheStepAfresh) {
-    for (bool yes : {true, false}) {
-        SCOPED_TRACE(yes ? "yes" : "no");
-        SetUp();
-        frenchFriesDecLayer* layer = decorationReady();
-        ASSERT_TRUE(child.decorateWith("box", 3));
-        const size_t mark = h::soundMark();
-        const size_t changes = h::sceneChanges().size();
-        ASSERT_TRUE(h::tap("btn_reset"));
-        h::advance(0.6);
-        ASSERT_TRUE(h::tap(yes ? "btn_yes" : "btn_no"));
-        h::advance(0.6);
-        EXPECT_EQ(count(h::soundsSince(mark), "sound/reset.mp3"), yes ? 1 : 0);
-        ASSERT_EQ(h::sceneChanges().size(), changes + (yes ? 1 : 0));
-        EXPECT_EQ(h::layerClass(), "frenchFriesDecLayer");
-        if (yes) {
-            EXPECT_EQ(h::sceneChanges().back().transition, "");
-            EXPECT_EQ(eatingLayer(), nullptr);
-            EXPECT_FALSE(shown("box_down"));  // the opening again
-            EXPECT_TRUE(showsPicture("box_up", "french/PNG/dec/box/box0.png"));
-        } else {
-            EXPECT_EQ(layer->getCurCategory(), "box");
-            EXPECT_TRUE(showsPicture("box_up", "french/PNG/dec/box/box2.png"));
-        }
-        TearDown();
+struct AnswerCase {
+    const char* name;
+    bool yes;
+};
+const AnswerCase kAnswers[] = {
+    {"Yes", true},
+    {"No", false},
+};
+
+class ResetAnswerTest : public BoxDecorationTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ResetAnswerTest, ResetAsksThenStartsTheStepAfresh) {
+    const bool yes = GetParam().yes;
+    frenchFriesDecLayer* layer = decorationReady();
+    ASSERT_TRUE(child.decorateWith("box", 3));
+    const size_t mark = h::soundMark();
+    const size_t changes = h::sceneChanges().size();
+    ASSERT_TRUE(h::tap("btn_reset"));
+    h::advance(0.6);
+    ASSERT_TRUE(h::tap(yes ? "btn_yes" : "btn_no"));
+    h::advance(0.6);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/reset.mp3"), yes ? 1 : 0);
+    ASSERT_EQ(h::sceneChanges().size(), changes + (yes ? 1 : 0));
+    EXPECT_EQ(h::layerClass(), "frenchFriesDecLayer");
+    if (yes) {
+        EXPECT_EQ(h::sceneChanges().back().transition, "");
+        EXPECT_EQ(eatingLayer(), nullptr);
+        EXPECT_FALSE(shown("box_down"));  // the opening again
+        EXPECT_TRUE(showsPicture("box_up", "french/PNG/dec/box/box0.png"));
+    } else {
+        EXPECT_EQ(layer->getCurCategory(), "box");
+        EXPECT_TRUE(showsPicture("box_up", "french/PNG/dec/box/box2.png"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResetAnswerTest, ::testing::ValuesIn(kAnswers),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BoxDecorationTest, NextSavesTheBoxAloneAndPushesTheEatingStep) {
     decorationReady();

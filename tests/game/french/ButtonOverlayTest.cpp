@@ -24,23 +24,33 @@ protected:
     }
 };
 
-TEST_F(ButtonOverlayTest, EachStepCarriesOneThatShowsNothingAndTakesNoButton) {
-    for (bool cutting : {true, false}) {
-        SCOPED_TRACE(cutting ? "cutting" : "frying");
-        SetUp();
-        eng::Node* step = cutting ? static_cast<eng::Node*>(openCutting()) : openFrying();
-        frenchUILayer* overlay = overlayOf(step);
-        ASSERT_NE(overlay, nullptr);
-        EXPECT_EQ(overlay->getLocalZOrder(), frenchUILayer::overlayZOrder);
-        EXPECT_EQ(overlay->studioLayer, nullptr);
-        h::advance(3.0);
-        ASSERT_TRUE(h::tap("btn_home"));  // the step's own button, routed by the step
-        h::advance(1.0);
-        ASSERT_NE(overlay->finger, nullptr);
-        EXPECT_FALSE(overlay->finger->isVisible());
-        TearDown();
-    }
+struct StepCase {
+    const char* name;
+    bool cutting;  // else the frying step
+};
+const StepCase kSteps[] = {
+    {"Cutting", true},
+    {"Frying", false},
+};
+
+class OverlayStepTest : public ButtonOverlayTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(OverlayStepTest, EachStepCarriesOneThatShowsNothingAndTakesNoButton) {
+    const bool cutting = GetParam().cutting;
+    eng::Node* step = cutting ? static_cast<eng::Node*>(openCutting()) : openFrying();
+    frenchUILayer* overlay = overlayOf(step);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getLocalZOrder(), frenchUILayer::overlayZOrder);
+    EXPECT_EQ(overlay->studioLayer, nullptr);
+    h::advance(3.0);
+    ASSERT_TRUE(h::tap("btn_home"));  // the step's own button, routed by the step
+    h::advance(1.0);
+    ASSERT_NE(overlay->finger, nullptr);
+    EXPECT_FALSE(overlay->finger->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, OverlayStepTest, ::testing::ValuesIn(kSteps),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonOverlayTest, ItsButtonsAskToStartOverOrOpenTheMoreGamesPage) {
     frenchUILayer* overlay = overlayOf(openFrying());

@@ -10,32 +10,42 @@ using Paths = std::vector<std::string>;
 
 class FriesDataTest : public GameTest {};
 
-TEST_F(FriesDataTest, OnlyTheSauceCupAndExtrasKeysStoreAnIndex) {
-    struct Case {
-        const char* key;
-        int index;
-        int sauce, cup, extras;
-    };
-    const Case cases[] = {
-        {"sauce", 3, 3, -1, -1}, {"cup", 5, -1, 5, -1},    {"extras", 7, -1, -1, 7},
-        {"box", 2, -1, -1, -1},  {"Sauce", 4, -1, -1, -1}, {"tages", 1, -1, -1, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        SetUp();
-        EXPECT_EQ(frenchFoodData::getSauceIndex(), -1);
-        frenchFoodData::setDecIndex(c.key, c.index);
-        EXPECT_EQ(frenchFoodData::getSauceIndex(), c.sauce);
-        EXPECT_EQ(frenchFoodData::getCupIndex(), c.cup);
-        EXPECT_EQ(frenchFoodData::getExtrasIndex(), c.extras);
-        frenchFoodData::setDecIndex(c.key, -1);  // "no"
-        EXPECT_EQ(frenchFoodData::getSauceIndex(), -1);
-        EXPECT_EQ(frenchFoodData::getCupIndex(), -1);
-        frenchFoodData::setDecIndex(c.key, c.index);
-        frenchFoodData::resetDec(c.key);
-        EXPECT_EQ(frenchFoodData::getExtrasIndex(), -1);
-        TearDown();
-    }
+struct KeyCase {
+    const char* name;
+    const char* key;
+    int index;
+    int sauce, cup, extras;
+};
+const KeyCase kKeys[] = {
+    {"Sauce", "sauce", 3, 3, -1, -1},
+    {"Cup", "cup", 5, -1, 5, -1},
+    {"Extras", "extras", 7, -1, -1, 7},
+    {"Box", "box", 2, -1, -1, -1},
+    {"CapitalisedSauce", "Sauce", 4, -1, -1, -1},
+    {"Tages", "tages", 1, -1, -1, -1},
+};
+
+class DecorationKeyTest : public FriesDataTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DecorationKeyTest, OnlyTheSauceCupAndExtrasKeysStoreAnIndex) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(frenchFoodData::getSauceIndex(), -1);
+    frenchFoodData::setDecIndex(c.key, c.index);
+    EXPECT_EQ(frenchFoodData::getSauceIndex(), c.sauce);
+    EXPECT_EQ(frenchFoodData::getCupIndex(), c.cup);
+    EXPECT_EQ(frenchFoodData::getExtrasIndex(), c.extras);
+    frenchFoodData::setDecIndex(c.key, -1);  // "no"
+    EXPECT_EQ(frenchFoodData::getSauceIndex(), -1);
+    EXPECT_EQ(frenchFoodData::getCupIndex(), -1);
+    frenchFoodData::setDecIndex(c.key, c.index);
+    frenchFoodData::resetDec(c.key);
+    EXPECT_EQ(frenchFoodData::getExtrasIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DecorationKeyTest, ::testing::ValuesIn(kKeys),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FriesDataTest, TheGarlandAndStepStartAtOneAmongThreeFlavours) {
     EXPECT_EQ(frenchFoodData::getGarlandIndex(), 1);
     EXPECT_EQ(frenchFoodData::getStep(), 1);
     EXPECT_EQ(frenchFoodData::getAllFlavor(), (Paths{"chocolate", "strawberry", "vanilla"}));

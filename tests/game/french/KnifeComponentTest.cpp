@@ -205,44 +205,45 @@ TEST_F(KnifeComponentTest, StrokesMoveTheKnifeOnlyDownwardFromTheStartOfTheCut) 
     EXPECT_EQ(heard.size(), 2u);
 }
 
-TEST_F(KnifeComponentTest, OddPointsAndMissingPiecesStopShortAsTheyShould) {
-    struct Case {
-        const char* what;
-        int points;
-        bool blade;
-        int cuts;  // cuts before "cut_end"; -1: no cutting starts
-        bool snapsToCut;
-    };
-    const Case cases[] = {
-        {"five points leave the last unused", 5, true, 2, true},
-        {"one point cuts nothing", 1, true, -1, false},
-        {"no blade cuts nothing", 8, false, -1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        heard.clear();
-        makeKnife(c.points, c.blade);
-        bringIn();
-        ASSERT_FALSE(heard.empty());
-        EXPECT_EQ(heard.front().key, "move_to_target");
-        if (!c.snapsToCut) {
-            const eng::Vec2 stood = knife->getPosition();
-            EXPECT_NE(stood, cutPoints(c.points)[0]);
-            h::dragPath({h::centreOf(knife), h::centreOf(knife) + eng::Vec2(-60, -200)});
-            step(10);
-            EXPECT_EQ(knife->getPosition(), stood);  // the free drag stays off, and no line drag came
-            EXPECT_EQ(heard.size(), 1u);
-        } else {
-            for (int i = 0; i < c.cuts; ++i) cutAndGlide();
-            EXPECT_EQ(heard.back().key, "cut_end");
-            EXPECT_EQ(cuts(), c.cuts);
-            cutAndGlide();
-            EXPECT_EQ(cuts(), c.cuts);
-        }
-        TearDown();
+struct ShortCase {
+    const char* name;
+    int points;
+    bool blade;
+    int cuts;  // cuts before "cut_end"; -1: no cutting starts
+    bool snapsToCut;
+};
+const ShortCase kShortKnives[] = {
+    {"FivePointsLeaveTheLastUnused", 5, true, 2, true},
+    {"OnePointCutsNothing", 1, true, -1, false},
+    {"NoBladeCutsNothing", 8, false, -1, false},
+};
+
+class ShortKnifeTest : public KnifeComponentTest, public ::testing::WithParamInterface<ShortCase> {};
+
+TEST_P(ShortKnifeTest, OddPointsAndMissingPiecesStopShortAsTheyShould) {
+    const ShortCase& c = GetParam();
+    makeKnife(c.points, c.blade);
+    bringIn();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front().key, "move_to_target");
+    if (!c.snapsToCut) {
+        const eng::Vec2 stood = knife->getPosition();
+        EXPECT_NE(stood, cutPoints(c.points)[0]);
+        h::dragPath({h::centreOf(knife), h::centreOf(knife) + eng::Vec2(-60, -200)});
+        step(10);
+        EXPECT_EQ(knife->getPosition(), stood);  // the free drag stays off, and no line drag came
+        EXPECT_EQ(heard.size(), 1u);
+    } else {
+        for (int i = 0; i < c.cuts; ++i) cutAndGlide();
+        EXPECT_EQ(heard.back().key, "cut_end");
+        EXPECT_EQ(cuts(), c.cuts);
+        cutAndGlide();
+        EXPECT_EQ(cuts(), c.cuts);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Knives, ShortKnifeTest, ::testing::ValuesIn(kShortKnives),
+                         [](const ::testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace french_test

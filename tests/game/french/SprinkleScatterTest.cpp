@@ -131,19 +131,28 @@ TEST_F(SprinkleScatterTest, ATapBelowTheOpaqueRunAddsNothing) {
     EXPECT_TRUE(sprinkles().empty());
 }
 
-TEST_F(SprinkleScatterTest, ASilhouetteNarrowerThanTheBandTakesTheTapButScattersNothing) {
-    for (const char* picture : {"scan_narrow.png", "scan_clear_narrow.png"}) {
-        SCOPED_TRACE(picture);
-        SetUp();
-        taps = 0;
-        over(picture);
-        tapAt(15, 20);
-        h::advance(1.0);
-        EXPECT_EQ(taps, 1);
-        EXPECT_TRUE(sprinkles().empty());
-        TearDown();
-    }
+struct NarrowCase {
+    const char* name;
+    const char* picture;
+};
+const NarrowCase kNarrows[] = {
+    {"Narrow", "scan_narrow.png"},
+    {"ClearNarrow", "scan_clear_narrow.png"},
+};
+
+class NarrowSilhouetteTest : public SprinkleScatterTest, public ::testing::WithParamInterface<NarrowCase> {};
+
+TEST_P(NarrowSilhouetteTest, ASilhouetteNarrowerThanTheBandTakesTheTapButScattersNothing) {
+    const char* picture = GetParam().picture;
+    over(picture);
+    tapAt(15, 20);
+    h::advance(1.0);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(sprinkles().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, NarrowSilhouetteTest, ::testing::ValuesIn(kNarrows),
+                         [](const ::testing::TestParamInfo<NarrowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SprinkleScatterTest, WithoutAPictureToScanNoTapIsTaken) {
     over("scan_shape.png");
