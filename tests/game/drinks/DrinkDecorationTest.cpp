@@ -72,41 +72,43 @@ TEST_P(DrinkDecorationTest, TheCupJumpsToTheMiddleGetsItsLidAndTheStrawPanelCome
 
 INSTANTIATE_TEST_SUITE_P(EachDrink, DrinkDecorationTest, ::testing::ValuesIn(kLids));
 
-TEST_F(DrinkTest, AStrawFliesAboveTheCupDropsOntoItAndCallsTheNextButtonIn) {
-    for (int item : {1, 8, 15}) {
-        SCOPED_TRACE(item);
-        freshLaunch();
-        openDecoration("cola");
-        h::advance(Script::lidOn + Script::panelIn + kSettle);
-        const int flyersBefore = countOf<eng::Sprite>();
-        ASSERT_TRUE(play.chooseStraw(item));
-        const std::string picture = DrinkDecLayer::strawPicture(item - 1);
-        eng::Node* straw = h::find("cola_straw");
-        const eng::Vec2 strawAt = h::centreOf(straw);
-        eng::Sprite* flyer = nullptr;
-        NodalHelper::visitAllNode(eng::Director::getInstance()->getRunningScene(), [&](eng::Node* node) {
-            auto* each = dynamic_cast<eng::Sprite*>(node);
-            if (each && each != straw && each->getTexture() &&
-                endsWith(eng::TextureCache::getInstance()->getTextureFilePath(each->getTexture()), picture))
-                flyer = each;
-        });
-        ASSERT_NE(flyer, nullptr);
-        h::advance(0.5 + 1 / 60.0);
-        EXPECT_LT(worldOf(flyer).distance(strawAt + eng::Vec2(0, 200)), 1.0f);
-        const size_t mark = h::soundMark();
-        EXPECT_FALSE(shown("btn_next"));
-        h::advance(0.5 + 1 / 60.0);
-        EXPECT_FALSE(flyer->isVisible());  // it stays in the layer, out of sight
-        EXPECT_NE(flyer->getParent(), nullptr);
-        EXPECT_EQ(count(h::soundsSince(mark), "sound/done.mp3"), 1);
-        EXPECT_TRUE(straw->isVisible());
-        EXPECT_TRUE(endsWith(pictureOf("cola_straw"), picture));
-        EXPECT_TRUE(shown("btn_next"));
-        h::frames(1);
-        EXPECT_GT(worldOf(h::find("btn_next")).x, 900);  // coming in from the right
-        EXPECT_GT(countOf<eng::Sprite>(), flyersBefore);
-    }
+class StrawFlightTest : public DrinkTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StrawFlightTest, AStrawFliesAboveTheCupDropsOntoItAndCallsTheNextButtonIn) {
+    const int item = GetParam();
+    openDecoration("cola");
+    h::advance(Script::lidOn + Script::panelIn + kSettle);
+    const int flyersBefore = countOf<eng::Sprite>();
+    ASSERT_TRUE(play.chooseStraw(item));
+    const std::string picture = DrinkDecLayer::strawPicture(item - 1);
+    eng::Node* straw = h::find("cola_straw");
+    const eng::Vec2 strawAt = h::centreOf(straw);
+    eng::Sprite* flyer = nullptr;
+    NodalHelper::visitAllNode(eng::Director::getInstance()->getRunningScene(), [&](eng::Node* node) {
+        auto* each = dynamic_cast<eng::Sprite*>(node);
+        if (each && each != straw && each->getTexture() &&
+            endsWith(eng::TextureCache::getInstance()->getTextureFilePath(each->getTexture()), picture))
+            flyer = each;
+    });
+    ASSERT_NE(flyer, nullptr);
+    h::advance(0.5 + 1 / 60.0);
+    EXPECT_LT(worldOf(flyer).distance(strawAt + eng::Vec2(0, 200)), 1.0f);
+    const size_t mark = h::soundMark();
+    EXPECT_FALSE(shown("btn_next"));
+    h::advance(0.5 + 1 / 60.0);
+    EXPECT_FALSE(flyer->isVisible());  // it stays in the layer, out of sight
+    EXPECT_NE(flyer->getParent(), nullptr);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/done.mp3"), 1);
+    EXPECT_TRUE(straw->isVisible());
+    EXPECT_TRUE(endsWith(pictureOf("cola_straw"), picture));
+    EXPECT_TRUE(shown("btn_next"));
+    h::frames(1);
+    EXPECT_GT(worldOf(h::find("btn_next")).x, 900);  // coming in from the right
+    EXPECT_GT(countOf<eng::Sprite>(), flyersBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Items, StrawFlightTest, ::testing::Values(1, 8, 15),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Item" + std::to_string(info.param); });
 
 TEST_F(DrinkTest, NoStrawHidesTheStrawAndDoesNotCallTheNextButtonIn) {
     openDecoration("lemon");
@@ -152,68 +154,76 @@ TEST_F(DrinkTest, OfTwoStrawsInFlightTheOneThatLandsLastDecidesAndOneMarkIsInThe
     EXPECT_EQ(marks, 1);
 }
 
-TEST_F(DrinkTest, DrinkingSetUpKeepsTheLemonAndOrangePartsInPlaceAndSinksThemWithTheDrink) {
-    for (const char* drinkName : {"lemon", "orange"}) {
-        SCOPED_TRACE(drinkName);
-        freshLaunch();
-        const std::string ice = std::string(drinkName) + "_cup_ice", rim = std::string(drinkName) + "_cup_in_up";
-        openDecoration(drinkName);
-        h::advance(Script::lidOn + Script::panelIn + kSettle);
-        ASSERT_TRUE(play.chooseStraw(1));
-        h::advance(Script::strawFlight + Script::nextIn + kSettle);
-        const eng::Vec2 iceAt = worldOf(h::find(ice)), rimAt = worldOf(h::find(rim));
-        ASSERT_TRUE(h::tap("btn_next"));
-        h::advance(Script::hintIn + kSettle);
-        eng::Sprite* liquid = liquidOf(drinkName);
-        ASSERT_NE(liquid, nullptr);
-        EXPECT_EQ(h::find(ice)->getParent(), liquid);
-        EXPECT_EQ(h::find(rim)->getParent(), liquid);
-        EXPECT_LT(worldOf(h::find(ice)).distance(iceAt), 0.5f);
-        EXPECT_LT(worldOf(h::find(rim)).distance(rimAt), 0.5f);
-        ASSERT_TRUE(play.holdCup(drinkName, 3.0));
-        const float drop = liquid->getContentSize().height / 2;
-        EXPECT_NEAR(worldOf(h::find(ice)).y, iceAt.y - drop, 2.0f);
-        EXPECT_NEAR(worldOf(h::find(rim)).y, rimAt.y - drop, 2.0f);
-    }
+class CitrusPartsTest : public DrinkTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CitrusPartsTest, DrinkingSetUpKeepsTheLemonAndOrangePartsInPlaceAndSinksThemWithTheDrink) {
+    const char* drinkName = GetParam();
+    const std::string ice = std::string(drinkName) + "_cup_ice", rim = std::string(drinkName) + "_cup_in_up";
+    openDecoration(drinkName);
+    h::advance(Script::lidOn + Script::panelIn + kSettle);
+    ASSERT_TRUE(play.chooseStraw(1));
+    h::advance(Script::strawFlight + Script::nextIn + kSettle);
+    const eng::Vec2 iceAt = worldOf(h::find(ice)), rimAt = worldOf(h::find(rim));
+    ASSERT_TRUE(h::tap("btn_next"));
+    h::advance(Script::hintIn + kSettle);
+    eng::Sprite* liquid = liquidOf(drinkName);
+    ASSERT_NE(liquid, nullptr);
+    EXPECT_EQ(h::find(ice)->getParent(), liquid);
+    EXPECT_EQ(h::find(rim)->getParent(), liquid);
+    EXPECT_LT(worldOf(h::find(ice)).distance(iceAt), 0.5f);
+    EXPECT_LT(worldOf(h::find(rim)).distance(rimAt), 0.5f);
+    ASSERT_TRUE(play.holdCup(drinkName, 3.0));
+    const float drop = liquid->getContentSize().height / 2;
+    EXPECT_NEAR(worldOf(h::find(ice)).y, iceAt.y - drop, 2.0f);
+    EXPECT_NEAR(worldOf(h::find(rim)).y, rimAt.y - drop, 2.0f);
 }
 
-TEST_F(DrinkTest, DrinkingSetUpPutsTheLidsAndStrawsOfTheSodasInTheirOrder) {
-    struct Case {
-        const char* drinkName;
-        std::vector<std::pair<const char*, int>> zOrders;
-    };
-    const Case cases[] = {
-        {"fenda", {{"fenda_lid_d", 19}, {"fenda_lid", 25}, {"fenda_straw", 21}}},
-        {"cola", {{"cola_lid_up", 100}, {"cola_lid", 19}, {"cola_straw", 21}}},
-        {"xuebi", {{"xuebi_lid_d", 15}, {"xuebi_lid", 25}, {"xuebi_straw", 19}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.drinkName);
-        freshLaunch();
-        upToDrinking(c.drinkName);
-        for (const auto& [name, z] : c.zOrders) EXPECT_EQ(h::find(name)->getLocalZOrder(), z) << name;
-        EXPECT_EQ(h::find(drink::part(c.drinkName, "_up"))->getLocalZOrder(), 100);
-        EXPECT_FALSE(shown(drink::part(c.drinkName, "_in")));
-        EXPECT_FLOAT_EQ(sunk(c.drinkName), 0);
-    }
+INSTANTIATE_TEST_SUITE_P(Drinks, CitrusPartsTest, ::testing::Values("lemon", "orange"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+struct SodaCase {
+    const char* drinkName;
+    std::vector<std::pair<const char*, int>> zOrders;
+};
+const SodaCase kSodas[] = {
+    {"fenda", {{"fenda_lid_d", 19}, {"fenda_lid", 25}, {"fenda_straw", 21}}},
+    {"cola", {{"cola_lid_up", 100}, {"cola_lid", 19}, {"cola_straw", 21}}},
+    {"xuebi", {{"xuebi_lid_d", 15}, {"xuebi_lid", 25}, {"xuebi_straw", 19}}},
+};
+
+class SodaOrderTest : public DrinkTest, public ::testing::WithParamInterface<SodaCase> {};
+
+TEST_P(SodaOrderTest, DrinkingSetUpPutsTheLidsAndStrawsOfTheSodasInTheirOrder) {
+    const SodaCase& c = GetParam();
+    upToDrinking(c.drinkName);
+    for (const auto& [name, z] : c.zOrders) EXPECT_EQ(h::find(name)->getLocalZOrder(), z) << name;
+    EXPECT_EQ(h::find(drink::part(c.drinkName, "_up"))->getLocalZOrder(), 100);
+    EXPECT_FALSE(shown(drink::part(c.drinkName, "_in")));
+    EXPECT_FLOAT_EQ(sunk(c.drinkName), 0);
 }
 
-TEST_F(DrinkTest, AClickWithinASecondOfAnAcceptedOneIsDroppedButTheHomeButtonIsNot) {
+INSTANTIATE_TEST_SUITE_P(Sodas, SodaOrderTest, ::testing::ValuesIn(kSodas),
+                         [](const ::testing::TestParamInfo<SodaCase>& info) {
+                             return std::string(info.param.drinkName);
+                         });
+
+TEST_F(DrinkTest, ADoubleTapOnTheNextButtonSetsDrinkingUpOnce) {
     openDecoration("orange");
     h::advance(Script::lidOn + Script::panelIn + kSettle);
     ASSERT_TRUE(play.chooseStraw(1));
     h::advance(Script::strawFlight + Script::nextIn + kSettle);
 
-    // A double tap on the next button: the first hides it, so the second finds nothing to press.
+    // The first tap hides the button, so the second finds nothing to press.
     ASSERT_TRUE(h::tap("btn_next"));
     h::frames(1);
     h::tap(h::centreOf(h::find("btn_next")));
     h::advance(Script::hintIn + kSettle);
     EXPECT_TRUE(shown("tapeat"));
-    EXPECT_EQ(countNamed("clipNode"), 1);  // drinking is set up once
+    EXPECT_EQ(countNamed("clipNode"), 1);
+}
 
+TEST_F(DrinkTest, AClickWithinASecondOfAnAcceptedOneIsDroppedButTheHomeButtonIsNot) {
     // The reset question answered no is a click; the next button within a second is dropped.
-    freshLaunch();
     openDecoration("orange");
     h::advance(Script::lidOn + Script::panelIn + kSettle);
     ASSERT_TRUE(play.chooseStraw(1));
@@ -242,7 +252,9 @@ TEST_F(DrinkTest, WithNoDrinkPouredTheLemonStandsIn) {
     EXPECT_TRUE(h::logged("DrinkDecLayer: no drink \"\" to decorate, the lemon stands in"));
     h::advance(0.2 + 1.0 + kSettle);
     EXPECT_LT(worldOf(h::find("lemon")).distance({480, 320}), 0.5f);
-    freshLaunch();
+}
+
+TEST_F(DrinkTest, ForADrinkItDoesNotKnowTheLemonStandsIn) {
     openDecoration("milk");
     EXPECT_TRUE(h::logged("DrinkDecLayer: no drink \"milk\" to decorate, the lemon stands in"));
     h::advance(Script::lidOn + kSettle);

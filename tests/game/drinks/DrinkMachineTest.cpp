@@ -164,30 +164,38 @@ TEST_F(DrinkTest, OnlyTheFirstTouchOnTheMachinePoursAndNoSecondDrinkFollows) {
     EXPECT_EQ(countNamed("clipNode"), 1);
 }
 
-TEST_F(DrinkTest, LeavingTheMachineBeforeATapStoresNoDrinkAndDuringThePourStopsItsSound) {
-    struct Case {
-        bool tap;
-        double into;  // seconds after the tap (or the machine's arrival)
-    };
-    for (const Case& c : {Case{false, 0.5}, Case{true, Script::cupFlight + 1.0}}) {
-        SCOPED_TRACE(c.tap ? "during the pour" : "before any tap");
-        freshLaunch();
-        openMachine();
-        h::advance(Script::machineIn);
-        if (c.tap) {
-            ASSERT_TRUE(play.tapDrink("orange"));
-        }
-        h::advance(c.into);
-        EXPECT_EQ(loopsPlaying("sound/add water.mp3"), c.tap ? 1 : 0);
-        h::back();
-        h::advance(0.5);
-        ASSERT_TRUE(h::tap("btn_yes"));
-        h::advance(5.0);
-        EXPECT_EQ(h::layerClass(), "HomeLayer");
-        EXPECT_EQ(loopsPlaying("sound/add water.mp3"), 0);
-        EXPECT_EQ(meadowFoodData::getSelectGameName(), c.tap ? "orange" : "");
+struct LeaveCase {
+    const char* name;
+    bool tap;
+    double into;  // seconds after the tap (or the machine's arrival)
+};
+const LeaveCase kLeaves[] = {
+    {"BeforeAnyTap", false, 0.5},
+    {"DuringThePour", true, Script::cupFlight + 1.0},
+};
+
+class LeaveMachineTest : public DrinkTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeaveMachineTest, LeavingTheMachineBeforeATapStoresNoDrinkAndDuringThePourStopsItsSound) {
+    const LeaveCase& c = GetParam();
+    openMachine();
+    h::advance(Script::machineIn);
+    if (c.tap) {
+        ASSERT_TRUE(play.tapDrink("orange"));
     }
+    h::advance(c.into);
+    EXPECT_EQ(loopsPlaying("sound/add water.mp3"), c.tap ? 1 : 0);
+    h::back();
+    h::advance(0.5);
+    ASSERT_TRUE(h::tap("btn_yes"));
+    h::advance(5.0);
+    EXPECT_EQ(h::layerClass(), "HomeLayer");
+    EXPECT_EQ(loopsPlaying("sound/add water.mp3"), 0);
+    EXPECT_EQ(meadowFoodData::getSelectGameName(), c.tap ? "orange" : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeaveMachineTest, ::testing::ValuesIn(kLeaves),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace drink_test

@@ -33,7 +33,7 @@ protected:
         GlobalControls::install();  // as the loading scene does
     }
 
-    // A fresh launch (a new process) inside a test, for the next row of its table.
+    // A fresh launch (a new process) inside a test, for a play set against the one before it.
     void freshLaunch() {
         TearDown();
         SetUp();
