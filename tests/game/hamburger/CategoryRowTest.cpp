@@ -50,45 +50,38 @@ protected:
     std::vector<std::string> calls;
 };
 
-TEST_F(CategoryRowTest, TapsChooseOneBoxAndTheChosenBoxIsKeptOrReported) {
-    struct Case {
-        const char* what;
-        bool secondClick, disabled;
-        std::vector<int> taps;
-        std::vector<bool> states;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
-        {"another box", false, false, {0, 2}, {false, false, true}, {"select box0 0", "select box2 2"}},
-        {"the chosen box, no second-click", false, false, {1, 1}, {false, true, false}, {"select box1 1"}},
-        {"the chosen box, a second-click",
-         true,
-         false,
-         {1, 1},
-         {false, false, false},
-         {"select box1 1", "again box1 1"}},
-        {"a disabled row", false, true, {0, 1}, {false, false, false}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        h::tearDown();
-        eng::freshLaunch();
-        launch(frame());
-        row = CheckBoxListView();
-        boxes.clear();
-        calls.clear();
-        makeRow(3, 500);
-        row.setContainer(view);
-        if (c.secondClick)
-            row.secondClickCallBack = [this](eng::ui::CheckBox* box, unsigned long index) {
-                calls.push_back("again " + box->getName() + " " + std::to_string(index));
-            };
-        row.setEnable(!c.disabled);
-        for (int box : c.taps) tap(box);
-        EXPECT_EQ(states(), c.states);
-        EXPECT_EQ(calls, c.calls);
-    }
+struct TapCase {
+    const char* name;
+    bool secondClick, disabled;
+    std::vector<int> taps;
+    std::vector<bool> states;
+    std::vector<std::string> calls;
+};
+const TapCase kTaps[] = {
+    {"AnotherBox", false, false, {0, 2}, {false, false, true}, {"select box0 0", "select box2 2"}},
+    {"TheChosenBoxNoSecondClick", false, false, {1, 1}, {false, true, false}, {"select box1 1"}},
+    {"TheChosenBoxASecondClick", true, false, {1, 1}, {false, false, false}, {"select box1 1", "again box1 1"}},
+    {"ADisabledRow", false, true, {0, 1}, {false, false, false}, {}},
+};
+
+class CategoryRowTapTest : public CategoryRowTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(CategoryRowTapTest, TapsChooseOneBoxAndTheChosenBoxIsKeptOrReported) {
+    const TapCase& c = GetParam();
+    makeRow(3, 500);
+    row.setContainer(view);
+    if (c.secondClick)
+        row.secondClickCallBack = [this](eng::ui::CheckBox* box, unsigned long index) {
+            calls.push_back("again " + box->getName() + " " + std::to_string(index));
+        };
+    row.setEnable(!c.disabled);
+    for (int box : c.taps) tap(box);
+    EXPECT_EQ(states(), c.states);
+    EXPECT_EQ(calls, c.calls);
 }
+
+INSTANTIATE_TEST_SUITE_P(Taps, CategoryRowTapTest, ::testing::ValuesIn(kTaps),
+                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CategoryRowTest, ChooseIndexIsQuietAndTheStepIsMeasuredOnce) {
     makeRow(3, 500);
@@ -109,7 +102,7 @@ TEST_F(CategoryRowTest, ChooseIndexIsQuietAndTheStepIsMeasuredOnce) {
     EXPECT_EQ(states(), (std::vector<bool>{true, false, false}));
 }
 
-TEST_F(CategoryRowTest, ScrollingStepsOneBoxWithinTheRangeAndNotAtAllWithNothingToScroll) {
+TEST_F(CategoryRowTest, ScrollingStepsOneBoxWithinTheRange) {
     makeRow(8, 400);  // inner 1040: 640 to scroll
     row.setContainer(view);
     row.preScolll();
@@ -123,13 +116,10 @@ TEST_F(CategoryRowTest, ScrollingStepsOneBoxWithinTheRangeAndNotAtAllWithNothing
     row.preScolll();
     h::advance(0.3);
     EXPECT_NEAR(view->getInnerContainerPosition().x, -520, 1) << "one box back";
+}
 
-    h::tearDown();
-    eng::freshLaunch();
-    launch(frame());
-    boxes.clear();
-    row = CheckBoxListView();
-    makeRow(2, 400);  // nothing to scroll
+TEST_F(CategoryRowTest, WithNothingToScrollScrollingDoesNotMove) {
+    makeRow(2, 400);
     row.setContainer(view);
     row.nextScoll();
     row.preScolll();

@@ -63,11 +63,6 @@ protected:
             h::frames(1);
         }
     }
-    void freshLaunch() {
-        h::tearDown();
-        eng::freshLaunch();
-        launch(frame());
-    }
     static eng::Vec2 unit(eng::Vec2 a, eng::Vec2 b) { return (b - a) * (1 / (b - a).length()); }
 
     eng::Sprite* knife = nullptr;
@@ -77,41 +72,49 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(HamburgerKnifeTest, CutsInEveryDirectionSawingAlongTheDominantAxis) {
-    struct Case {
-        eng::Vec2 a, b;
-        bool sawsAlongX;
-    };
-    const Case cases[] = {
-        {{300, 300}, {600, 300}, true},  {{600, 300}, {300, 300}, true}, {{450, 450}, {450, 150}, false},
-        {{450, 150}, {450, 450}, false}, {{300, 120}, {550, 340}, true}, {{500, 450}, {400, 150}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from (" << c.a.x << "," << c.a.y << ") to (" << c.b.x << "," << c.b.y
-                                        << ")");
-        freshLaunch();
-        events.clear();
-        makeKnife({c.a, c.b});
-        carryIn();
-        EXPECT_EQ(events, std::vector<std::string>{"move_to_target"});
-        EXPECT_NEAR(knife->getPosition().distance(c.a), 0, 0.5f) << "snapped onto the start";
-        EXPECT_EQ(knife->getOpacity(), 0);
-        EXPECT_TRUE(blade->isVisible());
-        const eng::Vec2 restingBlade = blade->getPosition();
-        const float length = c.a.distance(c.b);
-        moveBy(unit(c.a, c.b) * (length / 2));
-        h::frames(3);
-        const eng::Vec2 sawn = blade->getPosition() - restingBlade;
-        EXPECT_GT(std::abs(c.sawsAlongX ? sawn.x : sawn.y), 1) << "the blade saws along the axis";
-        EXPECT_FLOAT_EQ(c.sawsAlongX ? sawn.y : sawn.x, 0);
-        const size_t mark = h::soundMark();
-        moveBy(unit(c.a, c.b) * (length / 2 + 20));
-        EXPECT_EQ(events, (std::vector<std::string>{"move_to_target", "cut_count1", "cut_end"}));
-        EXPECT_EQ(countSince(mark, "sound/cut.mp3"), 1);
-        EXPECT_FLOAT_EQ(knife->getPosition().y, c.b.y) << "the knife lands at the end's height";
-        h::release();
-    }
+struct DirectionCase {
+    const char* name;
+    eng::Vec2 a, b;
+    bool sawsAlongX;
+};
+const DirectionCase kDirections[] = {
+    {"Rightwards", {300, 300}, {600, 300}, true},
+    {"Leftwards", {600, 300}, {300, 300}, true},
+    {"Downwards", {450, 450}, {450, 150}, false},
+    {"Upwards", {450, 100}, {450, 400}, false},  // low enough that the finger past the end stays on the screen
+    {"UpRightMoreAcrossThanUp", {300, 120}, {550, 340}, true},
+    {"DownLeftMoreDownThanAcross", {500, 450}, {400, 150}, false},
+};
+
+class KnifeDirectionTest : public HamburgerKnifeTest, public ::testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(KnifeDirectionTest, CutsInEveryDirectionSawingAlongTheDominantAxis) {
+    const DirectionCase& c = GetParam();
+    makeKnife({c.a, c.b});
+    carryIn();
+    EXPECT_EQ(events, std::vector<std::string>{"move_to_target"});
+    EXPECT_NEAR(knife->getPosition().distance(c.a), 0, 0.5f) << "snapped onto the start";
+    EXPECT_EQ(knife->getOpacity(), 0);
+    EXPECT_TRUE(blade->isVisible());
+    const eng::Vec2 restingBlade = blade->getPosition();
+    const float length = c.a.distance(c.b);
+    moveBy(unit(c.a, c.b) * (length / 2));
+    h::frames(3);
+    const eng::Vec2 sawn = blade->getPosition() - restingBlade;
+    EXPECT_GT(std::abs(c.sawsAlongX ? sawn.x : sawn.y), 1) << "the blade saws along the axis";
+    EXPECT_FLOAT_EQ(c.sawsAlongX ? sawn.y : sawn.x, 0);
+    const size_t mark = h::soundMark();
+    moveBy(unit(c.a, c.b) * (length / 2 + 20));
+    EXPECT_EQ(events, (std::vector<std::string>{"move_to_target", "cut_count1", "cut_end"}));
+    EXPECT_EQ(countSince(mark, "sound/cut.mp3"), 1);
+    EXPECT_FLOAT_EQ(knife->getPosition().y, c.b.y) << "the knife lands at the end's height";
+    h::release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, KnifeDirectionTest, ::testing::ValuesIn(kDirections),
+                         [](const ::testing::TestParamInfo<DirectionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(HamburgerKnifeTest, DroppedOutsideTheTargetItGoesBack) {
     makeKnife({{300, 300}, {600, 300}});
@@ -152,15 +155,15 @@ TEST_F(HamburgerKnifeTest, PushedPastTheStartStaysPulledBackMovesWithoutSawingLi
     h::release();
 }
 
-TEST_F(HamburgerKnifeTest, WithoutABladeItStillCutsAndWithOnePointItOnlyReachesTheTarget) {
+TEST_F(HamburgerKnifeTest, WithoutABladeItStillCuts) {
     makeKnife({{300, 300}, {600, 300}}, false);
     carryIn();
     moveBy({320, 0});
     EXPECT_EQ(events, (std::vector<std::string>{"move_to_target", "cut_count1", "cut_end"}));
     h::release();
+}
 
-    freshLaunch();
-    events.clear();
+TEST_F(HamburgerKnifeTest, WithOnePointItOnlyReachesTheTarget) {
     makeKnife({{450, 300}});
     carryIn();
     const eng::Vec2 stopped = knife->getPosition();
