@@ -103,44 +103,43 @@ TEST_F(FullScreenPictureTest, ATapOnThePictureWritesTheFlagFalseAndClosingLeaves
     EXPECT_EQ(requestsFor(kRecordPath), 2u);
 }
 
-TEST_F(FullScreenPictureTest, AFailedRecordAndAPictureThatNeverComesGiveUpWithTheFlagTrue) {
-    struct Case {
-        const char* what;
-        std::string record;
-        int status;
-        double after;  // when closeCallback has run
-    };
-    const Case cases[] = {
-        {"held picture", recordJson("full/slow.png", "full/slow.png"), 200, 6.0},  // first: the gate stays open after
-        {"record 404", "", 404, 0},
-        {"ret not 0", "{\"ret\":5}", 200, 0},
-        {"no usable path", recordJson("", "full/v.png"), 200, 0.2},
-        {"a path to another host", recordJson("//evil.example/h.png", ""), 200, 0.2},
-    };
-    for (const Case& c : cases) {
-        launch(frame());
-        pointAtServer();
-        h::runLayer(eng::Layer::create());
-        manager->closeCallback = [this] { ++closed; };
-        closed = 0;
-        serve(kRecordPath, c.record, c.status);
-        serve("/pictures/full/slow.png", picture(800, 600), 200, true);
-        HttpConst::setIsCanShowAd(false);
-        open();
-        ASSERT_TRUE(deliverUntil([] { return h::logged("completed"); })) << c.what;
-        if (c.after > 0) {
-            h::advance(c.after - 0.1);
-            EXPECT_FALSE(HttpConst::getIsCanShowAd()) << c.what;
-            h::advance(0.2);
-        }
-        EXPECT_GE(closed, 1) << c.what;
-        EXPECT_TRUE(HttpConst::getIsCanShowAd()) << c.what;
-        EXPECT_EQ(shown(), nullptr) << c.what;
-        server.openGate();  // the frame stays until it is closed from outside
-        ASSERT_TRUE(settle()) << c.what;
-        manager->stopCrossImg();
+struct GiveUpCase {
+    const char* name;
+    std::string record;
+    int status;
+    double after;  // when closeCallback has run
+};
+const GiveUpCase kGiveUps[] = {
+    {"HeldPicture", recordJson("full/slow.png", "full/slow.png"), 200, 6.0},
+    {"Record404", "", 404, 0},
+    {"RetNot0", "{\"ret\":5}", 200, 0},
+    {"NoUsablePath", recordJson("", "full/v.png"), 200, 0.2},
+    {"APathToAnotherHost", recordJson("//evil.example/h.png", ""), 200, 0.2},
+};
+
+class GiveUpTest : public FullScreenPictureTest, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(GiveUpTest, AFailedRecordAndAPictureThatNeverComesGiveUpWithTheFlagTrue) {
+    const GiveUpCase& c = GetParam();
+    serve(kRecordPath, c.record, c.status);
+    serve("/pictures/full/slow.png", picture(800, 600), 200, true);
+    HttpConst::setIsCanShowAd(false);
+    open();
+    ASSERT_TRUE(deliverUntil([] { return h::logged("completed"); }));
+    if (c.after > 0) {
+        h::advance(c.after - 0.1);
+        EXPECT_FALSE(HttpConst::getIsCanShowAd());
+        h::advance(0.2);
     }
+    EXPECT_GE(closed, 1);
+    EXPECT_TRUE(HttpConst::getIsCanShowAd());
+    EXPECT_EQ(shown(), nullptr);
+    server.openGate();  // the frame stays until it is closed from outside
+    ASSERT_TRUE(settle());
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, GiveUpTest, ::testing::ValuesIn(kGiveUps),
+                         [](const ::testing::TestParamInfo<GiveUpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FullScreenPictureTest, TheShieldSwallowsATouchMeantForTheScreenBelow) {
     eng::Sprite* below = eng::Sprite::create("cross/download.png");

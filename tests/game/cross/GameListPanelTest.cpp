@@ -118,39 +118,46 @@ TEST_F(GameListPanelTest, TappingTheThirdRowOpensItsLinkAndClosingWritesTheFlagB
     EXPECT_TRUE(HttpConst::getIsCanShowAd());
 }
 
-TEST_F(GameListPanelTest, TheArtAndPlaceFollowTheOrientation) {
-    struct Case {
-        eng::Size frame;
-        std::string art;
-        float aboveCentre;
-        eng::Size row;
-    };
-    const Case cases[] = {
-        {{960, 640}, "cross/h/bth_.png", 40, {650, 84}},
-        {{640, 960}, "cross/bth_.png", 0, {500, 135}},
-    };
-    for (const Case& c : cases) {
-        launch(c.frame);
-        pointAtServer();
-        serveList();
-        h::runLayer(eng::Layer::create());
-        IconListCrossManager::getInstance()->iconList = HttpConst::dealListData(listJson({entryJson(0, "", "")}));
-        open();
-        ASSERT_NE(panel(), nullptr);
-        auto* background = dynamic_cast<eng::Sprite*>(panel());
-        std::string file = eng::TextureCache::getInstance()->getTextureFilePath(background->getTexture());
-        EXPECT_NE(file.find(c.art), std::string::npos) << file;
-        eng::Director* director = eng::Director::getInstance();
-        eng::Vec2 centre = director->getVisibleOrigin() +
-                           eng::Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
-        eng::Vec2 at = panel()->getParent()->convertToWorldSpace(panel()->getPosition());
-        EXPECT_NEAR(at.x, centre.x, 0.01f);
-        EXPECT_NEAR(at.y, centre.y + c.aboveCentre, 0.01f);
-        EXPECT_EQ(list()->getItem(0)->getContentSize(), c.row);
-        EXPECT_TRUE(h::logged("refused"));  // the entry without an icon path
-        IconListCrossManager::reset();
-    }
+struct OrientationCase {
+    const char* name;
+    eng::Size frame;
+    std::string art;
+    float aboveCentre;
+    eng::Size row;
+};
+const OrientationCase kOrientations[] = {
+    {"Landscape", {960, 640}, "cross/h/bth_.png", 40, {650, 84}},
+    {"Portrait", {640, 960}, "cross/bth_.png", 0, {500, 135}},
+};
+
+class GameListPanelOrientationTest : public GameListPanelTest, public ::testing::WithParamInterface<OrientationCase> {
+protected:
+    eng::Size frame() const override { return GetParam().frame; }
+};
+
+TEST_P(GameListPanelOrientationTest, TheArtAndPlaceFollowTheOrientation) {
+    const OrientationCase& c = GetParam();
+    serveList();
+    IconListCrossManager::getInstance()->iconList = HttpConst::dealListData(listJson({entryJson(0, "", "")}));
+    open();
+    ASSERT_NE(panel(), nullptr);
+    auto* background = dynamic_cast<eng::Sprite*>(panel());
+    std::string file = eng::TextureCache::getInstance()->getTextureFilePath(background->getTexture());
+    EXPECT_NE(file.find(c.art), std::string::npos) << file;
+    eng::Director* director = eng::Director::getInstance();
+    eng::Vec2 centre = director->getVisibleOrigin() +
+                       eng::Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
+    eng::Vec2 at = panel()->getParent()->convertToWorldSpace(panel()->getPosition());
+    EXPECT_NEAR(at.x, centre.x, 0.01f);
+    EXPECT_NEAR(at.y, centre.y + c.aboveCentre, 0.01f);
+    EXPECT_EQ(list()->getItem(0)->getContentSize(), c.row);
+    EXPECT_TRUE(h::logged("refused"));  // the entry without an icon path
 }
+
+INSTANTIATE_TEST_SUITE_P(Orientations, GameListPanelOrientationTest, ::testing::ValuesIn(kOrientations),
+                         [](const ::testing::TestParamInfo<OrientationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GameListPanelTest, IconsOfAClosedPanelArrivingLateAreNeverDrawn) {
     serveList();

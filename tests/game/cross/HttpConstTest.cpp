@@ -53,15 +53,30 @@ TEST(HttpConstUrlTest, TheServersAreAnHttpsOriginWithAPortAndOneHttpOrigin) {
     EXPECT_EQ(HttpConst::fernImgHead, pictures);
 }
 
-using HttpConstOrientationTest = GameTest;
+struct OrientationCase {
+    const char* name;
+    eng::Size frame;
+    int direct;
+};
+const OrientationCase kOrientations[] = {
+    {"Landscape", {960, 640}, 1},
+    {"Square", {640, 640}, 1},
+    {"Portrait", {640, 960}, -1},
+};
 
-TEST_F(HttpConstOrientationTest, LandscapeAndSquareAreOnePortraitIsMinusOne) {
-    const std::pair<eng::Size, int> cases[] = {{{960, 640}, 1}, {{640, 640}, 1}, {{640, 960}, -1}};
-    for (const auto& [frame, direct] : cases) {
-        launch(frame);
-        EXPECT_EQ(HttpConst::getIsDirect(), direct) << frame.width << " x " << frame.height;
-    }
+class HttpConstOrientationTest : public GameTest, public ::testing::WithParamInterface<OrientationCase> {
+protected:
+    eng::Size frame() const override { return GetParam().frame; }
+};
+
+TEST_P(HttpConstOrientationTest, LandscapeAndSquareAreOnePortraitIsMinusOne) {
+    EXPECT_EQ(HttpConst::getIsDirect(), GetParam().direct);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, HttpConstOrientationTest, ::testing::ValuesIn(kOrientations),
+                         [](const ::testing::TestParamInfo<OrientationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 using HttpConstFlagTest = GameTest;
 
