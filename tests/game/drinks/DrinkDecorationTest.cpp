@@ -70,7 +70,10 @@ TEST_P(DrinkDecorationTest, TheCupJumpsToTheMiddleGetsItsLidAndTheStrawPanelCome
     EXPECT_FLOAT_EQ(list->getTopPadding(), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDrink, DrinkDecorationTest, ::testing::ValuesIn(kLids));
+INSTANTIATE_TEST_SUITE_P(EachDrink, DrinkDecorationTest, ::testing::ValuesIn(kLids),
+                         [](const ::testing::TestParamInfo<LidCase>& info) {
+                             return std::string(info.param.drinkName);
+                         });
 
 class StrawFlightTest : public DrinkTest, public ::testing::WithParamInterface<int> {};
 

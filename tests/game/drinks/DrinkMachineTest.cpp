@@ -141,7 +141,8 @@ TEST_P(DrinkMachineTest, TheTapPoursItsDrinkAndTheDecorationStepFollows) {
     EXPECT_EQ(fade->color, eng::Color3B::WHITE);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDrink, DrinkMachineTest, ::testing::ValuesIn(drink::names));
+INSTANTIATE_TEST_SUITE_P(EachDrink, DrinkMachineTest, ::testing::ValuesIn(drink::names),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(DrinkTest, OnlyTheFirstTouchOnTheMachinePoursAndNoSecondDrinkFollows) {
     openMachine();

@@ -5,67 +5,74 @@
 namespace drink_test {
 namespace {
 
-TEST_F(DrinkTest, TheCupEmptiesAfterSixSecondsOfHoldingInAllAndTheLoopPlaysOnlyWhileDrinking) {
-    enum Step { Hold, Lift, SlideOffAndLiftOutside };
-    struct Move {
-        Step step;
-        double seconds;  // on the cup; for a slide, the seconds on the cup before it
-        double after;    // seconds with no finger on the cup
-    };
-    struct Case {
-        const char* name;
-        std::vector<Move> moves;
-        double emptyAt;   // seconds of the pattern (holds and pauses) when the cup is empty
-        int drinkSounds;  // how often "sound/drink.mp3" is started
-    };
-    const Case cases[] = {
-        {"six seconds at once", {{Hold, 6.05, 0.5}}, 6.0, 1},
-        {"two seconds, a lift, four seconds", {{Hold, 2.0, 1.5}, {Hold, 4.05, 0.5}}, 7.5, 2},
-        // The slide's end is a cancel, which the step leaves alone: drinking goes on.
-        {"a slide off the cup, lifted outside", {{SlideOffAndLiftOutside, 2.0, 5.0}}, 6.0, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        freshLaunch();
-        upToDrinking("xuebi");
-        const size_t mark = h::soundMark();
-        const double start = h::now();
-        double emptied = -1;
-        auto watch = [&](double seconds) {
-            for (double waited = 0; waited < seconds - 1e-6; waited += 1 / 60.0) {
-                h::frames(1);
-                if (emptied < 0 && sunk("xuebi") >= 0.999f) emptied = h::now() - start;
-            }
-        };
-        for (const Move& move : c.moves) {
-            eng::Node* cup = h::find("xuebi");
-            h::press(h::centreOf(cup));
-            if (move.step == Hold) {
-                watch(move.seconds);
-                EXPECT_TRUE(emptied >= 0 || loopsPlaying("sound/drink.mp3") == 1);
-                h::release();
-                h::frames(1);
-                EXPECT_EQ(loopsPlaying("sound/drink.mp3"), 0);  // lifted over the cup
-            } else {
-                watch(move.seconds);
-                const eng::Vec2 outside = h::centreOf(cup) + eng::Vec2(200, 0);
-                for (int i = 1; i <= 10; ++i) {
-                    h::move(h::centreOf(cup) + (outside - h::centreOf(cup)) * (i / 10.0f));
-                    h::frames(1);
-                }
-                h::release();
-                h::frames(1);
-                EXPECT_EQ(loopsPlaying("sound/drink.mp3"), 1) << "drinking goes on";
-            }
-            watch(move.after);
+enum Step { Hold, Lift, SlideOffAndLiftOutside };
+struct Move {
+    Step step;
+    double seconds;  // on the cup; for a slide, the seconds on the cup before it
+    double after;    // seconds with no finger on the cup
+};
+struct HoldPattern {
+    const char* name;
+    std::vector<Move> moves;
+    double emptyAt;   // seconds of the pattern (holds and pauses) when the cup is empty
+    int drinkSounds;  // how often "sound/drink.mp3" is started
+};
+void PrintTo(const HoldPattern& pattern, std::ostream* out) { *out << pattern.name; }
+
+const HoldPattern kHoldPatterns[] = {
+    {"SixSecondsAtOnce", {{Hold, 6.05, 0.5}}, 6.0, 1},
+    {"TwoSecondsALiftFourSeconds", {{Hold, 2.0, 1.5}, {Hold, 4.05, 0.5}}, 7.5, 2},
+    // The slide's end is a cancel, which the step leaves alone: drinking goes on.
+    {"ASlideOffTheCupLiftedOutside", {{SlideOffAndLiftOutside, 2.0, 5.0}}, 6.0, 1},
+};
+
+class HoldPatternTest : public DrinkTest, public ::testing::WithParamInterface<HoldPattern> {};
+
+TEST_P(HoldPatternTest, TheCupEmptiesAfterSixSecondsOfHoldingInAllAndTheLoopPlaysOnlyWhileDrinking) {
+    const HoldPattern& c = GetParam();
+    upToDrinking("xuebi");
+    const size_t mark = h::soundMark();
+    const double start = h::now();
+    double emptied = -1;
+    auto watch = [&](double seconds) {
+        for (double waited = 0; waited < seconds - 1e-6; waited += 1 / 60.0) {
+            h::frames(1);
+            if (emptied < 0 && sunk("xuebi") >= 0.999f) emptied = h::now() - start;
         }
-        EXPECT_NEAR(emptied, c.emptyAt, 0.1);
-        EXPECT_EQ(loopsPlaying("sound/drink.mp3"), 0);
-        EXPECT_EQ(count(h::soundsSince(mark), "sound/drink.mp3"), c.drinkSounds);
-        EXPECT_EQ(count(h::soundsSince(mark), "sound/win.mp3"), 1);
-        EXPECT_FALSE(shown("tapeat"));
+    };
+    for (const Move& move : c.moves) {
+        eng::Node* cup = h::find("xuebi");
+        h::press(h::centreOf(cup));
+        if (move.step == Hold) {
+            watch(move.seconds);
+            EXPECT_TRUE(emptied >= 0 || loopsPlaying("sound/drink.mp3") == 1);
+            h::release();
+            h::frames(1);
+            EXPECT_EQ(loopsPlaying("sound/drink.mp3"), 0);  // lifted over the cup
+        } else {
+            watch(move.seconds);
+            const eng::Vec2 outside = h::centreOf(cup) + eng::Vec2(200, 0);
+            for (int i = 1; i <= 10; ++i) {
+                h::move(h::centreOf(cup) + (outside - h::centreOf(cup)) * (i / 10.0f));
+                h::frames(1);
+            }
+            h::release();
+            h::frames(1);
+            EXPECT_EQ(loopsPlaying("sound/drink.mp3"), 1) << "drinking goes on";
+        }
+        watch(move.after);
     }
+    EXPECT_NEAR(emptied, c.emptyAt, 0.1);
+    EXPECT_EQ(loopsPlaying("sound/drink.mp3"), 0);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/drink.mp3"), c.drinkSounds);
+    EXPECT_EQ(count(h::soundsSince(mark), "sound/win.mp3"), 1);
+    EXPECT_FALSE(shown("tapeat"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Patterns, HoldPatternTest, ::testing::ValuesIn(kHoldPatterns),
+                         [](const ::testing::TestParamInfo<HoldPattern>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DrinkTest, HoldsOnTheEmptyCupPlayTheLoopWhileTheFingerStaysAndChangeNothing) {
     // Emptied with no lift over the cup: the first hold after it is silent, its lift lets the
@@ -170,26 +177,31 @@ TEST_F(DrinkTest, ResetAsksFirstYesPushesAFreshMachineNoLeavesEverything) {
     EXPECT_TRUE(play.pourDrink("cola"));
 }
 
-TEST_F(DrinkTest, LeavingWhileTheDrinkingLoopPlaysStopsIt) {
-    for (bool reset : {false, true}) {
-        SCOPED_TRACE(reset ? "reset" : "start over");
-        freshLaunch();
-        upToDrinking("cola");
-        ASSERT_TRUE(play.slideOffCup("cola", 1.0, 0.2));
-        h::advance(Script::clickGuard);
-        ASSERT_EQ(loopsPlaying("sound/drink.mp3"), 1);
-        if (reset) {
-            ASSERT_TRUE(h::tap("btn_reset"));
-        } else {
-            h::back();
-        }
-        h::advance(0.5);
-        ASSERT_TRUE(h::tap("btn_yes"));
-        h::advance(reset ? 1.0 : 4.0);
-        EXPECT_EQ(h::layerClass(), reset ? "DrinkLayer" : "HomeLayer");
-        EXPECT_EQ(loopsPlaying("sound/drink.mp3"), 0);
+// Reset asks and pushes a fresh machine; the back key asks and starts over from home.
+class LeaveWhileDrinkingTest : public DrinkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeaveWhileDrinkingTest, StopsTheDrinkingLoop) {
+    const bool reset = GetParam();
+    upToDrinking("cola");
+    ASSERT_TRUE(play.slideOffCup("cola", 1.0, 0.2));
+    h::advance(Script::clickGuard);
+    ASSERT_EQ(loopsPlaying("sound/drink.mp3"), 1);
+    if (reset) {
+        ASSERT_TRUE(h::tap("btn_reset"));
+    } else {
+        h::back();
     }
+    h::advance(0.5);
+    ASSERT_TRUE(h::tap("btn_yes"));
+    h::advance(reset ? 1.0 : 4.0);
+    EXPECT_EQ(h::layerClass(), reset ? "DrinkLayer" : "HomeLayer");
+    EXPECT_EQ(loopsPlaying("sound/drink.mp3"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveWhileDrinkingTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Reset" : "StartOver");
+                         });
 
 }  // namespace
 }  // namespace drink_test

@@ -131,29 +131,33 @@ TEST_F(MapTest, OnlyTheFirstOfTwoQuickTapsCounts) {
     EXPECT_EQ(h::sceneChanges().size(), 2u);
 }
 
-TEST_F(MapTest, TheCropSpotsSetTheCropAndTillKeepsIt) {
-    struct Case {
-        const char* spot;
-        bool potatoBefore;
-        bool potatoAfter;
-    };
-    const Case cases[] = {
-        {"patato_touch", false, true},
-        {"tomato_touch", true, false},
-        {"till_touch", false, false},
-        {"till_touch", true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.spot);
-        SetUp();
-        meadowFoodData::setIsPotato(c.potatoBefore);
-        start();
-        h::advance(0.5);
-        ASSERT_TRUE(h::tap(c.spot));
-        EXPECT_EQ(meadowFoodData::getIsPotato(), c.potatoAfter);
-        TearDown();
-    }
+struct CropCase {
+    const char* name;
+    const char* spot;
+    bool potatoBefore;
+    bool potatoAfter;
+};
+void PrintTo(const CropCase& c, std::ostream* out) { *out << c.name; }
+
+class MapCropTest : public MapTest, public ::testing::WithParamInterface<CropCase> {};
+
+TEST_P(MapCropTest, TheCropSpotsSetTheCropAndTillKeepsIt) {
+    const CropCase& c = GetParam();
+    meadowFoodData::setIsPotato(c.potatoBefore);
+    start();
+    h::advance(0.5);
+    ASSERT_TRUE(h::tap(c.spot));
+    EXPECT_EQ(meadowFoodData::getIsPotato(), c.potatoAfter);
 }
+
+const CropCase kCropCases[] = {
+    {"PotatoSpot", "patato_touch", false, true},
+    {"TomatoSpot", "tomato_touch", true, false},
+    {"TillAfterTomato", "till_touch", false, false},
+    {"TillAfterPotato", "till_touch", true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Spots, MapCropTest, ::testing::ValuesIn(kCropCases),
+                         [](const ::testing::TestParamInfo<CropCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MapTest, EveryAcceptedTapStopsTheOxAndOnlyStationsLeave) {
     start();
