@@ -6,6 +6,7 @@
 #include "Child.h"
 #include "GameTest.h"
 #include "Player.h"
+#include "RowName.h"
 #include "ui/Button.h"
 
 namespace {
@@ -68,8 +69,7 @@ TEST_P(OffScreenTap, AScriptsTapOnANodeOffTheScreenStopsItNamingTheNodeAndItsPla
     EXPECT_EQ(h::takeRefusedTouches().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, OffScreenTap, ::testing::ValuesIn(kTaps),
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, OffScreenTap, ::testing::ValuesIn(kTaps), RowName());
 
 class OffScreenTouchOnTheTablet : public OffScreenTouchTest {
 protected:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameTest.h"
+#include "RowName.h"
 #include "common/AblumLayer.h"
 #include "common/BaseStepLayer.h"
 #include "common/MyDialog.h"
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MaskCase{"TheBurgersMask", "UI/photo_mask.png", 1.0f, 0.328125f},  // max(310/960, 210/640)
                       MaskCase{"TheBurgersMaskTwiceAsBig", "UI/photo_mask.png", 2.0f, 0.65625f},
                       MaskCase{"AWiderThanTallMask", "niu/cloud.png", 1.0f, 0.25f}),  // max(230/960, 160/640)
-    [](const ::testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(AlbumTest, AMissingMaskFallsBackToTheFrame) {
     openPopUp("UI/no_such_mask.png");

@@ -1,6 +1,7 @@
 // The unicorn baby in the fixture room: its actions and voices, the way back to idle, growing up,
 // dressing from the wardrobe, the hair style's pictures and the quilt.
 #include "BabyTest.h"
+#include "RowName.h"
 #include "baby/meadowBabyNode.h"
 
 using namespace baby_test;
@@ -202,10 +203,7 @@ TEST_P(BabyNodeDressing, DressingTogglesPiecesAndPairsThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wardrobe, BabyNodeDressing, ::testing::ValuesIn(kDressings),
-                         [](const ::testing::TestParamInfo<DressingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Wardrobe, BabyNodeDressing, ::testing::ValuesIn(kDressings), RowName());
 
 TEST_F(BabyNodeTest, APieceTheWardrobeLacksIsLogged) {
     addBaby()->getClothes("shoes5");
@@ -266,8 +264,7 @@ TEST_P(BabyNodeHair, TheHairStyleChoosesTheHairPiecesAndItsOwnPictures) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, BabyNodeHair, ::testing::ValuesIn(kHairStyles),
-                         [](const ::testing::TestParamInfo<HairCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, BabyNodeHair, ::testing::ValuesIn(kHairStyles), RowName());
 
 TEST_F(BabyNodeTest, AHairStyleWithoutAPieceNumberIsLogged) {
     rules()->setHairStyle("ab");

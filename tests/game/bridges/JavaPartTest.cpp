@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameTest.h"
+#include "RowName.h"
 #include "audio/AudioEngine.h"
 #include "common/FilePathUtil.h"
 #include "common/RuntimePermission/RuntimePermission.h"
@@ -93,8 +94,7 @@ TEST_P(JavaPartAdKind, AFullScreenAdSendsTheGameToTheBackgroundUntilItCloses) {
     EXPECT_EQ(countOf<ZR_adLoadingLayer>(), fullScreen ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, JavaPartAdKind, ::testing::ValuesIn(kAdKinds),
-                         [](const ::testing::TestParamInfo<AdKind>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, JavaPartAdKind, ::testing::ValuesIn(kAdKinds), RowName());
 
 TEST_F(JavaPartTest, SystemFunctionsAreRecordedAndAnswered) {
     GXSystemFunction system;

@@ -1,6 +1,7 @@
 // The full-screen picture: one at a time, popping up after its record, sized for the
 // orientation, what a tap and a close write, giving up, and the shield over the screen below.
 #include "CrossFixture.h"
+#include "RowName.h"
 #include "common/component/TouchNodeComponent.h"
 #include "cross/CrossLoadingLayer.h"
 
@@ -138,8 +139,7 @@ TEST_P(GiveUpTest, AFailedRecordAndAPictureThatNeverComesGiveUpWithTheFlagTrue) 
     ASSERT_TRUE(settle());
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, GiveUpTest, ::testing::ValuesIn(kGiveUps),
-                         [](const ::testing::TestParamInfo<GiveUpCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, GiveUpTest, ::testing::ValuesIn(kGiveUps), RowName());
 
 TEST_F(FullScreenPictureTest, TheShieldSwallowsATouchMeantForTheScreenBelow) {
     eng::Sprite* below = eng::Sprite::create("cross/download.png");

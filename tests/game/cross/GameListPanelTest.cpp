@@ -1,6 +1,7 @@
 // The game list panel: when it appears, when its close button shows, what a row opens, which art
 // it takes, and icons that arrive after their panel closed.
 #include "CrossFixture.h"
+#include "RowName.h"
 #include "cross/CrossLoadingLayer.h"
 
 namespace cross_test {
@@ -154,10 +155,7 @@ TEST_P(GameListPanelOrientationTest, TheArtAndPlaceFollowTheOrientation) {
     EXPECT_TRUE(h::logged("refused"));  // the entry without an icon path
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, GameListPanelOrientationTest, ::testing::ValuesIn(kOrientations),
-                         [](const ::testing::TestParamInfo<OrientationCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Orientations, GameListPanelOrientationTest, ::testing::ValuesIn(kOrientations), RowName());
 
 TEST_F(GameListPanelTest, IconsOfAClosedPanelArrivingLateAreNeverDrawn) {
     serveList();

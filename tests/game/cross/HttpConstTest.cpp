@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "CrossFixture.h"
+#include "RowName.h"
 
 namespace cross_test {
 namespace {
@@ -73,10 +74,7 @@ TEST_P(HttpConstOrientationTest, LandscapeAndSquareAreOnePortraitIsMinusOne) {
     EXPECT_EQ(HttpConst::getIsDirect(), GetParam().direct);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HttpConstOrientationTest, ::testing::ValuesIn(kOrientations),
-                         [](const ::testing::TestParamInfo<OrientationCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Frames, HttpConstOrientationTest, ::testing::ValuesIn(kOrientations), RowName());
 
 using HttpConstFlagTest = GameTest;
 

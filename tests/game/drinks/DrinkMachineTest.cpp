@@ -2,6 +2,7 @@
 // the tap, the cup's flight, the pour and the way on; then the taps that must not act and the
 // ways out that must leave nothing behind.
 #include "DrinkPlay.h"
+#include "RowName.h"
 
 namespace drink_test {
 namespace {
@@ -195,8 +196,7 @@ TEST_P(LeaveMachineTest, LeavingTheMachineBeforeATapStoresNoDrinkAndDuringThePou
     EXPECT_EQ(meadowFoodData::getSelectGameName(), c.tap ? "orange" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, LeaveMachineTest, ::testing::ValuesIn(kLeaves),
-                         [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, LeaveMachineTest, ::testing::ValuesIn(kLeaves), RowName());
 
 }  // namespace
 }  // namespace drink_test

@@ -1,6 +1,7 @@
 // Drinking by holding a finger on the cup, as a table of hold patterns; then what follows the
 // empty cup, and leaving the step while the drinking sound plays.
 #include "DrinkPlay.h"
+#include "RowName.h"
 
 namespace drink_test {
 namespace {
@@ -69,10 +70,7 @@ TEST_P(HoldPatternTest, TheCupEmptiesAfterSixSecondsOfHoldingInAllAndTheLoopPlay
     EXPECT_FALSE(shown("tapeat"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, HoldPatternTest, ::testing::ValuesIn(kHoldPatterns),
-                         [](const ::testing::TestParamInfo<HoldPattern>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Patterns, HoldPatternTest, ::testing::ValuesIn(kHoldPatterns), RowName());
 
 TEST_F(DrinkTest, HoldsOnTheEmptyCupPlayTheLoopWhileTheFingerStaysAndChangeNothing) {
     // Emptied with no lift over the cup: the first hold after it is silent, its lift lets the

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GameTest.h"
+#include "RowName.h"
 #include "TestPictures.h"
 #include "common/EatSprite.h"
 
@@ -106,8 +107,7 @@ TEST_P(EatSpriteTouches, TouchesInsideAFoodRectangleBiteWhereTheFingerLifts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, EatSpriteTouches, ::testing::ValuesIn(kTouchPoints),
-                         [](const ::testing::TestParamInfo<TouchPoint>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, EatSpriteTouches, ::testing::ValuesIn(kTouchPoints), RowName());
 
 TEST_F(EatSpriteTest, AnEatenSpotStillTakesABite) {
     open(false);

@@ -1,6 +1,7 @@
 // Which tool a plot accepts is decided by its state alone: each state takes exactly one tool,
 // and a growing plot takes none. Every other drop sends the tool back to its start.
 #include "FarmPlay.h"
+#include "RowName.h"
 
 namespace farm_test {
 namespace {
@@ -58,8 +59,7 @@ TEST_P(PlotToolTableTest, EachStateAcceptsOnlyItsTool) {
     EXPECT_EQ(tool->getPosition(), start);  // back at its start either way
 }
 
-INSTANTIATE_TEST_SUITE_P(StatesAndTools, PlotToolTableTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StatesAndTools, PlotToolTableTest, ::testing::ValuesIn(kCases), RowName());
 
 }  // namespace
 }  // namespace farm_test

@@ -1,5 +1,6 @@
 // The pop-up dialogs from the resource pack's scene files, driven through the harness.
 #include "GameTest.h"
+#include "RowName.h"
 #include "common/KeyBackEvent.h"
 #include "common/MyDialog.h"
 #include "scene/Label.h"
@@ -71,8 +72,7 @@ TEST_P(DialogAnswers, EachButtonAndTheBackKeyGiveTheirAnswer) {
     EXPECT_EQ(backsBelow, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, DialogAnswers, ::testing::ValuesIn(kAnswers),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, DialogAnswers, ::testing::ValuesIn(kAnswers), RowName());
 
 TEST_F(DialogTest, ShowsItsTextZOrderAndSound) {
     const size_t mark = h::soundMark();

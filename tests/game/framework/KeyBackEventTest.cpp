@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
+#include "RowName.h"
 #include "common/KeyBackEvent.h"
 #include "eng.h"
 #include "input/DeviceInput.h"
@@ -59,8 +60,7 @@ TEST_P(KeyBackAnswers, FrontMostHandlerIsAskedFirstAndTrueTakesTheKey) {
     EXPECT_EQ(KeyBackEvent::onBackFalag, c.consumed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, KeyBackAnswers, ::testing::ValuesIn(kAnswers),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, KeyBackAnswers, ::testing::ValuesIn(kAnswers), RowName());
 
 TEST_F(KeyBackEventTest, OtherKeysAndPressesWithoutHandlersDoNothing) {
     eng::DeviceInput::backKey();  // no handler yet

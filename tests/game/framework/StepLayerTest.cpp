@@ -1,6 +1,7 @@
 // A fixture screen on the step-layer base: click routing, the back key and the start-over
 // question, the background cover, the high-resolution swap, and the looping-sound slot.
 #include "GameTest.h"
+#include "RowName.h"
 #include "TestPictures.h"
 #include "audio/AudioEngine.h"
 #include "common/BaseStepLayer.h"
@@ -273,10 +274,7 @@ TEST_P(StepLayerDisplay, HighResolutionPictureOnlyOnLargeDisplays) {
     EXPECT_EQ(cover->getPosition(), (eng::Vec2{bg->getContentSize().width / 2, bg->getContentSize().height / 2}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, StepLayerDisplay, ::testing::ValuesIn(kDisplays),
-                         [](const ::testing::TestParamInfo<DisplayCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Displays, StepLayerDisplay, ::testing::ValuesIn(kDisplays), RowName());
 
 TEST_F(StepLayerTest, HighResolutionSwapLeavesOtherNodesAlone) {
     boot({2560, 1600});

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "FriesPlay.h"
+#include "RowName.h"
 #include "common/MyDialog.h"
 #include "french/frenchFoodData.h"
 
@@ -243,8 +244,7 @@ TEST_P(ResetAnswerTest, ResetAsksThenStartsTheStepAfresh) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ResetAnswerTest, ::testing::ValuesIn(kAnswers),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ResetAnswerTest, ::testing::ValuesIn(kAnswers), RowName());
 
 TEST_F(BoxDecorationTest, NextSavesTheBoxAloneAndPushesTheEatingStep) {
     decorationReady();

@@ -1,6 +1,7 @@
 // The fries button overlay: nothing of the step above reaches it, and its two buttons, handed to
 // it directly, ask to start over (yes only silences the effects) or open the more-games page.
 #include "FriesPlay.h"
+#include "RowName.h"
 #include "audio/AudioEngine.h"
 #include "common/MyDialog.h"
 #include "common/SoundPlayer.h"
@@ -49,8 +50,7 @@ TEST_P(OverlayStepTest, EachStepCarriesOneThatShowsNothingAndTakesNoButton) {
     EXPECT_FALSE(overlay->finger->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, OverlayStepTest, ::testing::ValuesIn(kSteps),
-                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, OverlayStepTest, ::testing::ValuesIn(kSteps), RowName());
 
 TEST_F(ButtonOverlayTest, ItsButtonsAskToStartOverOrOpenTheMoreGamesPage) {
     frenchUILayer* overlay = overlayOf(openFrying());

@@ -1,6 +1,7 @@
 // The fries data: which keys store a decoration index, the path builders and flavour tables, and
 // the decoration registry's hold on its nodes.
 #include "FriesPlay.h"
+#include "RowName.h"
 #include "french/frenchFoodData.h"
 
 namespace french_test {
@@ -42,8 +43,7 @@ TEST_P(DecorationKeyTest, OnlyTheSauceCupAndExtrasKeysStoreAnIndex) {
     EXPECT_EQ(frenchFoodData::getExtrasIndex(), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DecorationKeyTest, ::testing::ValuesIn(kKeys),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, DecorationKeyTest, ::testing::ValuesIn(kKeys), RowName());
 
 TEST_F(FriesDataTest, TheGarlandAndStepStartAtOneAmongThreeFlavours) {
     EXPECT_EQ(frenchFoodData::getGarlandIndex(), 1);

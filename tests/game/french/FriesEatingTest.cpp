@@ -2,6 +2,7 @@
 // sign asks for a tap, the fries (and the sauce, when one was chosen) are eaten by bites until
 // both are done, and the end buttons lead on: eat again, the camera, and the way to the ox or map.
 #include "FriesPlay.h"
+#include "RowName.h"
 #include "common/AblumLayer.h"
 #include "common/AdLoadingLayerBase.h"
 #include "common/EatSprite.h"
@@ -107,8 +108,7 @@ TEST_P(FriesEatingBySauceTest, EatingEndsOnlyWhenEveryFoodIsEatenEnough) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sauces, FriesEatingBySauceTest, ::testing::ValuesIn(kSauces),
-                         [](const ::testing::TestParamInfo<SauceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sauces, FriesEatingBySauceTest, ::testing::ValuesIn(kSauces), RowName());
 
 TEST_F(FriesEatingTest, EatingTheSauceAloneNeverEndsTheStep) {
     eatingStarted(3);
@@ -203,8 +203,7 @@ TEST_P(FriesEatingWayOnTest, NextGoesThroughTheCurtainToTheOxOnAFirstPlayAndToTh
     EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plays, FriesEatingWayOnTest, ::testing::ValuesIn(kStories),
-                         [](const ::testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plays, FriesEatingWayOnTest, ::testing::ValuesIn(kStories), RowName());
 
 TEST_F(FriesEatingTest, UnderAFullScreenAdTheWayOnWaitsForTheCurtainOfTheReturn) {
     eatingStarted(0);

@@ -1,6 +1,7 @@
 // The frying step played like a child: the thermometer, the plate onto the fryer and tipped, the
 // sticks into the oil, and the colander pulled in time, too little, the wrong way or not at all.
 #include "FriesPlay.h"
+#include "RowName.h"
 #include "audio/AudioEngine.h"
 #include "common/AdLoadingLayerBase.h"
 #include "shell/GlobalControls.h"
@@ -110,8 +111,7 @@ TEST_P(PlateTipTest, ThePlateLandsOnTheFryerAndTipsByTiltOrByTap) {
     EXPECT_EQ(fryLoop(static_cast<unsigned>(frying()->loopEffectId)), eng::SoundState::Playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tips, PlateTipTest, ::testing::ValuesIn(kTips),
-                         [](const ::testing::TestParamInfo<TipCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tips, PlateTipTest, ::testing::ValuesIn(kTips), RowName());
 
 struct PullCase {
     const char* name;
@@ -195,8 +195,7 @@ TEST_P(ColanderPullTest, TheColanderPulledInTimeTooLittleUpwardOrNotAtAll) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pulls, ColanderPullTest, ::testing::ValuesIn(kPulls),
-                         [](const ::testing::TestParamInfo<PullCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pulls, ColanderPullTest, ::testing::ValuesIn(kPulls), RowName());
 
 TEST_F(FryingStepTest, StartingOverWithTheFriesInTheOilStopsTheFryingNoise) {
     GlobalControls::install();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RowName.h"
 #include "ScreenTest.h"
 #include "common/DynObject.h"
 #include "common/component/ZRRect.h"
@@ -242,8 +243,7 @@ TEST_P(ShortKnifeTest, OddPointsAndMissingPiecesStopShortAsTheyShould) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Knives, ShortKnifeTest, ::testing::ValuesIn(kShortKnives),
-                         [](const ::testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Knives, ShortKnifeTest, ::testing::ValuesIn(kShortKnives), RowName());
 
 }  // namespace
 }  // namespace french_test

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "FriesPlay.h"
+#include "RowName.h"
 #include "french/frenchAddSprinkle.h"
 #include "french/frenchPicHelp.h"
 
@@ -151,8 +152,7 @@ TEST_P(NarrowSilhouetteTest, ASilhouetteNarrowerThanTheBandTakesTheTapButScatter
     EXPECT_TRUE(sprinkles().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, NarrowSilhouetteTest, ::testing::ValuesIn(kNarrows),
-                         [](const ::testing::TestParamInfo<NarrowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, NarrowSilhouetteTest, ::testing::ValuesIn(kNarrows), RowName());
 
 TEST_F(SprinkleScatterTest, WithoutAPictureToScanNoTapIsTaken) {
     over("scan_shape.png");

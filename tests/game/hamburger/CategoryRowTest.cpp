@@ -2,6 +2,7 @@
 // is reported or kept, a disabled row undoes taps, chooseIndex is quiet, and scrolling steps one
 // box at a time within 0 to 100 percent.
 #include "BurgerTest.h"
+#include "RowName.h"
 #include "common/CheckBoxListView.h"
 
 namespace burger_test {
@@ -80,8 +81,7 @@ TEST_P(CategoryRowTapTest, TapsChooseOneBoxAndTheChosenBoxIsKeptOrReported) {
     EXPECT_EQ(calls, c.calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, CategoryRowTapTest, ::testing::ValuesIn(kTaps),
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Taps, CategoryRowTapTest, ::testing::ValuesIn(kTaps), RowName());
 
 TEST_F(CategoryRowTest, ChooseIndexIsQuietAndTheStepIsMeasuredOnce) {
     makeRow(3, 500);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BurgerTest.h"
+#include "RowName.h"
 #include "common/component/ZRRect.h"
 #include "hamburger/hamburgerCutComponent.h"
 
@@ -111,10 +112,7 @@ TEST_P(KnifeDirectionTest, CutsInEveryDirectionSawingAlongTheDominantAxis) {
     h::release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, KnifeDirectionTest, ::testing::ValuesIn(kDirections),
-                         [](const ::testing::TestParamInfo<DirectionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Directions, KnifeDirectionTest, ::testing::ValuesIn(kDirections), RowName());
 
 TEST_F(HamburgerKnifeTest, DroppedOutsideTheTargetItGoesBack) {
     makeKnife({{300, 300}, {600, 300}});

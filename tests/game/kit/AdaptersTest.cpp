@@ -1,5 +1,6 @@
 // The kit's list adapters in an icon list on a fixture screen, and the line flash with its chime.
 #include "KitTest.h"
+#include "RowName.h"
 #include "common/list/MoveSprite.h"
 #include "common/list/MyScollView.h"
 #include "kit/CupAdapter.h"
@@ -87,8 +88,7 @@ TEST_P(CupShadowTest, ACupDragsInsideItsLimitWithOrWithoutItsShadow) {
     EXPECT_EQ(other->getPosition(), home);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shadows, CupShadowTest, ::testing::ValuesIn(kShadows),
-                         [](const ::testing::TestParamInfo<ShadowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shadows, CupShadowTest, ::testing::ValuesIn(kShadows), RowName());
 
 TEST_F(AdaptersTest, TwoLineNodesLoadTheSkeletonOnce) {
     ShowLineNode* first = ShowLineNode::create();

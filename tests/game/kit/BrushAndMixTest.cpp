@@ -2,6 +2,7 @@
 // upward reveal read back from the GL renderer.
 #include "KitTest.h"
 #include "PaintingPictures.h"
+#include "RowName.h"
 #include "kit/MixPoint.h"
 #include "kit/MoveAddNode.h"
 #include "kit/hamburgerMixColorSprite.h"
@@ -111,8 +112,7 @@ TEST_P(RingIntervalTest, RingsOfDotsLiveHalfTheIntervalWithinItsBounds) {
     EXPECT_EQ(sparkle->getChildrenCount(), 0u) << "stopped: no more rings";
 }
 
-INSTANTIATE_TEST_SUITE_P(Intervals, RingIntervalTest, ::testing::ValuesIn(kRings),
-                         [](const ::testing::TestParamInfo<RingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Intervals, RingIntervalTest, ::testing::ValuesIn(kRings), RowName());
 
 TEST_F(BrushAndMixTest, EllipseRingsSitOnTheEllipseAndMoveOutward) {
     MixPoint* sparkle = MixPoint::create();

@@ -4,6 +4,7 @@
 
 #include "KitTest.h"
 #include "PaintingPictures.h"
+#include "RowName.h"
 #include "kit/coloring/ColoringLineFrameNode.h"
 #include "kit/scribble/ScribbleUtil.h"
 
@@ -217,9 +218,6 @@ TEST_P(ColoringGradientTest, GradientsRunAcrossTheRegionsBounds) {
     EXPECT_EQ(pixelOf(node->getCanvas(), 1, 1).a, 0) << "other regions stay clear";
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, ColoringGradientTest, ::testing::ValuesIn(kGradients),
-                         [](const ::testing::TestParamInfo<GradientCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, ColoringGradientTest, ::testing::ValuesIn(kGradients), RowName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 // where they differ (the rest is the kit's tests).
 #include "KitTest.h"
 #include "PaintingPictures.h"
+#include "RowName.h"
 #include "kit/AddSprinkle.h"
 #include "kit/MoveAddNode.h"
 #include "kit/ScribbleWithCallBack.h"
@@ -83,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
     KitAndHamburgerCopy, SprinkleWavesTest,
     ::testing::Values(SprinkleCase{"AddSprinkle", false, {4, 6, 6, 6, 6}},
                       SprinkleCase{"hamburgerAddSprinkle", true, {4, 8, 12, 15, 15}}),  // 0, 0.15, 0.3 and 0.45 s
-    [](const ::testing::TestParamInfo<SprinkleCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The further movement components driven by the harness clock: an endless strip, pictures changed
 // by a progress, food fried in a pan, and the way left to a target.
 #include "KitTest.h"
+#include "RowName.h"
 #include "common/component/ZRRect.h"
 #include "kit/DistanceToTarget.h"
 #include "kit/DragFryCommonent.h"
@@ -99,10 +100,7 @@ TEST_P(StuckStripTest, AStripThatCannotRunDoesNotStart) {
     EXPECT_TRUE(h::logged(c.log));
 }
 
-INSTANTIATE_TEST_SUITE_P(Strips, StuckStripTest, ::testing::ValuesIn(kStuckStrips),
-                         [](const ::testing::TestParamInfo<StuckStripCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Strips, StuckStripTest, ::testing::ValuesIn(kStuckStrips), RowName());
 
 TEST_F(MovementComponentsTest, AProgressFadesThroughTheStagePictures) {
     eng::Sprite* food = eng::Sprite::create(picture("raw.png", 30, 30));

@@ -4,6 +4,7 @@
 
 #include "KitTest.h"
 #include "PaintingPictures.h"
+#include "RowName.h"
 #include "kit/scribble/CaculateScribbleNode.h"
 #include "kit/scribble/FillNode.h"
 #include "kit/scribble/ScribbleArmatureNode.h"
@@ -131,10 +132,7 @@ TEST_P(PatternToleranceTest, ThePatternMaskTakesColoursWithinItsTolerance) {
     EXPECT_EQ(lettersOf(node->getCanvas())[2], c.painted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tolerances, PatternToleranceTest, ::testing::ValuesIn(kTolerances),
-                         [](const ::testing::TestParamInfo<ToleranceCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tolerances, PatternToleranceTest, ::testing::ValuesIn(kTolerances), RowName());
 
 TEST_F(PaintingVariantsTest, TheSauceCanvasPaintsTintedStampsAlongTheStroke) {
     ScribbleSauce* sauce = ScribbleSauce::create({40, 10});

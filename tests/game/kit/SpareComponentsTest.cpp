@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "KitTest.h"
+#include "RowName.h"
 #include "common/DynObject.h"
 #include "kit/AccleMoveComponent.h"
 #include "kit/InertiaComponent.h"
@@ -90,8 +91,7 @@ TEST_P(TouchMoveRoteTest, TouchMoveRoteTakesTouchesNearItsMiddleAndTurnsOnACircl
     EXPECT_EQ(node->getRotation() != 0, c.rotates) << node->getRotation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Strokes, TouchMoveRoteTest, ::testing::ValuesIn(kStrokes),
-                         [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Strokes, TouchMoveRoteTest, ::testing::ValuesIn(kStrokes), RowName());
 
 TEST_F(SpareComponentsTest, ASwitchKnobStopsAtZeroAndAtItsEnd) {
     eng::Node* knob = addNode({100, 100}, {300, 300});

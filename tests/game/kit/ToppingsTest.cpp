@@ -5,6 +5,7 @@
 
 #include "KitTest.h"
 #include "PaintingPictures.h"
+#include "RowName.h"
 #include "kit/AddSprinkle.h"
 #include "kit/PicHelp.h"
 #include "kit/ScribbleWithCallBack.h"
@@ -154,10 +155,7 @@ TEST_P(NarrowFoodTest, ANarrowFoodTakesTheTapButDropsNothing) {
     EXPECT_EQ(!sprinklesOf(sprinkle).empty(), c.drops);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, NarrowFoodTest, ::testing::ValuesIn(kNarrowFoods),
-                         [](const ::testing::TestParamInfo<NarrowFoodCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Widths, NarrowFoodTest, ::testing::ValuesIn(kNarrowFoods), RowName());
 
 TEST_F(ToppingsTest, WithNoMaskCapturedATapDropsNothing) {
     AddSprinkle* early = AddSprinkle::create();  // no mask captured: no tap area either
@@ -290,7 +288,6 @@ TEST_P(CallbackCanvasTest, TheCallbackCanvasReportsBeganMovedAndEnded) {
     EXPECT_EQ(phases, (std::vector<int>{1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(KitAndHamburgerCopy, CallbackCanvasTest, ::testing::ValuesIn(kCanvases),
-                         [](const ::testing::TestParamInfo<CanvasCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(KitAndHamburgerCopy, CallbackCanvasTest, ::testing::ValuesIn(kCanvases), RowName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 // a tap on an item told apart from a scroll of the list, and a dragged item gliding back.
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "ScreenTest.h"
 #include "common/component/ZRRect.h"
 #include "common/list/MoveSprite.h"
@@ -208,8 +209,7 @@ TEST_P(IconListStroke, ATapIsAMoveOfTenPointsOrLessAlongTheColumn) {
     EXPECT_EQ(cancelled, c.click ? 0 : 1) << "a scroll cancels the item's touch";
 }
 
-INSTANTIATE_TEST_SUITE_P(Strokes, IconListStroke, ::testing::ValuesIn(kStrokes),
-                         [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Strokes, IconListStroke, ::testing::ValuesIn(kStrokes), RowName());
 
 TEST_F(IconListTest, AScrollMovesTheListAndAnItemOutsideTheWindowIsNotTaken) {
     MyScollView* view = column();

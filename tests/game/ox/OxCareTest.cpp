@@ -1,6 +1,7 @@
 // The star trail and the three care actions: feeding and drinking by the clock, brushing only
 // while the brush is held over the ox's back.
 #include "OxFixture.h"
+#include "RowName.h"
 #include "common/component/TouchMoveComponent.h"
 
 namespace ox_test {
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Holds, OxBrushTable,
                                                          still(1.5);
                                                      },
                                                      0, false}),
-                         [](const ::testing::TestParamInfo<BrushCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(OxTest, TouchingTheBrushWithoutAMoveShowsItHeldAndTheSwipeNeverStarts) {
     openAtFirstWish();

@@ -1,6 +1,7 @@
 // The ox's wishes played as tables of tool choices: the wish each choice answers, how many wishes
 // are met and what the bar shows; a wrong tool's sign and a met wish's praise heart.
 #include "OxFixture.h"
+#include "RowName.h"
 
 namespace ox_test {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WishCase{"WrongAtTheFirstWish", {"water", kRight, kRight, kRight, kRight, kRight}},
                       WishCase{"AWrongToolOfEachKind",
                                {"grass", "hairbrush", "water", "forage", kRight, kRight, kRight, kRight, kRight}}),
-    [](const ::testing::TestParamInfo<WishCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(OxTest, AWrongToolRaisesTheSignAndAMetWishThePraiseHeartEach200Points) {
     openAtFirstWish();

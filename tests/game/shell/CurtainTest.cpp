@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RowName.h"
 #include "ShellFixture.h"
 #include "common/KeyBackEvent.h"
 #include "common/ZR_adLoadingLayer.h"
@@ -119,8 +120,7 @@ TEST_P(CurtainScenario, TheContinuationRunsExactlyOnce) {
     EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, CurtainScenario, ::testing::ValuesIn(kScenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenarios, CurtainScenario, ::testing::ValuesIn(kScenarios), RowName());
 
 // The wait is counted in whole calendar seconds: a wait begun late in its second gives up sooner.
 struct Wait {
@@ -147,8 +147,7 @@ TEST_P(CurtainWait, TheLongestWaitIsThreeWholeSeconds) {
     EXPECT_LE(ranAt, c.givesUpAt + 3.0 / 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, CurtainWait, ::testing::ValuesIn(kWaits),
-                         [](const ::testing::TestParamInfo<Wait>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, CurtainWait, ::testing::ValuesIn(kWaits), RowName());
 
 // A network that shows an ad at every request: each ad takes the game to the background and back,
 // and the return asks the curtain that is still up to load again. Whether the ad's open reaches
@@ -198,8 +197,7 @@ TEST_P(CurtainAdOrder, ACurtainWhoseAdCameAndWentFinishesOnceAndAsksForNoOtherAd
     EXPECT_FALSE(curtainUp());
 }
 
-INSTANTIATE_TEST_SUITE_P(AdOrders, CurtainAdOrder, ::testing::ValuesIn(kAdOrders),
-                         [](const ::testing::TestParamInfo<AdOrder>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AdOrders, CurtainAdOrder, ::testing::ValuesIn(kAdOrders), RowName());
 
 // The Java part that reports its ad open while the game still runs, before its activity goes
 // under the ad's: the time-out comes with the ad up, and the curtain waits for its close.

@@ -1,6 +1,7 @@
 // The farm map: windmills, bubbles and the walking ox, and its touch spots opening the stations.
 #include <cmath>
 
+#include "RowName.h"
 #include "ShellFixture.h"
 #include "shell/MapLayer.h"
 #include "shell/MapStations.h"
@@ -156,8 +157,7 @@ const CropCase kCropCases[] = {
     {"TillAfterTomato", "till_touch", false, false},
     {"TillAfterPotato", "till_touch", true, true},
 };
-INSTANTIATE_TEST_SUITE_P(Spots, MapCropTest, ::testing::ValuesIn(kCropCases),
-                         [](const ::testing::TestParamInfo<CropCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spots, MapCropTest, ::testing::ValuesIn(kCropCases), RowName());
 
 TEST_F(MapTest, EveryAcceptedTapStopsTheOxAndOnlyStationsLeave) {
     start();

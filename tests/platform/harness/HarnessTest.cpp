@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "RowName.h"
 #include "TwoScreens.h"
 #include "core/FreshLaunch.h"
 #include "core/Log.h"
@@ -148,10 +149,7 @@ TEST_P(HarnessOffScreen, ATouchOffTheScreenIsRefusedNamingTheNodeAndItsPlace) {
     EXPECT_TRUE(harness::refusedTouches().empty()) << "taken";
 }
 
-INSTANTIATE_TEST_SUITE_P(Gestures, HarnessOffScreen, ::testing::ValuesIn(kOffScreenGestures),
-                         [](const ::testing::TestParamInfo<OffScreenGesture>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Gestures, HarnessOffScreen, ::testing::ValuesIn(kOffScreenGestures), RowName());
 
 TEST_F(HarnessTest, TheScreenIsTheVisibleAreaEdgesIncluded) {
     harness::runLayer(SecondScreen::create());
